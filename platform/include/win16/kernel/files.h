@@ -1,0 +1,4 @@
+// files: declarations follow.
+#pragma once
+
+#include "win16/types.h"

@@ -1,0 +1,4 @@
+// memory: declarations follow.
+#pragma once
+
+#include "win16/types.h"

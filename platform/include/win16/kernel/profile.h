@@ -1,0 +1,4 @@
+// profile: declarations follow.
+#pragma once
+
+#include "win16/types.h"

@@ -1,0 +1,4 @@
+// resources: declarations follow.
+#pragma once
+
+#include "win16/types.h"

@@ -1,0 +1,4 @@
+// strings: declarations follow.
+#pragma once
+
+#include "win16/types.h"

@@ -1,0 +1,5 @@
+// Everything a module of the suite uses of the platform.
+#pragma once
+
+#include "win16/kernel.h"
+#include "win16/ver.h"

@@ -1,0 +1,73 @@
+#include "platform/system.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/dos_paths.h"
+#include "platform/faults.h"
+
+namespace plat {
+
+namespace {
+
+std::unique_ptr<System> g_system;
+
+// Writes `text` to `path` unless the file exists already.
+void create_file_once(const std::filesystem::path& path, const char* text) {
+    if (std::filesystem::exists(path)) return;
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+void lay_out_root(const std::filesystem::path& root) {
+    std::filesystem::create_directories(root / "drive_c" / "WINDOWS" / "SYSTEM");
+    create_file_once(root / "drive_c" / "WINDOWS" / "WIN.INI", "[windows]\r\n");
+    create_file_once(root / "drive_c" / "WINDOWS" / "SYSTEM.INI", "[boot]\r\n");
+}
+
+}  // namespace
+
+System::System(const BootOptions& options)
+    : root_(options.root), clock_(options.clock, options.calendar_start), scheduler_(clock_) {}
+
+System& System::boot(const BootOptions& options) {
+    if (g_system) throw std::logic_error("the platform is booted already");
+    if (options.root.empty()) throw std::invalid_argument("boot needs a root directory");
+    lay_out_root(options.root);
+    faults() = Faults{};
+    dos::drives().clear();
+    dos::drives().set('C', options.root / "drive_c", false);
+    dos::drives().set('A', options.root / "drive_a", true);
+    g_system.reset(new System(options));
+    g_system->scheduler_.adopt_current_thread(options.first_task);
+    return *g_system;
+}
+
+System* System::get() { return g_system.get(); }
+
+void System::at_shut_down(std::function<void()> cleanup) { cleanups_.push_back(std::move(cleanup)); }
+
+void System::shut_down() {
+    if (!g_system) return;
+    g_system->scheduler_.shut_down();
+    for (auto it = g_system->cleanups_.rbegin(); it != g_system->cleanups_.rend(); ++it) (*it)();
+    g_system.reset();
+    handles().clear();
+    dos::drives().clear();
+    faults() = Faults{};
+}
+
+System& system() {
+    if (!g_system) throw std::logic_error("the platform is not booted");
+    return *g_system;
+}
+
+std::filesystem::path default_root() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data != '\0')
+        return std::filesystem::path(data) / "velm" / "root";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home != nullptr ? home : ".") / ".local" / "share" / "velm" / "root";
+}
+
+}  // namespace plat

@@ -1,0 +1,42 @@
+// A booted platform for one test: a fresh temporary root, the manual clock
+// and the test's thread as the first task.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/system.h"
+
+namespace velm::testing {
+
+class SystemTest : public ::testing::Test {
+protected:
+    // Monday, 3 January 1994, 09:00:00 UTC: the manual calendar's start.
+    static constexpr std::time_t kCalendarStart = 757587600;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    plat::System& system() { return *plat::System::get(); }
+    const std::filesystem::path& root() const { return root_; }
+    // The host path of C:\<relative>, e.g. drive_c("WINDOWS/WIN.INI").
+    std::filesystem::path drive_c(const std::string& relative = "") const;
+
+    // Moves the manual clock on by `ms`, letting every task handle each
+    // deadline that falls due on the way, in order.
+    void advance(DWORD ms);
+    // Lets every other task run until none is ready.
+    void settle();
+
+    static std::string read_file(const std::filesystem::path& path);
+    static void write_file(const std::filesystem::path& path, const std::string& bytes);
+    // The shared fixtures folder; tests that need it skip when it is absent.
+    static std::filesystem::path fixtures();
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace velm::testing
