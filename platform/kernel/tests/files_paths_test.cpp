@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/dos_paths.h"
+#include "platform/system.h"
+#include "testing/test_system.h"
+#include "win16/kernel.h"
+
+namespace {
+
+using velm::testing::SystemTest;
+namespace fs = std::filesystem;
+
+class FilesPathsTest : public SystemTest {
+protected:
+    plat::Task& task() { return *system().scheduler().current(); }
+
+    std::string full(const std::string& path) {
+        WORD error = 0;
+        auto result = plat::dos::full_path(path, &error);
+        return result ? *result : "error " + std::to_string(error);
+    }
+};
+
+struct FullPathCase {
+    const char* path;
+    const char* expected;
+};
+
+TEST_F(FilesPathsTest, FullPathsAgainstTheCurrentDriveAndDirectory) {
+    task().current_drive = 2;
+    task().current_dirs[2] = "WINWORD\\STARTUP";
+    task().current_dirs[0] = "DATA";
+    fs::create_directories(root() / "drive_a");
+    const FullPathCase cases[] = {
+        {"normal.dot", "C:\\WINWORD\\STARTUP\\NORMAL.DOT"},
+        {"..\\normal.dot", "C:\\WINWORD\\NORMAL.DOT"},
+        {"../../../../x.txt", "C:\\X.TXT"},
+        {".\\a\\.\\b\\..\\c.", "C:\\WINWORD\\STARTUP\\A\\C"},
+        {"\\windows\\win.ini", "C:\\WINDOWS\\WIN.INI"},
+        {"c:/windows/system/", "C:\\WINDOWS\\SYSTEM"},
+        {"C:", "C:\\WINWORD\\STARTUP"},
+        {"c:\\", "C:\\"},
+        {"\\..", "C:\\"},
+        {"a:letter.txt", "A:\\DATA\\LETTER.TXT"},
+        {"A:\\..\\LETTER.TXT", "A:\\LETTER.TXT"},
+        {"velmstyle.wll", "C:\\WINWORD\\STARTUP\\VELMSTYLE.WLL"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(full(c.path), c.expected) << c.path;
+}
+
+TEST_F(FilesPathsTest, BadPathsGiveTheDosError) {
+    const std::string overlong = "C:\\" + std::string(125, 'A');
+    const FullPathCase cases[] = {
+        {"Q:\\FILE.TXT", "error 15"},
+        {"1:\\FILE.TXT", "error 15"},
+        {"A:\\FILE.TXT", "error 21"},  // the removable drive holds no disk
+        {"", "error 3"},
+        {overlong.c_str(), "error 3"},
+        {"C:\\A|B.TXT", "error 3"},
+        {"C:\\A.B.C", "error 3"},
+        {"C:\\*.TXT", "error 3"},
+        {"C:\\DIR\\\\FILE", "error 3"},
+        {"\\\\server\\share", "error 3"},
+        {"C:\\.TXT", "error 3"},
+        {"C:\\bad\x01name", "error 3"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(full(c.path), c.expected) << c.path;
+}
+
+TEST_F(FilesPathsTest, WithoutATaskPathsStartAtTheRootOfC) {
+    std::string result;
+    std::thread outside([&] { result = plat::dos::full_path("winword\\x.doc").value_or("none"); });
+    outside.join();
+    EXPECT_EQ(result, "C:\\WINWORD\\X.DOC");
+}
+
+TEST_F(FilesPathsTest, HostPathsAreFoundWithoutRegardToCase) {
+    write_file(drive_c("WinWord/Startup/PixBar6.wll"), "x");
+    auto host = plat::dos::host_path("C:\\WINWORD\\STARTUP\\PIXBAR6.WLL");
+    ASSERT_TRUE(host);
+    EXPECT_EQ(*host, drive_c("WinWord/Startup/PixBar6.wll"));
+
+    // Missing components keep the case they were given in.
+    host = plat::dos::host_path("c:\\winword\\New\\Letter.doc");
+    ASSERT_TRUE(host);
+    EXPECT_EQ(*host, drive_c("WinWord/New/Letter.doc"));
+
+    EXPECT_EQ(plat::dos::dos_path_of(drive_c("WinWord/Startup/PixBar6.wll")), "C:\\WINWORD\\STARTUP\\PIXBAR6.WLL");
+    EXPECT_EQ(plat::dos::dos_path_of(root() / "elsewhere.txt"), std::nullopt);
+}
+
+TEST_F(FilesPathsTest, AnExactSpellingWinsOverOtherCases) {
+    write_file(drive_c("readme.txt"), "lower");
+    write_file(drive_c("README.TXT"), "upper");
+    EXPECT_EQ(plat::dos::host_path("C:\\Readme.Txt"), drive_c("README.TXT"));
+    EXPECT_EQ(plat::dos::host_path("C:\\readme.txt"), drive_c("readme.txt"));
+}
+
+TEST_F(FilesPathsTest, DotDotNeverLeavesTheDrive) {
+    write_file(root() / "secret.txt", "outside");
+    auto host = plat::dos::host_path("C:\\..\\..\\secret.txt");
+    ASSERT_TRUE(host);
+    EXPECT_EQ(*host, drive_c("secret.txt"));
+}
+
+TEST_F(FilesPathsTest, LinksThatLeadOffTheDriveAreRefused) {
+    write_file(root() / "outside" / "secret.txt", "outside");
+    fs::create_directory_symlink(root() / "outside", drive_c("escape"));
+    fs::create_symlink(root() / "outside" / "secret.txt", drive_c("secret.txt"));
+    fs::create_symlink(root() / "nowhere.txt", drive_c("dangling.txt"));
+    fs::create_directory_symlink(drive_c("WINDOWS"), drive_c("win"));
+    for (const char* path : {"C:\\ESCAPE\\SECRET.TXT", "C:\\SECRET.TXT", "C:\\DANGLING.TXT"}) {
+        WORD error = 0;
+        EXPECT_FALSE(plat::dos::host_path(path, &error)) << path;
+        EXPECT_EQ(error, 5) << path;
+    }
+    EXPECT_EQ(plat::dos::host_path("C:\\WIN\\WIN.INI"), drive_c("win/WIN.INI"));
+}
+
+TEST_F(FilesPathsTest, ARemovableDriveIsReadyOnlyWithItsDisk) {
+    WORD error = 0;
+    EXPECT_FALSE(plat::dos::host_path("A:\\FILE.TXT", &error));
+    EXPECT_EQ(error, 21);
+    fs::create_directories(root() / "drive_a");
+    EXPECT_EQ(plat::dos::host_path("A:\\FILE.TXT"), root() / "drive_a" / "FILE.TXT");
+    fs::remove_all(root() / "drive_a");
+    EXPECT_FALSE(plat::dos::host_path("a:file.txt", &error));
+    EXPECT_EQ(error, 21);
+}
+
+}  // namespace
