@@ -13,6 +13,11 @@ namespace {
 
 std::unique_ptr<System> g_system;
 
+std::vector<std::function<void(System&)>>& boot_hooks() {
+    static std::vector<std::function<void(System&)>> hooks;
+    return hooks;
+}
+
 // Writes `text` to `path` unless the file exists already.
 void create_file_once(const std::filesystem::path& path, const char* text) {
     if (std::filesystem::exists(path)) return;
@@ -41,8 +46,11 @@ System& System::boot(const BootOptions& options) {
     dos::drives().set('A', options.root / "drive_a", true);
     g_system.reset(new System(options));
     g_system->scheduler_.adopt_current_thread(options.first_task);
+    for (const auto& hook : boot_hooks()) hook(*g_system);
     return *g_system;
 }
+
+BootHook::BootHook(std::function<void(System&)> on_boot) { boot_hooks().push_back(std::move(on_boot)); }
 
 System* System::get() { return g_system.get(); }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/module_image.h"
@@ -17,5 +18,9 @@ HMODULE module_of(HINSTANCE instance_or_module);
 std::string dos_path_of(HINSTANCE instance_or_module);
 // The host file of a loaded module.
 std::filesystem::path host_path_of(HINSTANCE instance_or_module);
+
+// Runs `listener` whenever a module is about to be unloaded, so that the
+// hooks, classes and timers that point into its code go with it.
+void on_unload(std::function<void(HMODULE)> listener);
 
 }  // namespace plat::modules

@@ -49,6 +49,17 @@ private:
 
 System& system();
 
+// Parts of the platform that set themselves up at every boot: a static
+// BootHook object registers its function, which boot runs after the
+// system exists (it may register shut-down work with at_shut_down).
+struct BootHook {
+    explicit BootHook(std::function<void(System&)> on_boot);
+};
+
+// The Windows and system directories of every booted system.
+inline constexpr const char* kWindowsDirectory = "C:\\WINDOWS";
+inline constexpr const char* kSystemDirectory = "C:\\WINDOWS\\SYSTEM";
+
 // The per-user default root ($XDG_DATA_HOME/velm/root or ~/.local/share/velm/root).
 std::filesystem::path default_root();
 
