@@ -1,0 +1,210 @@
+#include "ini_document.h"
+
+#include <algorithm>
+
+#include "ini_text.h"
+
+namespace plat::profile {
+
+namespace {
+
+constexpr char kCommentMark = ';';
+constexpr char kSectionOpen = '[';
+constexpr char kSectionClose = ']';
+constexpr char kAssign = '=';
+
+bool has_line_break(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+// Classifies one line. Only the bytes before a NUL count: the rest of such a
+// line is kept for the rewrite but never read as a name or a value.
+void classify(IniLine& line) {
+    std::string_view content = line.text;
+    content = content.substr(0, content.find('\0'));
+    while (!content.empty() && is_blank(content.front())) content.remove_prefix(1);
+    if (content.empty()) return;
+    if (content.front() == kCommentMark) {
+        line.kind = LineKind::Comment;
+        return;
+    }
+    if (content.front() == kSectionOpen) {
+        // A header without its closing bracket names the rest of the line.
+        std::string_view name = content.substr(1);
+        name = name.substr(0, name.find(kSectionClose));
+        line.kind = LineKind::Section;
+        line.name = trim_blanks(name);
+        return;
+    }
+    const std::size_t assign = content.find(kAssign);
+    if (assign == std::string_view::npos) return;
+    const std::string_view key = trim_blanks(content.substr(0, assign));
+    if (key.empty()) return;
+    line.kind = LineKind::Entry;
+    line.name = key;
+    line.value = trim_blanks(content.substr(assign + 1));
+}
+
+IniLine make_line(std::string text, std::string ending) {
+    IniLine line;
+    line.text = std::move(text);
+    line.ending = std::move(ending);
+    classify(line);
+    return line;
+}
+
+bool is_blank_line(const IniLine& line) { return trim_blanks(line.text).empty(); }
+
+}  // namespace
+
+IniDocument IniDocument::parse(std::string_view bytes) {
+    IniDocument document;
+    bool newline_known = false;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view text = bytes.substr(0, end);
+        std::string ending;
+        if (end != std::string_view::npos) {
+            ending = "\n";
+            if (!text.empty() && text.back() == '\r') {
+                text.remove_suffix(1);
+                ending = "\r\n";
+            }
+            bytes.remove_prefix(end + 1);
+        } else {
+            bytes = {};
+        }
+        if (!newline_known && !ending.empty()) {
+            document.newline_ = ending;
+            newline_known = true;
+        }
+        document.lines_.push_back(make_line(std::string(text), std::move(ending)));
+    }
+    document.reindex();
+    return document;
+}
+
+std::string IniDocument::serialize() const {
+    std::size_t size = 0;
+    for (const IniLine& line : lines_) size += line.text.size() + line.ending.size();
+    std::string bytes;
+    bytes.reserve(size);
+    for (const IniLine& line : lines_) {
+        bytes += line.text;
+        bytes += line.ending;
+    }
+    return bytes;
+}
+
+void IniDocument::reindex() {
+    headers_.clear();
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].kind == LineKind::Section) headers_.push_back(i);
+}
+
+std::optional<IniDocument::Span> IniDocument::find_section(std::string_view section) const {
+    section = trim_blanks(section);
+    for (std::size_t h = 0; h < headers_.size(); ++h) {
+        if (!names_equal(lines_[headers_[h]].name, section)) continue;
+        const std::size_t end = h + 1 < headers_.size() ? headers_[h + 1] : lines_.size();
+        return Span{headers_[h], end};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> IniDocument::find_entry(const Span& span, std::string_view key) const {
+    key = trim_blanks(key);
+    for (std::size_t i = span.header + 1; i < span.end; ++i)
+        if (lines_[i].kind == LineKind::Entry && names_equal(lines_[i].name, key)) return i;
+    return std::nullopt;
+}
+
+std::optional<std::string_view> IniDocument::value(std::string_view section, std::string_view key) const {
+    const auto span = find_section(section);
+    if (!span) return std::nullopt;
+    const auto entry = find_entry(*span, key);
+    if (!entry) return std::nullopt;
+    return std::string_view(lines_[*entry].value);
+}
+
+bool IniDocument::has_section(std::string_view section) const { return find_section(section).has_value(); }
+
+std::vector<std::string_view> IniDocument::keys(std::string_view section) const {
+    std::vector<std::string_view> names;
+    const auto span = find_section(section);
+    if (!span) return names;
+    for (std::size_t i = span->header + 1; i < span->end; ++i)
+        if (lines_[i].kind == LineKind::Entry) names.emplace_back(lines_[i].name);
+    return names;
+}
+
+void IniDocument::insert_line(std::size_t at, IniLine line) {
+    // The line before the new one may be a last line without a line end.
+    if (at > 0 && lines_[at - 1].ending.empty()) lines_[at - 1].ending = newline_;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+}
+
+void IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
+    section = trim_blanks(section);
+    key = trim_blanks(key);
+    const auto span = find_section(section);
+    if (!span) {
+        if (!lines_.empty() && !is_blank_line(lines_.back())) insert_line(lines_.size(), make_line("", newline_));
+        insert_line(lines_.size(), make_line("[" + std::string(section) + "]", newline_));
+        insert_line(lines_.size(), make_line(std::string(key) + "=" + std::string(value), newline_));
+        reindex();
+        return;
+    }
+    if (const auto entry = find_entry(*span, key)) {
+        IniLine& line = lines_[*entry];
+        // The key keeps the spelling it has in the file.
+        line = make_line(line.name + "=" + std::string(value), line.ending);
+        return;
+    }
+    // A new key goes after the section's last line that is not blank, so
+    // that blank lines before the next section stay where they are.
+    std::size_t at = span->end;
+    while (at > span->header + 1 && is_blank_line(lines_[at - 1])) --at;
+    insert_line(at, make_line(std::string(key) + "=" + std::string(value), newline_));
+    reindex();
+}
+
+bool IniDocument::remove_key(std::string_view section, std::string_view key) {
+    const auto span = find_section(section);
+    if (!span) return false;
+    key = trim_blanks(key);
+    const auto first = lines_.begin() + static_cast<std::ptrdiff_t>(span->header + 1);
+    const auto last = lines_.begin() + static_cast<std::ptrdiff_t>(span->end);
+    // Every copy of the key goes, so that no later duplicate shows through.
+    const auto kept = std::remove_if(first, last, [&](const IniLine& line) {
+        return line.kind == LineKind::Entry && names_equal(line.name, key);
+    });
+    if (kept == last) return false;
+    lines_.erase(kept, last);
+    reindex();
+    return true;
+}
+
+bool IniDocument::remove_section(std::string_view section) {
+    bool removed = false;
+    // Every section of that name goes, so that no later duplicate shows through.
+    while (const auto span = find_section(section)) {
+        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(span->header),
+                     lines_.begin() + static_cast<std::ptrdiff_t>(span->end));
+        reindex();
+        removed = true;
+    }
+    return removed;
+}
+
+bool writable_section_name(std::string_view section) {
+    return !has_line_break(section) && section.find(kSectionClose) == std::string_view::npos;
+}
+
+bool writable_key(std::string_view key) {
+    key = trim_blanks(key);
+    return !key.empty() && !has_line_break(key) && key.find(kAssign) == std::string_view::npos &&
+           key.front() != kSectionOpen && key.front() != kCommentMark;
+}
+
+bool writable_value(std::string_view value) { return !has_line_break(value); }
+
+}  // namespace plat::profile

@@ -1,0 +1,25 @@
+#include "profile_location.h"
+
+#include <string>
+
+#include "platform/dos_paths.h"
+#include "platform/system.h"
+
+namespace plat::profile {
+
+namespace {
+
+bool names_a_directory(std::string_view name) { return name.find_first_of("\\/:") != std::string_view::npos; }
+
+}  // namespace
+
+std::optional<std::filesystem::path> settings_host_path(const char* file_name) {
+    if (file_name == nullptr || *file_name == '\0') return std::nullopt;
+    const std::string_view name(file_name);
+    const std::string dos = names_a_directory(name) ? std::string(name) : std::string(kWindowsDirectory) + "\\" + std::string(name);
+    const auto full = dos::full_path(dos);
+    if (!full) return std::nullopt;
+    return dos::host_path(*full);
+}
+
+}  // namespace plat::profile
