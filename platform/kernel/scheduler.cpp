@@ -119,7 +119,10 @@ bool Scheduler::wait_until(std::function<bool()> ready) {
 void Scheduler::run_until_idle() {
     Task* self = t_current;
     if (self == nullptr) return;
-    for (;;) {
+    // A task that yields in a loop is always ready; give up on idleness
+    // after this many rounds rather than spin for ever.
+    constexpr int kMaxRounds = 2000;
+    for (int round = 0; round < kMaxRounds; ++round) {
         yield();
         std::unique_lock lock(mutex_);
         drain_external(lock);

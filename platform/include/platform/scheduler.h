@@ -78,7 +78,8 @@ public:
     // whichever thread holds the processor, whenever tasks switch. Returns
     // false without waiting when the system is shutting down.
     bool wait_until(std::function<bool()> ready);
-    // Runs other tasks until none is ready any more (tests, settling).
+    // Runs other tasks until none is ready any more (tests, settling), or
+    // for a bounded number of rounds when some task keeps yielding.
     void run_until_idle();
 
     // From any thread, also one that is no task: `event` runs at the next
