@@ -67,6 +67,14 @@ bool valid_name(std::string_view name, Wildcards wildcards) {
     return valid_part(parts.base, wildcards) && valid_part(parts.extension, wildcards);
 }
 
+bool short_name(std::string_view name) {
+    constexpr std::size_t kBaseLength = 8;
+    constexpr std::size_t kExtensionLength = 3;
+    if (!valid_name(name)) return false;
+    const Parts parts = split(name);
+    return parts.base.size() <= kBaseLength && parts.extension.size() <= kExtensionLength;
+}
+
 bool matches_pattern(std::string_view name, std::string_view pattern) {
     const Parts n = split(name);
     const Parts p = split(pattern);

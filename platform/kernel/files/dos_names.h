@@ -23,6 +23,10 @@ enum class Wildcards { Refused, Allowed };
 // different long names never fold onto one file. "." and ".." are not names.
 bool valid_name(std::string_view name, Wildcards wildcards = Wildcards::Refused);
 
+// A valid name that also fits 8.3: at most eight characters and three of
+// extension, the names a directory search reports.
+bool short_name(std::string_view name);
+
 // DOS pattern matching: base and extension are matched apart; `*` stands
 // for the rest of its part, `?` for one character or none at the end of its
 // part. A pattern without a dot matches only names without an extension.

@@ -51,27 +51,12 @@ std::optional<DosPath> fail(WORD& error, WORD code) {
     return std::nullopt;
 }
 
-std::filesystem::path canonical_or_empty(const std::filesystem::path& path) {
-    std::error_code ec;
-    auto result = std::filesystem::canonical(path, ec);
-    return ec ? std::filesystem::path{} : result;
-}
-
 bool inside(const std::filesystem::path& path, const std::filesystem::path& root) {
     auto p = path.begin();
     for (auto r = root.begin(); r != root.end(); ++r, ++p) {
         if (p == path.end() || *p != *r) return false;
     }
     return true;
-}
-
-// Whatever a symbolic link leads to must stay on its drive: a link that
-// points elsewhere, or nowhere, is refused.
-bool link_stays_inside(const std::filesystem::path& entry, const std::filesystem::path& root) {
-    std::error_code ec;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(entry, ec))) return true;
-    const std::filesystem::path target = canonical_or_empty(entry);
-    return !target.empty() && inside(target, root);
 }
 
 // The entry of `directory` that `name` names without regard to case: the
@@ -93,6 +78,19 @@ std::optional<std::string> find_entry(const std::filesystem::path& directory, co
 }
 
 }  // namespace
+
+std::filesystem::path canonical_or_empty(const std::filesystem::path& path) {
+    std::error_code ec;
+    auto result = std::filesystem::canonical(path, ec);
+    return ec ? std::filesystem::path{} : result;
+}
+
+bool link_stays_inside(const std::filesystem::path& entry, const std::filesystem::path& root) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(entry, ec))) return true;
+    const std::filesystem::path target = canonical_or_empty(entry);
+    return !target.empty() && inside(target, root);
+}
 
 std::string DosPath::text() const {
     std::string result{drive, ':', '\\'};
@@ -209,6 +207,18 @@ std::optional<std::filesystem::path> host_path_of(const DosPath& path, WORD& err
         result /= component;
     }
     return result;
+}
+
+std::optional<ResolvedPath> resolve(const char* path, WORD& error, Wildcards last) {
+    if (path == nullptr) {
+        error = ERROR_PATH_NOT_FOUND;
+        return std::nullopt;
+    }
+    auto parsed = parse_path(path, last, error);
+    if (!parsed) return std::nullopt;
+    auto host = host_path_of(*parsed, error);
+    if (!host) return std::nullopt;
+    return ResolvedPath{std::move(*parsed), std::move(*host), drives().find(parsed->drive)};
 }
 
 std::optional<std::string> full_path(std::string_view path, WORD* error) {

@@ -38,6 +38,21 @@ const Drive* ready_drive(char letter, WORD& error);
 // The host path of a parsed path; see host_path().
 std::optional<std::filesystem::path> host_path_of(const DosPath& path, WORD& error);
 
+// A path checked all the way to the host: its drive is ready and its host
+// path lies on that drive.
+struct ResolvedPath {
+    DosPath dos;
+    std::filesystem::path host;
+    const Drive* drive = nullptr;
+};
+std::optional<ResolvedPath> resolve(const char* path, WORD& error, Wildcards last = Wildcards::Refused);
+
+// The canonical form of an existing host path; empty when it has none.
+std::filesystem::path canonical_or_empty(const std::filesystem::path& path);
+// Whatever a symbolic link leads to must stay on its drive (`root`, in
+// canonical form): false for a link that points elsewhere, or nowhere.
+bool link_stays_inside(const std::filesystem::path& entry, const std::filesystem::path& root);
+
 // The current task's drive (0 = A) and current directory of `drive`
 // (components without the root); C:\ when no task runs.
 int current_drive_number();
