@@ -1,0 +1,172 @@
+// VELMDOS_COPYFILE against the kernel's copy_file_range on a 256 MiB file in
+// the page cache, and TIMEFORMATDATE against strftime of the same short
+// date. The ratios are printed after the runs.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "datimo/datimo.h"
+#include "platform/system.h"
+#include "velmdos/velmdos.h"
+#include "win16/kernel.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kCopySize = 256u * 1024 * 1024;
+constexpr std::size_t kWriteChunk = 1u << 20;
+
+struct Setup {
+    fs::path root;
+    fs::path source;
+    fs::path kernel_target;
+    HINSTANCE velmdos = 0;
+    decltype(VELMDOS_COPYFILE)* copy = nullptr;
+    decltype(TIMEFORMATDATE)* format_date = nullptr;
+};
+
+Setup& setup() {
+    static Setup s;
+    return s;
+}
+
+void write_source(const fs::path& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::vector<char> chunk(kWriteChunk);
+    std::mt19937 random(1994);
+    for (char& c : chunk) c = static_cast<char>(random());
+    for (std::size_t written = 0; written < kCopySize; written += chunk.size()) out.write(chunk.data(), chunk.size());
+}
+
+bool boot() {
+    Setup& s = setup();
+    s.root = fs::temp_directory_path() / ("velm-bench-" + std::to_string(::getpid()));
+    fs::create_directories(s.root);
+    plat::BootOptions options;
+    options.root = s.root;
+    options.clock = plat::ClockMode::Manual;
+    plat::System::boot(options);
+    const fs::path folder = s.root / "drive_c" / "VELM";
+    fs::create_directories(folder);
+    for (const char* file : {"DATIMO.DLL", "VELMDOS.DLL"})
+        fs::copy_file(fs::path(VELM_MODULE_DIR) / file, folder / file, fs::copy_options::overwrite_existing);
+    s.velmdos = LoadLibrary("C:\\VELM\\VELMDOS.DLL");
+    if (s.velmdos <= 32) return false;
+    s.copy = ProcPointerAs<decltype(VELMDOS_COPYFILE)>(GetProcAddress(s.velmdos, MAKEINTRESOURCE(2)));
+    s.format_date = ProcPointerAs<decltype(TIMEFORMATDATE)>(GetProcAddress(GetModuleHandle("DATIMO"), MAKEINTRESOURCE(7)));
+    s.source = s.root / "drive_c" / "SOURCE.BIN";
+    s.kernel_target = s.root / "drive_c" / "KERNEL.BIN";
+    write_source(s.source);
+    return s.copy && s.format_date;
+}
+
+void shut_down() {
+    Setup& s = setup();
+    if (s.velmdos > 32) FreeLibrary(s.velmdos);
+    plat::System::shut_down();
+    std::error_code ignored;
+    fs::remove_all(s.root, ignored);
+}
+
+void BM_VelmdosCopyFile(benchmark::State& state) {
+    Setup& s = setup();
+    for (auto _ : state) {
+        if (s.copy("C:\\SOURCE.BIN", "C:\\TARGET.BIN", 0) != VELMDOS_COPY_DONE) state.SkipWithError("copy failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kCopySize));
+}
+
+void BM_KernelCopyFileRange(benchmark::State& state) {
+    Setup& s = setup();
+    for (auto _ : state) {
+        int from = ::open(s.source.c_str(), O_RDONLY);
+        int to = ::open(s.kernel_target.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        std::size_t left = kCopySize;
+        while (left > 0) {
+            ssize_t moved = ::copy_file_range(from, nullptr, to, nullptr, left, 0);
+            if (moved <= 0) break;
+            left -= static_cast<std::size_t>(moved);
+        }
+        ::close(from);
+        ::close(to);
+        if (left != 0) state.SkipWithError("copy_file_range failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kCopySize));
+}
+
+// Monday, 3 January 1994.
+constexpr DATETIMERECORD kDate = {0, 0, 9, 3, 0, 1994, 1};
+
+void BM_TimeFormatDate(benchmark::State& state) {
+    Setup& s = setup();
+    DATETIMERECORD record = kDate;
+    char text[DATIMO_DATE_ROOM];
+    for (auto _ : state) {
+        s.format_date(text, &record, DATIMO_SHORTDATE);
+        benchmark::DoNotOptimize(text);
+    }
+}
+
+void BM_Strftime(benchmark::State& state) {
+    std::tm date{};
+    date.tm_year = kDate.year - 1900;
+    date.tm_mon = kDate.month;
+    date.tm_mday = kDate.day;
+    date.tm_wday = kDate.weekday;
+    char text[DATIMO_DATE_ROOM];
+    for (auto _ : state) {
+        std::strftime(text, sizeof text, "%m/%d/%y", &date);
+        benchmark::DoNotOptimize(text);
+    }
+}
+
+BENCHMARK(BM_VelmdosCopyFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_KernelCopyFileRange)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_TimeFormatDate);
+BENCHMARK(BM_Strftime);
+
+// Keeps the time per iteration of every run, to print the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                seconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void print_ratio(const char* what, const char* ours, const char* reference) const {
+        auto a = seconds_.find(ours), b = seconds_.find(reference);
+        if (a == seconds_.end() || b == seconds_.end() || a->second <= 0) return;
+        std::printf("%s: %.2f (speed of %s relative to %s; 1.0 = as fast)\n", what, b->second / a->second, ours,
+                    reference);
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (!boot()) {
+        std::fprintf(stderr, "velmdos_bench: cannot load VELMDOS.DLL from %s\n", VELM_MODULE_DIR);
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.print_ratio("copy ratio", "BM_VelmdosCopyFile", "BM_KernelCopyFileRange");
+    reporter.print_ratio("short date ratio", "BM_TimeFormatDate", "BM_Strftime");
+    shut_down();
+    return 0;
+}
