@@ -20,6 +20,10 @@
 //   beyond its room needs GMEM_MOVEABLE (the caller accepts a new address,
 //   which the next lock returns); without it the reallocation fails.
 // - GlobalHandle takes a pointer anywhere into a block (no selectors).
+//
+// For tests, plat::faults().global_alloc_successes and global_lock_successes
+// make allocations and locks fail; LocalAlloc and LocalLock count against
+// the same two switches.
 #pragma once
 
 #include "win16/types.h"

@@ -81,6 +81,6 @@ constexpr int kWsprintfLimit = 1024;
 // unsigned int); with l they take a long (or unsigned long) of which the
 // low 32 bits are used, the width of the API's LONG and DWORD, so cast
 // LONG and DWORD values to long or unsigned long. %s takes a const char*,
-// and a null one prints "(null)".
+// and a null one prints "(null)"; a %c of character 0 puts nothing out.
 int wsprintf(LPSTR output, LPCSTR format, ...);
 int wvsprintf(LPSTR output, LPCSTR format, va_list arguments);
