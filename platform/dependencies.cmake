@@ -1,2 +1,5 @@
 # Libraries the platform's parts link, each from a Debian package that
 # scripts/bootstrap installs.
+# Drawing: text through FreeType and fontconfig, screenshots through libpng.
+pkg_check_modules(VELM_GDI_FONTS REQUIRED IMPORTED_TARGET freetype2 fontconfig)
+target_link_libraries(win16 PRIVATE PkgConfig::VELM_GDI_FONTS PNG::PNG)
