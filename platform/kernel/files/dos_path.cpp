@@ -162,7 +162,8 @@ std::optional<DosPath> parse_path(std::string_view path, Wildcards last, WORD& e
         // A second leading separator would be a network name.
         if (!rest.empty() && is_separator(rest.front())) return fail(error, ERROR_PATH_NOT_FOUND);
     } else {
-        for (std::string_view part : split_components(current_directory(result.drive - 'A'))) {
+        const std::string current = current_directory(result.drive - 'A');
+        for (std::string_view part : split_components(current)) {
             if (!part.empty()) result.components.emplace_back(part);
         }
     }
