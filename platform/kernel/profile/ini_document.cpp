@@ -43,6 +43,21 @@ void classify(IniLine& line) {
     line.value = trim_blanks(content.substr(assign + 1));
 }
 
+// "key=value", built by appending (operator+ chains trip a GCC 12 warning).
+std::string entry_text(std::string_view key, std::string_view value) {
+    std::string text;
+    text.reserve(key.size() + 1 + value.size());
+    text.append(key).append(1, kAssign).append(value);
+    return text;
+}
+
+std::string header_text(std::string_view section) {
+    std::string text;
+    text.reserve(section.size() + 2);
+    text.append(1, kSectionOpen).append(section).append(1, kSectionClose);
+    return text;
+}
+
 IniLine make_line(std::string text, std::string ending) {
     IniLine line;
     line.text = std::move(text);
@@ -61,7 +76,7 @@ IniDocument IniDocument::parse(std::string_view bytes) {
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
         std::string_view text = bytes.substr(0, end);
-        std::string ending;
+        std::string_view ending;
         if (end != std::string_view::npos) {
             ending = "\n";
             if (!text.empty() && text.back() == '\r') {
@@ -73,10 +88,10 @@ IniDocument IniDocument::parse(std::string_view bytes) {
             bytes = {};
         }
         if (!newline_known && !ending.empty()) {
-            document.newline_ = ending;
+            document.newline_ = std::string(ending);
             newline_known = true;
         }
-        document.lines_.push_back(make_line(std::string(text), std::move(ending)));
+        document.lines_.push_back(make_line(std::string(text), std::string(ending)));
     }
     document.reindex();
     return document;
@@ -148,22 +163,22 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
     const auto span = find_section(section);
     if (!span) {
         if (!lines_.empty() && !is_blank_line(lines_.back())) insert_line(lines_.size(), make_line("", newline_));
-        insert_line(lines_.size(), make_line("[" + std::string(section) + "]", newline_));
-        insert_line(lines_.size(), make_line(std::string(key) + "=" + std::string(value), newline_));
+        insert_line(lines_.size(), make_line(header_text(section), newline_));
+        insert_line(lines_.size(), make_line(entry_text(key, value), newline_));
         reindex();
         return;
     }
     if (const auto entry = find_entry(*span, key)) {
         IniLine& line = lines_[*entry];
         // The key keeps the spelling it has in the file.
-        line = make_line(line.name + "=" + std::string(value), line.ending);
+        line = make_line(entry_text(line.name, value), line.ending);
         return;
     }
     // A new key goes after the section's last line that is not blank, so
     // that blank lines before the next section stay where they are.
     std::size_t at = span->end;
     while (at > span->header + 1 && is_blank_line(lines_[at - 1])) --at;
-    insert_line(at, make_line(std::string(key) + "=" + std::string(value), newline_));
+    insert_line(at, make_line(entry_text(key, value), newline_));
     reindex();
 }
 

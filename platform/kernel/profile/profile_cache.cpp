@@ -1,6 +1,7 @@
 #include "profile_cache.h"
 
 #include "platform/system.h"
+#include "profile_location.h"
 
 namespace plat::profile {
 
@@ -26,8 +27,29 @@ void ProfileCache::note_system() {
     });
 }
 
-ProfileCache::Entry* ProfileCache::current(const std::filesystem::path& path) {
-    const FileStamp stamp = stamp_of(path);
+ProfileCache::Entry* ProfileCache::current(const char* file_name) {
+    if (file_name == nullptr) return nullptr;
+    if (entry_ && !entry_->name.empty() && entry_->name == file_name &&
+        entry_->stamp.state == FileStamp::State::Present) {
+        // Still the same file (the same inode) behind the same name: its
+        // host path stands, and only its state needs checking.
+        const std::filesystem::path path = entry_->path;
+        const FileStamp stamp = stamp_of(path);
+        if (stamp.state == FileStamp::State::Present && stamp.device == entry_->stamp.device &&
+            stamp.inode == entry_->stamp.inode) {
+            Entry* entry = current(path, stamp);
+            if (entry != nullptr) entry->name = file_name;
+            return entry;
+        }
+    }
+    const auto path = settings_host_path(file_name);
+    if (!path) return nullptr;
+    Entry* entry = current(*path, stamp_of(*path));
+    if (entry != nullptr) entry->name = names_fixed_file(file_name) ? file_name : "";
+    return entry;
+}
+
+ProfileCache::Entry* ProfileCache::current(const std::filesystem::path& path, const FileStamp& stamp) {
     if (stamp.state == FileStamp::State::Unreadable) return nullptr;
     const bool same_file = entry_ && entry_->path == path;
     if (same_file && entry_->stamp == stamp && trusted(*entry_)) return &*entry_;
@@ -46,39 +68,42 @@ ProfileCache::Entry* ProfileCache::current(const std::filesystem::path& path) {
         entry_->checked_ns = now;
         return &*entry_;
     }
-    entry_ = Entry{path, stamp, std::string(), now, IniDocument::parse(bytes)};
+    entry_ = Entry{std::string(), path, stamp, std::string(), now, IniDocument::parse(bytes)};
     entry_->bytes = std::move(bytes);
     return &*entry_;
 }
 
-bool ProfileCache::read(const std::filesystem::path& path, const std::function<void(const IniDocument&)>& use) {
+bool ProfileCache::read(const char* file_name, const std::function<void(const IniDocument&)>& use) {
     std::lock_guard lock(mutex_);
     note_system();
-    const Entry* entry = current(path);
+    const Entry* entry = current(file_name);
     if (entry == nullptr) return false;
     use(entry->document);
     return true;
 }
 
-bool ProfileCache::modify(const std::filesystem::path& path, const std::function<Edit(IniDocument&)>& edit) {
+bool ProfileCache::modify(const char* file_name, const std::function<Edit(IniDocument&)>& edit) {
     std::lock_guard lock(mutex_);
     note_system();
-    Entry* entry = current(path);
+    Entry* entry = current(file_name);
     if (entry == nullptr) return false;
     IniDocument edited = entry->document;
     if (edit(edited) == Edit::Unchanged) return true;
     std::string bytes = edited.serialize();
-    if (!replace_settings_file(path, bytes)) return false;
-    entry->stamp = stamp_of(path);
+    if (!replace_settings_file(entry->path, bytes)) return false;
+    entry->stamp = stamp_of(entry->path);
     entry->bytes = std::move(bytes);
     entry->checked_ns = host_now_ns();
     entry->document = std::move(edited);
     return true;
 }
 
-void ProfileCache::flush(const std::filesystem::path& path) {
+bool ProfileCache::flush(const char* file_name) {
+    const auto path = settings_host_path(file_name);
+    if (!path) return false;
     std::lock_guard lock(mutex_);
-    if (entry_ && entry_->path == path) entry_.reset();
+    if (entry_ && entry_->path == *path) entry_.reset();
+    return true;
 }
 
 void ProfileCache::clear() {

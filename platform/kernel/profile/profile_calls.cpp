@@ -23,9 +23,8 @@ int GetPrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDef
     std::optional<int> copied;
     // A null section name asks for nothing that a 16-bit settings file
     // answers: it reads as a section that does not exist.
-    const auto path = plat::profile::settings_host_path(lpszFilename);
-    if (lpszSection != nullptr && path) {
-        plat::profile::cache().read(*path, [&](const IniDocument& document) {
+    if (lpszSection != nullptr) {
+        plat::profile::cache().read(lpszFilename, [&](const IniDocument& document) {
             if (lpszEntry == nullptr) {
                 if (document.has_section(lpszSection))
                     copied = plat::profile::copy_name_list(document.keys(lpszSection), lpszReturnBuffer,
@@ -46,9 +45,8 @@ int GetPrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDef
 UINT GetPrivateProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault, LPCSTR lpszFilename) {
     const auto fallback = static_cast<UINT>(nDefault);
     std::optional<UINT> number;
-    const auto path = plat::profile::settings_host_path(lpszFilename);
-    if (lpszSection != nullptr && lpszEntry != nullptr && path) {
-        plat::profile::cache().read(*path, [&](const IniDocument& document) {
+    if (lpszSection != nullptr && lpszEntry != nullptr) {
+        plat::profile::cache().read(lpszFilename, [&](const IniDocument& document) {
             if (const auto value = document.value(lpszSection, lpszEntry))
                 number = plat::profile::read_profile_number(plat::profile::strip_quotes(*value), fallback);
         });
@@ -57,17 +55,13 @@ UINT GetPrivateProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault, LP
 }
 
 BOOL WritePrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszString, LPCSTR lpszFilename) {
-    const auto path = plat::profile::settings_host_path(lpszFilename);
-    if (!path) return FALSE;
-    if (lpszSection == nullptr && lpszEntry == nullptr && lpszString == nullptr) {
-        plat::profile::cache().flush(*path);
-        return TRUE;
-    }
+    if (lpszSection == nullptr && lpszEntry == nullptr && lpszString == nullptr)
+        return plat::profile::cache().flush(lpszFilename) ? TRUE : FALSE;
     if (lpszSection == nullptr || !plat::profile::writable_section_name(lpszSection)) return FALSE;
     if (lpszEntry != nullptr && !plat::profile::writable_key(lpszEntry)) return FALSE;
     if (lpszString != nullptr && !plat::profile::writable_value(lpszString)) return FALSE;
 
-    const bool done = plat::profile::cache().modify(*path, [&](IniDocument& document) {
+    const bool done = plat::profile::cache().modify(lpszFilename, [&](IniDocument& document) {
         if (lpszEntry == nullptr) return document.remove_section(lpszSection) ? Edit::Changed : Edit::Unchanged;
         if (lpszString == nullptr)
             return document.remove_key(lpszSection, lpszEntry) ? Edit::Changed : Edit::Unchanged;

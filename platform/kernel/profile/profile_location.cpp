@@ -11,7 +11,14 @@ namespace {
 
 bool names_a_directory(std::string_view name) { return name.find_first_of("\\/:") != std::string_view::npos; }
 
+bool is_separator(char c) { return c == '\\' || c == '/'; }
+
 }  // namespace
+
+bool names_fixed_file(std::string_view file_name) {
+    if (!names_a_directory(file_name)) return true;
+    return file_name.size() >= 3 && file_name[1] == ':' && is_separator(file_name[2]);
+}
 
 std::optional<std::filesystem::path> settings_host_path(const char* file_name) {
     if (file_name == nullptr || *file_name == '\0') return std::nullopt;

@@ -15,4 +15,8 @@ inline constexpr const char* kSystemSettingsFile = "WIN.INI";
 // Empty for a null, empty or invalid name.
 std::optional<std::filesystem::path> settings_host_path(const char* file_name);
 
+// True when `file_name` means the same file whatever the current drive and
+// directory are: a name without a directory, or a full path ("C:\...").
+bool names_fixed_file(std::string_view file_name);
+
 }  // namespace plat::profile

@@ -88,8 +88,9 @@ bool take_disk_space(std::size_t bytes) {
 
 std::filesystem::path temporary_name_beside(const std::filesystem::path& path) {
     static std::atomic<unsigned> counter{0};
-    const std::string name = "." + path.filename().string() + "." + std::to_string(::getpid()) + "." +
-                             std::to_string(counter++) + ".tmp";
+    std::string name(1, '.');
+    name.append(path.filename().string()).append(1, '.').append(std::to_string(::getpid()));
+    name.append(1, '.').append(std::to_string(counter++)).append(".tmp");
     return path.parent_path() / name;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../profile/profile_cache.h"
+#include "platform/scheduler.h"
 #include "profile_test_fixture.h"
 
 namespace {
@@ -45,8 +46,22 @@ TEST_F(ProfileCacheTest, RepeatedLookupsReadTheFileOnce) {
     for (int i = 0; i < kLookups; ++i) {
         ASSERT_EQ(lookup(), "4000");
         ASSERT_EQ(GetPrivateProfileInt("Prop", "12", 0, kFile), 4000u);
+        ASSERT_EQ(GetPrivateProfileInt("Prop", "12", 0, "C:\\WINDOWS\\TORVIN.INI"), 4000u);
     }
     EXPECT_EQ(reads() - before, 1u);
+}
+
+TEST_F(ProfileCacheTest, ARelativeNameFollowsTheCurrentDirectory) {
+    write_file(drive_c("ONE/TORVIN.INI"), "[Prop]\r\n12=one\r\n");
+    write_file(drive_c("TWO/TORVIN.INI"), "[Prop]\r\n12=two\r\n");
+    make_old(drive_c("ONE/TORVIN.INI"));
+    make_old(drive_c("TWO/TORVIN.INI"));
+    plat::Task* task = system().scheduler().current();
+    ASSERT_NE(task, nullptr);
+    for (const char* directory : {"ONE", "TWO", "ONE"}) {
+        task->current_dirs[2] = directory;
+        EXPECT_EQ(read_string("Prop", "12", "", ".\\TORVIN.INI"), directory == std::string("ONE") ? "one" : "two");
+    }
 }
 
 TEST_F(ProfileCacheTest, ChangesBehindTheCacheAreSeenAtTheNextCall) {

@@ -1,0 +1,130 @@
+// A settings lookup in the cached file against the same lookup when the
+// file is read and parsed again each time (the cache dropped before every
+// call), and against one while the file is so freshly modified that the
+// cache must read it again to compare. The ratios are printed after the runs.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/system.h"
+#include "win16/kernel.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFile = "BENCH.INI";
+constexpr const char* kFreshFile = "FRESH.INI";
+constexpr int kSections = 20;
+constexpr int kKeysPerSection = 20;
+constexpr int kValueRoom = 256;
+
+fs::path g_root;
+
+// A menu-definitions-like file: 20 sections of 20 entries with comments.
+std::string settings_text() {
+    std::string text = "; menu definitions\r\n";
+    for (int s = 0; s < kSections; ++s) {
+        text += "\r\n[Section" + std::to_string(s) + "]\r\n; items of this menu\r\n";
+        for (int k = 0; k < kKeysPerSection; ++k)
+            text += "Item" + std::to_string(k) + "=C:\\WINWORD\\MACROS\\ACTION" + std::to_string(k) + ".TXT,1,0\r\n";
+    }
+    return text;
+}
+
+void write_settings(const fs::path& path, fs::file_time_type stamp) {
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << settings_text();
+    }
+    fs::last_write_time(path, stamp);
+}
+
+void boot() {
+    g_root = fs::temp_directory_path() / ("velm-profile-bench-" + std::to_string(::getpid()));
+    fs::create_directories(g_root);
+    plat::BootOptions options;
+    options.root = g_root;
+    options.clock = plat::ClockMode::Manual;
+    plat::System::boot(options);
+    const fs::path windows = g_root / "drive_c" / "WINDOWS";
+    const auto now = fs::file_time_type::clock::now();
+    // An old file, as settings files are; and one stamped in the future,
+    // which stays "freshly modified" for the whole run.
+    write_settings(windows / kFile, now - std::chrono::hours(24));
+    write_settings(windows / kFreshFile, now + std::chrono::hours(24));
+}
+
+void shut_down() {
+    plat::System::shut_down();
+    std::error_code ignored;
+    fs::remove_all(g_root, ignored);
+}
+
+// The last key of the last section: the longest search through the file.
+constexpr const char* kSection = "Section19";
+constexpr const char* kKey = "Item19";
+
+void lookup(benchmark::State& state, const char* file) {
+    char value[kValueRoom];
+    if (GetPrivateProfileString(kSection, kKey, "", value, kValueRoom, file) == 0)
+        state.SkipWithError("the lookup found nothing");
+    benchmark::DoNotOptimize(value);
+}
+
+void BM_CachedLookup(benchmark::State& state) {
+    for (auto _ : state) lookup(state, kFile);
+}
+
+void BM_ReadAndParseEachLookup(benchmark::State& state) {
+    for (auto _ : state) {
+        WritePrivateProfileString(nullptr, nullptr, nullptr, kFile);  // drop the cached copy
+        lookup(state, kFile);
+    }
+}
+
+void BM_FreshFileLookup(benchmark::State& state) {
+    for (auto _ : state) lookup(state, kFreshFile);
+}
+
+BENCHMARK(BM_CachedLookup);
+BENCHMARK(BM_ReadAndParseEachLookup);
+BENCHMARK(BM_FreshFileLookup);
+
+// Keeps the time per iteration of every run, to print the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                seconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void print_ratio(const char* what, const char* ours, const char* reference) const {
+        auto a = seconds_.find(ours), b = seconds_.find(reference);
+        if (a == seconds_.end() || b == seconds_.end() || a->second <= 0) return;
+        std::printf("%s: %.1f (speed of %s relative to %s)\n", what, b->second / a->second, ours, reference);
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    boot();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.print_ratio("cache ratio", "BM_CachedLookup", "BM_ReadAndParseEachLookup");
+    reporter.print_ratio("fresh-file ratio", "BM_FreshFileLookup", "BM_ReadAndParseEachLookup");
+    shut_down();
+    return 0;
+}
