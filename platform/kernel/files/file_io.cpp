@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "attributes.h"
+#include "dos_path.h"
 #include "dos_time.h"
 #include "file_table.h"
 #include "host_errors.h"
@@ -30,10 +31,20 @@ OpenFileEntry* open_entry(HFILE file) {
     return entry;
 }
 
+// A file on a removable disk that has been taken out is out of reach
+// until the disk is back.
+bool disk_present(const OpenFileEntry& entry) {
+    WORD error = 0;
+    if (ready_drive(entry.drive, error) != nullptr) return true;
+    set_last_error(error);
+    return false;
+}
+
 LONG read_bytes(HFILE file, void* buffer, LONG count) {
     OpenFileEntry* entry = open_entry(file);
     if (entry == nullptr) return kFailed;
     if (entry->access == WRITE) return failed(ERROR_ACCESS_DENIED);
+    if (!disk_present(*entry)) return kFailed;
     if (count < 0 || (buffer == nullptr && count > 0)) return failed(ERROR_INVALID_PARAMETER);
     auto* bytes = static_cast<char*>(buffer);
     LONG done = 0;
@@ -66,6 +77,7 @@ LONG write_bytes(HFILE file, const void* buffer, LONG count) {
     OpenFileEntry* entry = open_entry(file);
     if (entry == nullptr) return kFailed;
     if (entry->access == READ) return failed(ERROR_ACCESS_DENIED);
+    if (!disk_present(*entry)) return kFailed;
     if (count < 0 || (buffer == nullptr && count > 0)) return failed(ERROR_INVALID_PARAMETER);
     if (count == 0) return truncate_here(*entry);
 

@@ -35,6 +35,7 @@ struct FileIdentity {
 struct OpenFileEntry {
     UniqueFd fd;
     std::filesystem::path host;
+    char drive = 'C';
     FileIdentity identity;
     int access = 0;  // READ, WRITE or READ_WRITE
     int share = 0;   // an OF_SHARE_* mode

@@ -79,7 +79,7 @@ HFILE open_file(const char* name, OFSTRUCT& of, UINT style) {
 
     if ((style & OF_PARSE) != 0) return 0;
     if ((style & OF_DELETE) != 0) return _unlink(of.szPathName) == 0 ? 1 : fail(of, last_error());
-    if ((style & OF_EXIST) != 0) {
+    if ((style & (OF_EXIST | OF_CREATE)) == OF_EXIST) {
         // Only a question: it holds nothing open, so share modes do not
         // hide an existing file.
         struct stat status {};
@@ -96,6 +96,8 @@ HFILE open_file(const char* name, OFSTRUCT& of, UINT style) {
     const HFILE file = open_resolved(*path, *request, error);
     if (file == HFILE_ERROR) return fail(of, error);
     record_stamp(of, file);
+    // OF_CREATE with OF_EXIST makes the file and closes it again.
+    if ((style & OF_EXIST) != 0) _lclose(file);
     return file;
 }
 

@@ -92,6 +92,7 @@ HFILE open_resolved(const ResolvedPath& path, const OpenRequest& request, WORD& 
     auto entry = std::make_unique<OpenFileEntry>();
     entry->fd = std::move(fd);
     entry->host = path.host;
+    entry->drive = path.dos.drive;
     entry->identity = {status.st_dev, status.st_ino};
     entry->access = request.access;
     entry->share = request.share;

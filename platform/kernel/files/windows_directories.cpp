@@ -12,6 +12,7 @@
 #include "dos_path.h"
 #include "file_table.h"
 #include "host_errors.h"
+#include "platform/system.h"
 #include "win16/kernel/files.h"
 #include "win16/kernel/tasks.h"
 
@@ -89,7 +90,8 @@ UINT GetTempFileName(BYTE drive_letter, LPCSTR prefix, UINT unique, LPSTR buffer
     }
     // A number from the clock, then the next free one; the file is made
     // at once so that no other caller can take the same name.
-    const UINT start = static_cast<UINT>(GetTickCount() % kUniqueNumbers) + 1;
+    const DWORD ticks = plat::System::get() != nullptr ? GetTickCount() : 0;
+    const UINT start = static_cast<UINT>(ticks % kUniqueNumbers) + 1;
     for (UINT tried = 0; tried < kUniqueNumbers; ++tried) {
         const UINT number = static_cast<UINT>((start - 1 + tried) % kUniqueNumbers + 1);
         const std::string name = full_name(number);

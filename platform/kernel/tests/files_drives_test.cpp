@@ -55,6 +55,22 @@ TEST_F(FilesDrivesTest, ARemovableDriveWithoutItsDisk) {
     EXPECT_EQ(GetDriveType(1), DRIVE_REMOVABLE);  // the drive is still there
 }
 
+TEST_F(FilesDrivesTest, AnOpenFileIsOutOfReachWhileItsDiskIsOut) {
+    fs::create_directories(drive_b());
+    const HFILE file = _lcreat("B:\\LETTER.TXT", 0);
+    ASSERT_NE(file, HFILE_ERROR);
+    fs::rename(drive_b(), root() / "disk_in_the_drawer");
+    char byte = 0;
+    EXPECT_EQ(_lwrite(file, "x", 1), static_cast<UINT>(HFILE_ERROR));
+    EXPECT_EQ(plat::dos::last_error(), ERROR_NOT_READY);
+    EXPECT_EQ(_lread(file, &byte, 1), static_cast<UINT>(HFILE_ERROR));
+    EXPECT_EQ(plat::dos::last_error(), ERROR_NOT_READY);
+    fs::rename(root() / "disk_in_the_drawer", drive_b());
+    EXPECT_EQ(_lwrite(file, "x", 1), 1u);
+    EXPECT_EQ(_lclose(file), 0);
+    EXPECT_EQ(read_file(drive_b() / "LETTER.TXT"), "x");
+}
+
 TEST_F(FilesDrivesTest, FreeSpaceInDosTerms) {
     diskfree_t space{};
     ASSERT_EQ(_dos_getdiskfree(3, &space), 0u);

@@ -219,6 +219,11 @@ TEST_F(FilesHandlesTest, OpenFileActions) {
     ASSERT_NE(file, HFILE_ERROR);
     _lclose(file);
 
+    // OF_CREATE with OF_EXIST makes an empty file and leaves it closed.
+    EXPECT_GT(OpenFile("C:\\EMPTY.TXT", &of, OF_CREATE | OF_EXIST), 0);
+    EXPECT_EQ(read_file(drive_c("EMPTY.TXT")), "");
+    EXPECT_NE(_lopen("C:\\EMPTY.TXT", READ | OF_SHARE_EXCLUSIVE), HFILE_ERROR);
+
     EXPECT_EQ(OpenFile("C:\\NEW.TXT", &of, OF_DELETE), 1);
     EXPECT_FALSE(std::filesystem::exists(drive_c("NEW.TXT")));
     EXPECT_EQ(OpenFile("C:\\NEW.TXT", &of, OF_DELETE), HFILE_ERROR);
