@@ -1,0 +1,266 @@
+#include "font_engine.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SYNTHESIS_H
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace plat::gdi {
+
+namespace {
+
+// Height of a font that asks for none, in pixels of the em square.
+constexpr int kDefaultPixelSize = 16;
+constexpr int kMaxPixelSize = 1000;
+constexpr int kBoldWeight = 600;
+
+// Characters 0x80..0x9F of the Windows character set; the rest is Latin-1.
+constexpr std::array<char32_t, 32> kWindows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char32_t unicode_of(BYTE c) { return c >= 0x80 && c < 0xA0 ? kWindows1252High[c - 0x80] : c; }
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+struct Alias {
+    const char* name;
+    const char* kind;  // "sans", "mono", "serif"
+};
+constexpr Alias kAliases[] = {
+    {"ms sans serif", "sans"}, {"helv", "sans"},        {"system", "sans"},      {"arial", "sans"},
+    {"helvetica", "sans"},     {"ms shell dlg", "sans"}, {"small fonts", "sans"}, {"courier", "mono"},
+    {"courier new", "mono"},   {"fixedsys", "mono"},     {"terminal", "mono"},    {"times new roman", "serif"},
+    {"tms rmn", "serif"},      {"times", "serif"},       {"ms serif", "serif"},   {"roman", "serif"},
+};
+
+std::vector<std::string> families_of_kind(const std::string& kind) {
+    if (kind == "mono") return {"Liberation Mono", "DejaVu Sans Mono", "monospace"};
+    if (kind == "serif") return {"Liberation Serif", "DejaVu Serif", "serif"};
+    return {"Liberation Sans", "DejaVu Sans", "sans-serif"};
+}
+
+const char* alias_kind(const std::string& face) {
+    const std::string name = lower(face);
+    for (const Alias& alias : kAliases)
+        if (name == alias.name) return alias.kind;
+    return nullptr;
+}
+
+struct FreeType {
+    FT_Library library = nullptr;
+    FreeType() {
+        FT_Init_FreeType(&library);
+        FcInit();
+    }
+    ~FreeType() {
+        if (library != nullptr) FT_Done_FreeType(library);
+    }
+};
+
+FreeType& freetype() {
+    static FreeType instance;
+    return instance;
+}
+
+struct Match {
+    std::string file;
+    int index = 0;
+    std::string family;
+    int weight = 400;
+    bool italic = false;
+};
+
+std::optional<Match> match_font(const std::vector<std::string>& families, int weight, bool italic) {
+    freetype();
+    FcPattern* pattern = FcPatternCreate();
+    for (const std::string& family : families)
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* found = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (found == nullptr) return std::nullopt;
+    Match match;
+    FcChar8* text = nullptr;
+    if (FcPatternGetString(found, FC_FILE, 0, &text) == FcResultMatch) match.file = reinterpret_cast<char*>(text);
+    if (FcPatternGetString(found, FC_FAMILY, 0, &text) == FcResultMatch) match.family = reinterpret_cast<char*>(text);
+    FcPatternGetInteger(found, FC_INDEX, 0, &match.index);
+    int fc_weight = FC_WEIGHT_REGULAR;
+    FcPatternGetInteger(found, FC_WEIGHT, 0, &fc_weight);
+    match.weight = FcWeightToOpenType(fc_weight);
+    int slant = FC_SLANT_ROMAN;
+    FcPatternGetInteger(found, FC_SLANT, 0, &slant);
+    match.italic = slant != FC_SLANT_ROMAN;
+    FcPatternDestroy(found);
+    if (match.file.empty()) return std::nullopt;
+    return match;
+}
+
+int ceil_div(long long value, long long divisor) { return static_cast<int>((value + divisor - 1) / divisor); }
+
+}  // namespace
+
+struct SizedFont::Face {
+    FT_Face face = nullptr;
+    ~Face() {
+        if (face != nullptr) FT_Done_Face(face);
+    }
+};
+
+SizedFont::SizedFont() = default;
+SizedFont::~SizedFont() = default;
+
+bool is_known_alias(const std::string& face) { return alias_kind(face) != nullptr; }
+
+std::vector<std::string> families_for(const LOGFONT& font) {
+    std::string face(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE));
+    if (const char* kind = alias_kind(face)) return families_of_kind(kind);
+    std::vector<std::string> families;
+    if (!face.empty()) families.push_back(face);
+    const BYTE family = font.lfPitchAndFamily & 0xF0;
+    const bool fixed = (font.lfPitchAndFamily & 0x03) == FIXED_PITCH;
+    const char* kind = fixed || family == FF_MODERN ? "mono" : (family == FF_ROMAN ? "serif" : "sans");
+    for (std::string& fallback : families_of_kind(kind)) families.push_back(std::move(fallback));
+    return families;
+}
+
+SizedFont* realize_font(const LOGFONT& font) {
+    const std::vector<std::string> families = families_for(font);
+    const int weight = font.lfWeight == FW_DONTCARE ? FW_NORMAL : std::clamp(font.lfWeight, 1, 1000);
+    const bool italic = font.lfItalic != 0;
+    using Key = std::tuple<std::vector<std::string>, int, bool, int>;
+    static std::map<Key, std::unique_ptr<SizedFont>> cache;
+    const Key key{families, weight, italic, font.lfHeight};
+    if (auto it = cache.find(key); it != cache.end()) return it->second.get();
+
+    const auto match = match_font(families, weight, italic);
+    if (!match) return nullptr;
+    auto sized = std::make_unique<SizedFont>();
+    sized->face = std::make_unique<SizedFont::Face>();
+    if (FT_New_Face(freetype().library, match->file.c_str(), match->index, &sized->face->face) != 0) return nullptr;
+    FT_Face face = sized->face->face;
+    const TT_OS2* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    const long units = face->units_per_EM > 0 ? face->units_per_EM : 2048;
+    const long win_ascent = os2 != nullptr ? os2->usWinAscent : face->ascender;
+    const long win_descent = os2 != nullptr ? os2->usWinDescent : -face->descender;
+    // A negative height is the em square, a positive one the whole cell.
+    int pixels = kDefaultPixelSize;
+    if (font.lfHeight < 0) pixels = -font.lfHeight;
+    else if (font.lfHeight > 0)
+        pixels = std::max(1, static_cast<int>(std::lround(static_cast<double>(font.lfHeight) * units / (win_ascent + win_descent))));
+    pixels = std::clamp(pixels, 1, kMaxPixelSize);
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
+
+    FontMetrics& m = sized->metrics;
+    m.pixel_size = pixels;
+    m.ascent = ceil_div(win_ascent * pixels, units);
+    m.descent = ceil_div(win_descent * pixels, units);
+    if (font.lfHeight > 0 && m.ascent + m.descent > font.lfHeight) m.descent = std::max(0, font.lfHeight - m.ascent);
+    m.internal_leading = std::max(0, m.ascent + m.descent - pixels);
+    const long line_gap = face->height - (face->ascender - face->descender);
+    m.external_leading = std::max(0, static_cast<int>(std::lround(static_cast<double>(line_gap) * pixels / units)));
+    m.average_width = os2 != nullptr && os2->xAvgCharWidth > 0
+                          ? static_cast<int>(std::lround(static_cast<double>(os2->xAvgCharWidth) * pixels / units))
+                          : pixels / 2;
+    m.maximum_width = ceil_div(static_cast<long long>(face->bbox.xMax - face->bbox.xMin) * pixels, units);
+    m.underline_offset = std::max(1, static_cast<int>(std::lround(-static_cast<double>(face->underline_position) * pixels / units)));
+    m.underline_thickness = std::max(1, static_cast<int>(std::lround(static_cast<double>(face->underline_thickness) * pixels / units)));
+    m.strikeout_offset = os2 != nullptr ? static_cast<int>(std::lround(static_cast<double>(os2->yStrikeoutPosition) * pixels / units))
+                                        : m.ascent / 3;
+    m.fixed_pitch = FT_IS_FIXED_WIDTH(face);
+    sized->family = match->family;
+    sized->weight = weight;
+    sized->italic = italic;
+    sized->synthetic_bold = weight >= kBoldWeight && match->weight < kBoldWeight;
+    sized->synthetic_italic = italic && !match->italic;
+    SizedFont* result = sized.get();
+    cache.emplace(key, std::move(sized));
+    return result;
+}
+
+const Glyph& SizedFont::glyph(BYTE character) {
+    std::optional<Glyph>& slot = glyphs[character];
+    if (slot) return *slot;
+    slot.emplace();
+    Glyph& g = *slot;
+    FT_Face f = face->face;
+    const FT_UInt index = FT_Get_Char_Index(f, unicode_of(character));
+    if (FT_Load_Glyph(f, index, FT_LOAD_TARGET_MONO) != 0) return g;
+    if (synthetic_bold) FT_GlyphSlot_Embolden(f->glyph);
+    if (synthetic_italic) FT_GlyphSlot_Oblique(f->glyph);
+    if (FT_Render_Glyph(f->glyph, FT_RENDER_MODE_MONO) != 0) return g;
+    const FT_Bitmap& bitmap = f->glyph->bitmap;
+    g.advance = static_cast<int>((f->glyph->advance.x + 32) >> 6);
+    g.left = f->glyph->bitmap_left;
+    g.top = f->glyph->bitmap_top;
+    g.width = static_cast<int>(bitmap.width);
+    g.height = static_cast<int>(bitmap.rows);
+    g.bits.resize(static_cast<std::size_t>(g.width) * g.height);
+    for (int y = 0; y < g.height; ++y) {
+        const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
+        for (int x = 0; x < g.width; ++x)
+            g.bits[static_cast<std::size_t>(y) * g.width + x] = (row[x >> 3] >> (7 - (x & 7))) & 1;
+    }
+    return g;
+}
+
+std::vector<std::string> installed_families() {
+    freetype();
+    std::set<std::string> names;
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    if (set != nullptr) {
+        for (int i = 0; i < set->nfont; ++i) {
+            FcChar8* family = nullptr;
+            if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch)
+                names.insert(reinterpret_cast<char*>(family));
+        }
+        FcFontSetDestroy(set);
+    }
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return {names.begin(), names.end()};
+}
+
+std::vector<std::pair<int, bool>> installed_styles(const std::string& family) {
+    freetype();
+    std::set<std::pair<int, bool>> styles;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_WEIGHT, FC_SLANT, nullptr);
+    FcFontSet* set = FcFontList(nullptr, pattern, objects);
+    if (set != nullptr) {
+        for (int i = 0; i < set->nfont; ++i) {
+            int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+            FcPatternGetInteger(set->fonts[i], FC_WEIGHT, 0, &weight);
+            FcPatternGetInteger(set->fonts[i], FC_SLANT, 0, &slant);
+            styles.insert({FcWeightToOpenType(weight), slant != FC_SLANT_ROMAN});
+        }
+        FcFontSetDestroy(set);
+    }
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return {styles.begin(), styles.end()};
+}
+
+}  // namespace plat::gdi
