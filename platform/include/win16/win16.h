@@ -4,3 +4,4 @@
 #include "win16/kernel.h"
 #include "win16/ver.h"
 #include "win16/gdi.h"
+#include "win16/user.h"

@@ -1,0 +1,27 @@
+// What the window system offers the other parts of the platform.
+#pragma once
+
+#include <functional>
+
+#include "win16/types.h"
+
+namespace plat::user {
+
+// Removes every hook whose procedure lives in `module` (the loader calls it
+// before a module is unloaded).
+void remove_hooks_of_module(HMODULE module);
+
+// Where the menu code plugs in the system menu of a window; until it is
+// set, GetSystemMenu answers 0.
+using SystemMenuProvider = std::function<HMENU(HWND window, BOOL revert)>;
+void set_system_menu_provider(SystemMenuProvider provider);
+
+}  // namespace plat::user
+
+namespace plat::user {
+
+// The screen changed its size (set_screen_mode): the desktop follows and
+// repaints.
+void screen_changed();
+
+}  // namespace plat::user

@@ -1,0 +1,47 @@
+// The non-client area: frame, caption and its boxes, where each lies and
+// which part a point hits.
+#pragma once
+
+#include "window.h"
+
+namespace plat::user {
+
+// Sizes of the non-client parts, in pixels.
+struct FrameMetrics {
+    int border = 1;
+    int thick_frame = 4;
+    int dialog_frame = 4;
+    int caption = 20;     // caption bar and the line below it
+    int caption_box = 18; // system menu and minimize/maximize boxes
+    int scroll_bar = 17;
+    int icon = 32;
+    int icon_spacing = 75;
+    int min_track_width = 100;
+    int min_track_height = 27;
+};
+const FrameMetrics& frame_metrics();
+
+bool has_caption(DWORD style);
+// Width of the outer frame for a style.
+int frame_width(DWORD style, DWORD ex_style);
+// The client rectangle for a window rectangle (both screen coordinates).
+RECT client_for(const RECT& window_rect, DWORD style, DWORD ex_style);
+
+struct CaptionLayout {
+    RECT bar{};         // the whole caption bar
+    RECT system_box{};  // empty without WS_SYSMENU
+    RECT minimize_box{};
+    RECT maximize_box{};
+    RECT title{};       // what is left for the title
+};
+CaptionLayout caption_layout(const Window& w);
+
+// The hit-test code of a screen point, as DefWindowProc answers WM_NCHITTEST.
+int hit_test(const Window& w, POINT screen);
+
+// The icon slot `n` of the desktop (window rectangle of the icon).
+RECT icon_slot(int n);
+// The rectangle below an icon where its title goes.
+RECT icon_title_rect(const Window& w);
+
+}  // namespace plat::user

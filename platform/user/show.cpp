@@ -1,0 +1,139 @@
+// Showing, hiding, minimizing to an icon, maximizing and restoring.
+#include <algorithm>
+
+#include "frame.h"
+#include "messaging.h"
+#include "state.h"
+#include "windowing.h"
+
+using namespace plat;
+using namespace plat::user;
+
+namespace {
+
+enum class Shape { Keep, Normal, Minimized, Maximized };
+
+struct ShowCommand {
+    bool visible;
+    Shape shape;
+    bool activate;
+};
+
+ShowCommand decode(int command, const Window& w) {
+    switch (command) {
+    case SW_HIDE: return {false, Shape::Keep, false};
+    case SW_SHOWNORMAL: return {true, Shape::Normal, true};
+    case SW_SHOWMINIMIZED: return {true, Shape::Minimized, true};
+    case SW_SHOWMAXIMIZED: return {true, Shape::Maximized, true};
+    case SW_SHOWNOACTIVATE: return {true, Shape::Normal, false};
+    case SW_SHOW: return {true, Shape::Keep, true};
+    case SW_MINIMIZE: return {true, Shape::Minimized, false};
+    case SW_SHOWMINNOACTIVE: return {true, Shape::Minimized, false};
+    case SW_SHOWNA: return {true, Shape::Keep, false};
+    case SW_RESTORE: return {true, Shape::Normal, true};
+    }
+    return {w.visible(), Shape::Keep, false};
+}
+
+bool slot_taken(const RECT& slot, HWND except) {
+    Window* desktop = find_window(state().desktop);
+    for (HWND top : desktop->children) {
+        Window* w = find_window(top);
+        if (w && top != except && w->iconic() && !is_empty(intersect(w->window_rect, slot))) return true;
+    }
+    return false;
+}
+
+RECT free_icon_slot(const Window& w) {
+    for (int n = 0;; ++n) {
+        RECT slot = icon_slot(n);
+        if (!slot_taken(slot, w.handle)) return slot;
+    }
+}
+
+// Changes the shape and rectangles; SetWindowPos then tells the window.
+void reshape(Window& w, Shape shape, UINT& swp, RECT& target) {
+    const bool child = w.is_child();
+    const DWORD before = w.style;
+    if (shape == Shape::Minimized && !w.iconic()) {
+        if (!w.zoomed()) w.normal_rect = w.window_rect;
+        w.style = (w.style | WS_MINIMIZE) & ~WS_MAXIMIZE;
+        target = child ? RECT{w.window_rect.left, w.window_rect.top, w.window_rect.left + frame_metrics().icon,
+                              w.window_rect.top + frame_metrics().icon}
+                       : free_icon_slot(w);
+    } else if (shape == Shape::Maximized && !w.zoomed()) {
+        if (!w.iconic()) w.normal_rect = w.window_rect;
+        MINMAXINFO info = ask_min_max(w);
+        w.style = (w.style | WS_MAXIMIZE) & ~WS_MINIMIZE;
+        target = {info.ptMaxPosition.x, info.ptMaxPosition.y, info.ptMaxPosition.x + info.ptMaxSize.x,
+                  info.ptMaxPosition.y + info.ptMaxSize.y};
+    } else if (shape == Shape::Normal && (w.iconic() || w.zoomed())) {
+        w.style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
+        target = w.normal_rect;
+    } else {
+        return;
+    }
+    if (before != w.style) {
+        swp &= ~(SWP_NOMOVE | SWP_NOSIZE);
+        swp |= SWP_FRAMECHANGED;
+    }
+}
+
+WPARAM size_type(const Window& w) {
+    if (w.iconic()) return SIZE_MINIMIZED;
+    if (w.zoomed()) return SIZE_MAXIMIZED;
+    return SIZE_RESTORED;
+}
+
+}  // namespace
+
+namespace plat::user {
+WPARAM size_type_of(const Window& w) { return size_type(w); }
+}  // namespace plat::user
+
+BOOL ShowWindow(HWND hwnd, int command) {
+    std::shared_ptr<Window> w = share_window(hwnd);
+    if (!w || hwnd == state().desktop) return FALSE;
+    const bool was_visible = w->visible();
+    ShowCommand show = decode(command, *w);
+    if (show.shape == Shape::Normal && w->iconic() && !SendMessage(hwnd, WM_QUERYOPEN, 0, 0)) return was_visible;
+    if (!IsWindow(hwnd)) return FALSE;
+    if (show.visible != was_visible) SendMessage(hwnd, WM_SHOWWINDOW, show.visible ? TRUE : FALSE, 0);
+    if (!IsWindow(hwnd)) return FALSE;
+
+    UINT swp = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER;
+    if (!show.activate || w->is_child()) swp |= SWP_NOACTIVATE;
+    else swp &= ~SWP_NOZORDER;
+    swp |= show.visible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW;
+    RECT target = w->window_rect;
+    reshape(*w, show.shape, swp, target);
+    const POINT origin = parent_origin(*w);
+    SetWindowPos(hwnd, HWND_TOP, target.left - origin.x, target.top - origin.y, width(target), height(target), swp);
+    if (!IsWindow(hwnd)) return was_visible;
+    // Minimizing without activation hands activation on.
+    if (command == SW_MINIMIZE && state().active == hwnd) activate_next(hwnd);
+    if (w->iconic() && state().focus != 0 && is_descendant(*find_window(state().focus), hwnd)) SetFocus(0);
+    return was_visible;
+}
+
+BOOL IsIconic(HWND hwnd) {
+    Window* w = find_window(hwnd);
+    return w && w->iconic();
+}
+
+BOOL IsZoomed(HWND hwnd) {
+    Window* w = find_window(hwnd);
+    return w && w->zoomed();
+}
+
+BOOL OpenIcon(HWND hwnd) {
+    if (!IsIconic(hwnd)) return FALSE;
+    ShowWindow(hwnd, SW_SHOWNORMAL);
+    return !IsIconic(hwnd);
+}
+
+void CloseWindow(HWND hwnd) {
+    Window* w = find_window(hwnd);
+    if (!w || w->is_child()) return;
+    ShowWindow(hwnd, SW_MINIMIZE);
+}
