@@ -5,6 +5,7 @@
 #include <string>
 
 #include "loader.h"
+#include "platform/memory.h"
 #include "platform/system.h"
 #include "win16/kernel/modules.h"
 
@@ -58,6 +59,8 @@ UINT WinExec(LPCSTR command_line, UINT show) {
         module.image.name, handle, module.handle, [win_main, handle, previous, arguments, show] {
             std::string command = arguments;
             win_main(handle, previous, command.data(), show);
+            // What the program left allocated goes with its task.
+            plat::memory::free_task_blocks(plat::system().scheduler().current()->handle);
             end_instance(handle);
         });
     if (instance->task == 0) {

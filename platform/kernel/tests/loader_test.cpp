@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -163,6 +164,17 @@ TEST_F(LoaderTest, WinExecRunsWinMainAsANewTask) {
     settle();
     EXPECT_EQ(GetNumTasks(), tasks_before);
     EXPECT_EQ(GetModuleHandle("LDRPROG"), 0) << "the program module goes with its last copy";
+    FreeLibrary(base);
+}
+
+TEST_F(LoaderTest, BlocksAProgramLeftAllocatedAreFreedWhenItEnds) {
+    HINSTANCE base = LoadLibrary("C:\\TEST\\LDRBASE.DLL");
+    export_of<void()>(base, "BASESTOP")();
+    ASSERT_GT(WinExec("C:\\TEST\\LDRPROG.EXE leave-a-block", 1), 32u);
+    settle();
+    unsigned block = 0;
+    ASSERT_EQ(std::sscanf(export_of<const char*()>(base, "BASERECORDED")(), "[block=%u]", &block), 1);
+    EXPECT_EQ(GlobalSize(static_cast<HGLOBAL>(block)), 0u);
     FreeLibrary(base);
 }
 
