@@ -1,4 +1,6 @@
 // BitBlt, StretchBlt and PatBlt.
+#include <cstdlib>
+
 #include "transfer.h"
 
 using namespace plat;
@@ -6,10 +8,13 @@ using namespace plat::gdi;
 
 namespace {
 
-// A rectangle from a corner and signed extents, in target coordinates.
+// A rectangle from a corner and signed extents, in target coordinates. A
+// negative extent runs back from the corner pixel, which stays included.
 RECT target_rect(DeviceContext& dc, int x, int y, int width, int height) {
     const POINT a = dc.to_target(x, y);
-    return normalized(a.x, a.y, a.x + width, a.y + height);
+    const int left = width < 0 ? a.x + width + 1 : a.x;
+    const int top = height < 0 ? a.y + height + 1 : a.y;
+    return RECT{left, top, left + std::abs(width), top + std::abs(height)};
 }
 
 BOOL transfer(HDC handle, int x, int y, int width, int height, HDC source_handle, int xs, int ys, int source_width,
