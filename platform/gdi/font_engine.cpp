@@ -148,6 +148,8 @@ SizedFont* realize_font(const LOGFONT& font) {
     const int weight = font.lfWeight == FW_DONTCARE ? FW_NORMAL : std::clamp(font.lfWeight, 1, 1000);
     const bool italic = font.lfItalic != 0;
     using Key = std::tuple<std::vector<std::string>, int, bool, int>;
+    // The library must outlive the faces the cache holds: made first, it is destroyed last.
+    freetype();
     static std::map<Key, std::unique_ptr<SizedFont>> cache;
     const Key key{families, weight, italic, font.lfHeight};
     if (auto it = cache.find(key); it != cache.end()) return it->second.get();
