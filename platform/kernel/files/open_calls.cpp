@@ -28,15 +28,14 @@ void copy_path(char* buffer, const std::string& text) {
 // Where OpenFile finds a bare name that it opens: the current directory,
 // then the Windows directory, then the system directory.
 std::optional<ResolvedPath> search_bare_name(const char* name, WORD& error) {
-    auto current = resolve(name, error);
-    if (!current) return current;
+    auto here = resolve(name, error);
+    if (here && identity_of(here->host)) return here;
     for (const char* directory : {"C:\\WINDOWS\\", "C:\\WINDOWS\\SYSTEM\\"}) {
-        if (identity_of(current->host)) return current;
         WORD ignored = 0;
         const std::string candidate = std::string(directory) + name;
         if (auto found = resolve(candidate.c_str(), ignored); found && identity_of(found->host)) return found;
     }
-    return current;
+    return here;
 }
 
 void store_stamp(OFSTRUCT& of, DosStamp stamp) {

@@ -250,6 +250,13 @@ TEST_F(FilesHandlesTest, OpenFileLooksForBareNamesInTheWindowsDirectories) {
     EXPECT_NE(OpenFile("VER.DLL", &of, OF_CREATE), HFILE_ERROR);
     EXPECT_STREQ(of.szPathName, "C:\\VER.DLL");
     EXPECT_EQ(read_file(drive_c("WINDOWS/SYSTEM/VER.DLL")), "v");
+
+    // The Windows directories are searched even from a drive without a disk.
+    ASSERT_EQ(_chdrive(1), 0);
+    EXPECT_GT(OpenFile("ver.dll", &of, OF_EXIST), 0);
+    EXPECT_STREQ(of.szPathName, "C:\\WINDOWS\\SYSTEM\\VER.DLL");
+    EXPECT_EQ(OpenFile("nowhere.dll", &of, OF_EXIST), HFILE_ERROR);
+    EXPECT_EQ(of.nErrCode, ERROR_NOT_READY);
 }
 
 }  // namespace
