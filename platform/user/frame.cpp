@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "desktop.h"
+#include "win16/gdi.h"
 
 namespace plat::user {
 
@@ -11,15 +12,26 @@ namespace {
 int corner_reach() { return frame_metrics().caption_box; }
 }  // namespace
 
-const FrameMetrics& frame_metrics() {
-    static const FrameMetrics metrics;
-    return metrics;
+FrameMetrics frame_metrics() {
+    FrameMetrics m;
+    m.border = GetSystemMetrics(SM_CXBORDER);
+    m.thick_frame = GetSystemMetrics(SM_CXFRAME);
+    m.dialog_frame = GetSystemMetrics(SM_CXDLGFRAME);
+    m.caption = GetSystemMetrics(SM_CYCAPTION);
+    m.caption_box = GetSystemMetrics(SM_CXSIZE);
+    m.scroll_bar = GetSystemMetrics(SM_CXVSCROLL);
+    m.icon = GetSystemMetrics(SM_CXICON);
+    m.icon_spacing = std::max(GetSystemMetrics(SM_CXICONSPACING), m.icon);
+    m.min_track_width = GetSystemMetrics(SM_CXMINTRACK);
+    m.min_track_height = GetSystemMetrics(SM_CYMINTRACK);
+    m.double_click_distance = GetSystemMetrics(SM_CXDOUBLECLK);
+    return m;
 }
 
 bool has_caption(DWORD style) { return (style & WS_CAPTION) == WS_CAPTION; }
 
 int frame_width(DWORD style, DWORD ex_style) {
-    const FrameMetrics& m = frame_metrics();
+    const FrameMetrics m = frame_metrics();
     if (style & WS_THICKFRAME) return m.thick_frame;
     if ((ex_style & WS_EX_DLGMODALFRAME) || (style & WS_CAPTION) == WS_DLGFRAME) return m.dialog_frame;
     if (style & WS_BORDER) return m.border;
@@ -27,7 +39,7 @@ int frame_width(DWORD style, DWORD ex_style) {
 }
 
 RECT client_for(const RECT& window_rect, DWORD style, DWORD ex_style) {
-    const FrameMetrics& m = frame_metrics();
+    const FrameMetrics m = frame_metrics();
     if (style & WS_MINIMIZE) return window_rect;
     const int frame = frame_width(style, ex_style);
     RECT client{window_rect.left + frame, window_rect.top + frame, window_rect.right - frame,
@@ -41,7 +53,7 @@ RECT client_for(const RECT& window_rect, DWORD style, DWORD ex_style) {
 }
 
 CaptionLayout caption_layout(const Window& w) {
-    const FrameMetrics& m = frame_metrics();
+    const FrameMetrics m = frame_metrics();
     CaptionLayout layout;
     if (!has_caption(w.style) || w.iconic()) return layout;
     const int frame = frame_width(w.style, w.ex_style);
@@ -105,7 +117,7 @@ int hit_test(const Window& w, POINT p) {
 }
 
 RECT icon_slot(int n) {
-    const FrameMetrics& m = frame_metrics();
+    const FrameMetrics m = frame_metrics();
     const RECT screen = screen_rect();
     const int per_row = std::max(1, width(screen) / m.icon_spacing);
     const int column = n % per_row, row = n / per_row;
@@ -115,7 +127,7 @@ RECT icon_slot(int n) {
 }
 
 RECT icon_title_rect(const Window& w) {
-    const FrameMetrics& m = frame_metrics();
+    const FrameMetrics m = frame_metrics();
     const RECT& icon = w.window_rect;
     const int centre = (icon.left + icon.right) / 2;
     constexpr int kTitleHeight = 16;

@@ -6,20 +6,21 @@
 
 namespace plat::user {
 
-// Sizes of the non-client parts, in pixels.
+// Sizes of the non-client parts, in pixels, from the system metrics.
 struct FrameMetrics {
-    int border = 1;
-    int thick_frame = 4;
-    int dialog_frame = 4;
-    int caption = 20;     // caption bar and the line below it
-    int caption_box = 18; // system menu and minimize/maximize boxes
-    int scroll_bar = 17;
-    int icon = 32;
-    int icon_spacing = 75;
-    int min_track_width = 100;
-    int min_track_height = 27;
+    int border = 0;
+    int thick_frame = 0;
+    int dialog_frame = 0;
+    int caption = 0;      // caption bar and the line below it
+    int caption_box = 0;  // system menu and minimize/maximize boxes
+    int scroll_bar = 0;
+    int icon = 0;
+    int icon_spacing = 0;
+    int min_track_width = 0;
+    int min_track_height = 0;
+    int double_click_distance = 0;
 };
-const FrameMetrics& frame_metrics();
+FrameMetrics frame_metrics();
 
 bool has_caption(DWORD style);
 // Width of the outer frame for a style.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "filters.h"
+#include "frame.h"
 #include "hook_chain.h"
 #include "key_state.h"
 #include "pointing.h"
@@ -16,9 +17,6 @@ using namespace plat;
 using namespace plat::user;
 
 namespace {
-
-// Two clicks this close (in pixels, each way) make a double click.
-constexpr int kDoubleClickDistance = 4;
 
 constexpr UINT kButtonDown[3] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
 constexpr UINT kButtonUp[3] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
@@ -56,10 +54,11 @@ UINT mouse_message(const InputEvent& e, const Window& w, bool* is_double) {
         const LastClick& last = state().last_click;
         const bool client = e.hit == HTCLIENT;
         const bool allowed = !client || (w.cls->style & CS_DBLCLKS);
+        const int distance = frame_metrics().double_click_distance;
         *is_double = allowed && last.valid && last.window == w.handle && last.message == message &&
                      e.time - last.time < state().double_click_ms &&
-                     std::abs(e.point.x - last.point.x) <= kDoubleClickDistance &&
-                     std::abs(e.point.y - last.point.y) <= kDoubleClickDistance;
+                     std::abs(e.point.x - last.point.x) <= distance &&
+                     std::abs(e.point.y - last.point.y) <= distance;
         if (*is_double) message += kDoubleClickOffset;
     }
     if (e.hit != HTCLIENT) message -= kNonClientOffset;

@@ -77,7 +77,7 @@ void paint_caption(HDC dc, const Window& w) {
 
 void paint_scroll_areas(HDC dc, const Window& w) {
     const RECT c = local(w, w.client_rect);
-    const FrameMetrics& m = frame_metrics();
+    const FrameMetrics m = frame_metrics();
     if (w.style & WS_VSCROLL) fill(dc, {c.right, c.top, c.right + m.scroll_bar - m.border, c.bottom}, COLOR_SCROLLBAR);
     if (w.style & WS_HSCROLL) fill(dc, {c.left, c.bottom, c.right, c.bottom + m.scroll_bar - m.border}, COLOR_SCROLLBAR);
 }

@@ -71,7 +71,7 @@ RECT ask_client_rect(Window& w, const RECT& window_rect) {
 }
 
 MINMAXINFO ask_min_max(Window& w) {
-    const FrameMetrics& m = frame_metrics();
+    const FrameMetrics m = frame_metrics();
     const RECT screen = screen_rect();
     const int frame = frame_width(w.style, w.ex_style);
     MINMAXINFO info{};
