@@ -1,13 +1,8 @@
 #include "ini_text.h"
 
-namespace plat::profile {
+#include "../strings/ansi_chars.h"
 
-namespace {
-constexpr unsigned char kLatinCapitalFirst = 0xC0;  // A with grave
-constexpr unsigned char kLatinCapitalLast = 0xDE;   // thorn
-constexpr unsigned char kMultiplicationSign = 0xD7; // has no small letter
-constexpr int kSmallLetterOffset = 0x20;
-}  // namespace
+namespace plat::profile {
 
 // A carriage return left inside a line (a lone CR) counts as a blank too.
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -18,19 +13,10 @@ std::string_view trim_blanks(std::string_view text) {
     return text;
 }
 
-char fold_case(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 'a' && byte <= 'z') return static_cast<char>(byte - kSmallLetterOffset);
-    if (byte >= kLatinCapitalFirst + kSmallLetterOffset && byte <= kLatinCapitalLast + kSmallLetterOffset &&
-        byte != kMultiplicationSign + kSmallLetterOffset)
-        return static_cast<char>(byte - kSmallLetterOffset);
-    return c;
-}
-
 bool names_equal(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (fold_case(a[i]) != fold_case(b[i])) return false;
+        if (strings::to_upper(a[i]) != strings::to_upper(b[i])) return false;
     return true;
 }
 

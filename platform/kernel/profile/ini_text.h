@@ -10,9 +10,8 @@ namespace plat::profile {
 bool is_blank(char c);
 std::string_view trim_blanks(std::string_view text);
 
-// Section and key names compare without regard to case; letters of the
-// Windows character set above 0x7F fold as well as ASCII ones.
-char fold_case(char c);
+// Section and key names compare without regard to case, in the Windows
+// character set (accented letters too).
 bool names_equal(std::string_view a, std::string_view b);
 
 // A value written in matching double or single quotes is read without them;

@@ -135,6 +135,15 @@ TEST_F(ProfileCacheTest, AnUnreadableFileGivesDefaultsAndIsNotOverwritten) {
     EXPECT_EQ(lookup(), "none");
     EXPECT_FALSE(WritePrivateProfileString("Prop", "12", "1", kFile));
     EXPECT_TRUE(std::filesystem::is_directory(file()));
+
+    // A file far larger than any settings file is refused, not loaded.
+    std::filesystem::remove(file());
+    write_file(file(), "[Prop]\r\n12=4000\r\n");
+    constexpr std::uintmax_t kOversized = plat::profile::kMaxSettingsFileBytes + 1;
+    std::filesystem::resize_file(file(), kOversized);
+    EXPECT_EQ(lookup(), "none");
+    EXPECT_FALSE(WritePrivateProfileString("Prop", "12", "1", kFile));
+    EXPECT_EQ(std::filesystem::file_size(file()), kOversized);
 }
 
 }  // namespace
