@@ -1,0 +1,143 @@
+// The display in an SDL2 window: the screen scaled by whole pixels, host
+// input passed to the window system, frames only when the screen changed.
+#include <SDL2/SDL.h>
+
+#include "key_map.h"
+#include "platform/display.h"
+#include "platform/input.h"
+#include "screen_snapshot.h"
+
+namespace plat::display {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// How long the display waits for host events between looks at the screen:
+// short while the screen is changing, longer while it stands still.
+constexpr int kBusyFrameMs = 16;
+constexpr int kIdleFrameMs = 50;
+constexpr auto kSnapshotTimeout = 200ms;
+
+std::optional<user::MouseButton> platform_button(Uint8 button) {
+    switch (button) {
+    case SDL_BUTTON_LEFT: return user::MouseButton::Left;
+    case SDL_BUTTON_RIGHT: return user::MouseButton::Right;
+    case SDL_BUTTON_MIDDLE: return user::MouseButton::Middle;
+    }
+    return std::nullopt;
+}
+
+class SdlDisplay final : public Display {
+public:
+    SdlDisplay(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+    ~SdlDisplay() override {
+        if (texture_) SDL_DestroyTexture(texture_);
+        SDL_DestroyRenderer(renderer_);
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void run(const std::function<bool()>& keep_running) override {
+        bool changing = true;
+        while (keep_running() && !closed_) {
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, changing ? kBusyFrameMs : kIdleFrameMs)) {
+                handle(event);
+                while (SDL_PollEvent(&event)) handle(event);
+            }
+            changing = show_frame_if_changed();
+        }
+    }
+
+private:
+    void handle(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_QUIT: closed_ = true; break;
+        case SDL_MOUSEMOTION: user::post_mouse_move(POINT{event.motion.x, event.motion.y}); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (auto button = platform_button(event.button.button))
+                user::post_mouse_button(*button, event.type == SDL_MOUSEBUTTONDOWN,
+                                        POINT{event.button.x, event.button.y});
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            PlatformKey key = platform_key(event.key.keysym.scancode);
+            if (key.virtual_key != 0)
+                user::post_key(key.virtual_key, key.scan_code, event.type == SDL_KEYDOWN, key.extended);
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) redraw();
+            break;
+        }
+    }
+
+    bool show_frame_if_changed() {
+        std::optional<Frame> frame = snapshot_if_changed(generation_, kSnapshotTimeout);
+        if (!frame) return false;
+        generation_ = frame->generation;
+        if (!texture_ || frame->width != width_ || frame->height != height_) {
+            if (texture_) SDL_DestroyTexture(texture_);
+            width_ = frame->width;
+            height_ = frame->height;
+            texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+            SDL_RenderSetLogicalSize(renderer_, width_, height_);
+        }
+        if (texture_) SDL_UpdateTexture(texture_, nullptr, frame->pixels.data(), width_ * 4);
+        redraw();
+        return true;
+    }
+
+    void redraw() {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        if (texture_) SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    std::uint64_t generation_ = ~std::uint64_t{0};
+    bool closed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Display> Display::open(const DisplayOptions& options, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The screen's size is known once the platform has booted; start with
+    // it scaled, and let a window fitted by hand be resized.
+    std::optional<Frame> first = snapshot_if_changed(~std::uint64_t{0}, 2s);
+    const int width = first ? first->width : 640;
+    const int height = first ? first->height : 480;
+    const int scale = options.scale > 0 ? options.scale : 1;
+    Uint32 flags = SDL_WINDOW_SHOWN | (options.scale == 0 ? SDL_WINDOW_RESIZABLE : 0);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          width * scale, height * scale, flags);
+    if (window == nullptr) {
+        error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer == nullptr) {
+        error = SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    if (options.scale > 0) SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+    SDL_RenderSetLogicalSize(renderer, width, height);
+    return std::make_unique<SdlDisplay>(window, renderer);
+}
+
+}  // namespace plat::display

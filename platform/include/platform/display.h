@@ -1,0 +1,29 @@
+// The front end that shows the platform's screen in a window of the host's
+// display and feeds the host's mouse and keyboard into the window system.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace plat::display {
+
+struct DisplayOptions {
+    std::string title = "VELM";
+    int scale = 1;  // 1, 2, ...: enlarged by whole pixels; 0 = fit the window
+};
+
+class Display {
+public:
+    // Opens a window; null, with the reason in `error`, where there is no
+    // display to open it on.
+    static std::unique_ptr<Display> open(const DisplayOptions& options, std::string& error);
+    virtual ~Display() = default;
+
+    // Shows frames and passes input on until `keep_running` answers false
+    // or the window is closed. Runs on the thread that opened the display,
+    // which must not be a task; sleeps while nothing changes.
+    virtual void run(const std::function<bool()>& keep_running) = 0;
+};
+
+}  // namespace plat::display
