@@ -90,6 +90,8 @@ bool ProfileCache::modify(const char* file_name, const std::function<Edit(IniDoc
     IniDocument edited = entry->document;
     if (edit(edited) == Edit::Unchanged) return true;
     std::string bytes = edited.serialize();
+    // Writing back what the file already holds would change nothing.
+    if (entry->stamp.state == FileStamp::State::Present && bytes == entry->bytes) return true;
     if (!replace_settings_file(entry->path, bytes)) return false;
     entry->stamp = stamp_of(entry->path);
     entry->bytes = std::move(bytes);

@@ -2,16 +2,16 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
-#include <array>
 #include <atomic>
 #include <cerrno>
 #include <ctime>
 #include <vector>
 
+#include "../files/attributes.h"
 #include "platform/faults.h"
+#include "win16/kernel/files.h"
 
 namespace plat::profile {
 
@@ -19,9 +19,6 @@ namespace {
 
 constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask
-// The extended attribute that holds the hidden, system and archive bits.
-constexpr const char* kDosAttributeName = "user.DOSATTRIB";
-constexpr std::size_t kDosAttributeMaxBytes = 256;
 
 std::int64_t nanoseconds(const timespec& time) {
     return static_cast<std::int64_t>(time.tv_sec) * kNanosecondsPerSecond + time.tv_nsec;
@@ -94,12 +91,6 @@ std::filesystem::path temporary_name_beside(const std::filesystem::path& path) {
     return path.parent_path() / name;
 }
 
-void copy_dos_attributes(int from_fd, int to_fd) {
-    std::array<char, kDosAttributeMaxBytes> value{};
-    const ssize_t size = ::fgetxattr(from_fd, kDosAttributeName, value.data(), value.size());
-    if (size >= 0) ::fsetxattr(to_fd, kDosAttributeName, value.data(), static_cast<std::size_t>(size), 0);
-}
-
 bool sync_directory(const std::filesystem::path& directory) {
     FileDescriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return fd.valid() && ::fsync(fd.get()) == 0;
@@ -147,13 +138,16 @@ std::optional<std::string> read_settings_file(const std::filesystem::path& path)
 
 bool replace_settings_file(const std::filesystem::path& path, std::string_view bytes) {
     mode_t mode = kNewFileMode;
-    FileDescriptor old_file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (old_file.valid()) {
-        struct stat info {};
-        if (::fstat(old_file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-        // A read-only file (no write bit) cannot be changed, as on DOS.
-        if ((info.st_mode & S_IWUSR) == 0) return false;
-        mode = info.st_mode & 07777;
+    struct stat old_status {};
+    std::optional<WORD> attributes;
+    const bool replacing = ::stat(path.c_str(), &old_status) == 0;
+    if (replacing) {
+        if (!S_ISREG(old_status.st_mode)) return false;
+        // A read-only file cannot be changed, as on DOS.
+        if (dos::host_read_only(old_status)) return false;
+        mode = old_status.st_mode & 07777;
+        WORD error = 0;
+        attributes = dos::read_attributes(path, error);
     } else if (errno != ENOENT) {
         return false;
     }
@@ -162,14 +156,17 @@ bool replace_settings_file(const std::filesystem::path& path, std::string_view b
     TemporaryFile temporary(temporary_name_beside(path));
     FileDescriptor out(::open(temporary.path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (!out.valid()) return false;
-    if (old_file.valid()) {
-        ::fchmod(out.get(), mode);  // the umask must not narrow an existing file's mode
-        copy_dos_attributes(old_file.get(), out.get());
-    }
+    if (replacing) ::fchmod(out.get(), mode);  // the umask must not narrow an existing file's mode
     if (!write_all(out.get(), bytes) || ::fsync(out.get()) != 0 || !out.close()) return false;
     if (::rename(temporary.path().c_str(), path.c_str()) != 0) return false;
     temporary.release();
     sync_directory(path.parent_path());
+
+    // The new file takes over the old one's hidden and system bits, and is
+    // marked for archiving as every file DOS writes.
+    if (replacing) dos::forget_attributes(old_status);
+    if (attributes) dos::write_attributes(path, static_cast<WORD>(*attributes | _A_ARCH));
+    else dos::mark_archive(path);
     return true;
 }
 

@@ -2,13 +2,14 @@
 // a write that cannot be done leaves the file exactly as it was.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/faults.h"
+#include "win16/kernel/files.h"
 #include "profile_test_fixture.h"
 
 namespace {
@@ -150,18 +151,33 @@ TEST_F(ProfileWriteTest, AFullDiskFailsTheWriteAndLeavesNoTemporaryFile) {
 TEST_F(ProfileWriteTest, TheRewrittenFileKeepsItsModeAndDosAttributes) {
     write_file(file(), "[Tamsel]\r\nMinutes=15\r\n");
     ::chmod(file().c_str(), 0640);
-    const std::string attributes = "\x02";  // hidden
-    const bool has_xattr = ::setxattr(file().c_str(), "user.DOSATTRIB", attributes.data(), attributes.size(), 0) == 0;
+    const char* dos_name = "C:\\WINDOWS\\TAMSEL.INI";
+    ASSERT_EQ(_dos_setfileattr(dos_name, _A_HIDDEN | _A_SYSTEM), 0u);
 
     EXPECT_TRUE(WritePrivateProfileString("Tamsel", "Minutes", "30", kFile));
     struct stat info {};
     ASSERT_EQ(::stat(file().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
-    if (has_xattr) {
-        char value[16] = {};
-        EXPECT_EQ(::getxattr(file().c_str(), "user.DOSATTRIB", value, sizeof value), 1);
-        EXPECT_EQ(value[0], '\x02');
-    }
+    UINT attributes = 0;
+    ASSERT_EQ(_dos_getfileattr(dos_name, &attributes), 0u);
+    EXPECT_EQ(attributes, _A_HIDDEN | _A_SYSTEM | _A_ARCH);
+}
+
+TEST_F(ProfileWriteTest, ANewFileIsMarkedForArchiving) {
+    EXPECT_TRUE(WritePrivateProfileString("Tamsel", "Minutes", "15", kFile));
+    UINT attributes = 0;
+    ASSERT_EQ(_dos_getfileattr("C:\\WINDOWS\\TAMSEL.INI", &attributes), 0u);
+    EXPECT_EQ(attributes, _A_ARCH);
+}
+
+TEST_F(ProfileWriteTest, WritingTheValueAFileHoldsLeavesTheFileAlone) {
+    write_file(file(), "[Tamsel]\r\nMinutes=15\r\n");
+    make_old(file());
+    const auto stamp = std::filesystem::last_write_time(file());
+    EXPECT_TRUE(WritePrivateProfileString("Tamsel", "Minutes", "15", kFile));
+    EXPECT_EQ(std::filesystem::last_write_time(file()), stamp);
+    EXPECT_TRUE(WritePrivateProfileString("Tamsel", "Minutes", "16", kFile));
+    EXPECT_NE(std::filesystem::last_write_time(file()), stamp);
 }
 
 TEST_F(ProfileWriteTest, WriteProfileStringWritesWinIni) {
