@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "text_search.h"
+
 namespace selbox {
 
 void ExchangeBuffer::assign(const char* text) {
@@ -10,7 +12,7 @@ void ExchangeBuffer::assign(const char* text) {
         clear();
         return;
     }
-    assign(std::string_view(text, strnlen(text, kRoom - 1)));
+    assign(std::string_view(text, bounded_length(text, kRoom - 1)));
 }
 
 void ExchangeBuffer::assign(std::string_view text) {

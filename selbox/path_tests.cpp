@@ -1,9 +1,9 @@
 #include "path_tests.h"
 
-#include <cstring>
 #include <string>
 
 #include "selbox/selbox.h"
+#include "text_search.h"
 #include "win16/kernel/files.h"
 
 namespace selbox {
@@ -57,7 +57,7 @@ short check_drive(const char* drive) {
         return 0;
     case DRIVE_REMOVABLE: {
         // The argument followed by a backslash: "a:" asks for the root.
-        const std::size_t length = strnlen(drive, SELBOX_TEXT_ROOM);
+        const std::size_t length = bounded_length(drive, SELBOX_TEXT_ROOM);
         if (length + 1 > static_cast<std::size_t>(SELBOX_LONGEST_TEXT)) return 0;
         const std::string root = std::string(drive, length) + '\\';
         return path_kind(root.c_str()) != PathKind::Missing ? 1 : 0;

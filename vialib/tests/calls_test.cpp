@@ -93,7 +93,10 @@ TEST_F(Calls, FortyWordsAreCalledAndFortyTwoRefused) {
     const std::vector<VLARGUMENT> twenty = longs(20);
     EXPECT_EQ(VL_EXECVAFUNCPTR(recorder_handle<DWORD, 20>(), twenty.data(), 20), 20);
     ASSERT_EQ(received().size(), 20u);
-    for (std::size_t i = 0; i < 20; ++i) EXPECT_EQ(received()[i], twenty[i].value) << i;
+    for (std::size_t i = 0; i < 20; ++i) {
+        const DWORD sent = twenty[i].value;  // a copy: the packed field may be misaligned
+        EXPECT_EQ(received()[i], sent) << i;
+    }
 
     std::vector<VLARGUMENT> forty_words;
     for (WORD i = 0; i < 40; ++i) forty_words.push_back({static_cast<DWORD>(1000 + i), VL_ARG_WORD});
