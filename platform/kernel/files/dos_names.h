@@ -13,6 +13,7 @@ namespace plat::dos {
 // ASCII upper case; bytes above 127 are left alone.
 char upper_char(char c);
 std::string upper(std::string_view text);
+std::string lower(std::string_view text);
 bool equal_ignoring_case(std::string_view a, std::string_view b);
 
 enum class Wildcards { Refused, Allowed };

@@ -1,6 +1,11 @@
 #include "dos_path.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <memory>
+#include <iterator>
 #include <system_error>
 
 #include "platform/system.h"
@@ -59,20 +64,31 @@ bool inside(const std::filesystem::path& path, const std::filesystem::path& root
     return true;
 }
 
+struct Entry {
+    std::string name;
+    bool link = false;
+};
+
 // The entry of `directory` that `name` names without regard to case: the
-// exact spelling when present, else the first match in name order.
-std::optional<std::string> find_entry(const std::filesystem::path& directory, const std::string& name) {
-    std::error_code ec;
-    for (const std::string& spelling : {name, upper(name)}) {
-        if (std::filesystem::symlink_status(directory / spelling, ec).type() != std::filesystem::file_type::not_found &&
-            !ec)
-            return spelling;
+// spelling given, upper or lower case when present (one look-up each),
+// else the first match in name order, which takes a read of the directory.
+std::optional<Entry> find_entry(const std::filesystem::path& directory, const std::string& name) {
+    struct stat status {};
+    std::string tried[3] = {name, upper(name), lower(name)};
+    for (std::size_t i = 0; i < std::size(tried); ++i) {
+        if (i > 0 && (tried[i] == tried[0] || tried[i] == tried[i - 1])) continue;
+        if (::lstat((directory / tried[i]).c_str(), &status) == 0) return Entry{tried[i], S_ISLNK(status.st_mode)};
     }
-    std::optional<std::string> best;
-    std::filesystem::directory_iterator it(directory, ec), end;
-    for (; !ec && it != end; it.increment(ec)) {
-        std::string candidate = it->path().filename().string();
-        if (equal_ignoring_case(candidate, name) && (!best || candidate < *best)) best = std::move(candidate);
+    std::optional<Entry> best;
+    std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(directory.c_str()), ::closedir);
+    if (!listing) return best;
+    while (const dirent* item = ::readdir(listing.get())) {
+        const std::string_view candidate = item->d_name;
+        if (!equal_ignoring_case(candidate, name) || (best && candidate >= best->name)) continue;
+        bool link = item->d_type == DT_LNK;
+        if (item->d_type == DT_UNKNOWN)
+            link = ::lstat((directory / candidate).c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+        best = Entry{std::string(candidate), link};
     }
     return best;
 }
@@ -185,21 +201,20 @@ std::optional<DosPath> parse_path(std::string_view path, Wildcards last, WORD& e
 std::optional<std::filesystem::path> host_path_of(const DosPath& path, WORD& error) {
     const Drive* drive = ready_drive(path.drive, error);
     if (drive == nullptr) return std::nullopt;
-    const std::filesystem::path root = canonical_or_empty(drive->host);
-    if (root.empty()) {
-        error = ERROR_NOT_READY;
-        return std::nullopt;
-    }
+    std::filesystem::path root;  // canonical, taken when a link needs it
 
     std::filesystem::path result = drive->host;
     bool existing = true;
     for (const std::string& component : path.components) {
         if (existing) {
             if (auto entry = find_entry(result, component)) {
-                result /= *entry;
-                if (!link_stays_inside(result, root)) {
-                    error = ERROR_ACCESS_DENIED;
-                    return std::nullopt;
+                result /= entry->name;
+                if (entry->link) {
+                    if (root.empty()) root = canonical_or_empty(drive->host);
+                    if (root.empty() || !link_stays_inside(result, root)) {
+                        error = ERROR_ACCESS_DENIED;
+                        return std::nullopt;
+                    }
                 }
                 continue;
             }

@@ -1,0 +1,118 @@
+// Mapping a DOS path to its host file against a plain stat of the host path
+// the mapping finds: with the host's spelling equal to the DOS name, with
+// lower-case host names (both found with one look-up per name), and with
+// mixed-case host names in a directory of 500 entries, where each look-up
+// reads the directory. The ratios are printed after the runs.
+#include <benchmark/benchmark.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/dos_paths.h"
+#include "platform/system.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kCrowdedEntries = 500;
+constexpr const char* kQuickPath = "C:\\WINWORD\\STARTUP\\PIXBAR6.WLL";
+constexpr const char* kLowerCasePath = "C:\\WINWORD\\MACROS\\ACTION250.TXT";
+constexpr const char* kMixedCasePath = "C:\\WINWORD\\Mixed\\ACTION250.TXT";
+
+fs::path g_root;
+
+void touch(const fs::path& path) {
+    fs::create_directories(path.parent_path());
+    std::ofstream out(path);
+}
+
+void boot() {
+    g_root = fs::temp_directory_path() / ("velm-dos-path-bench-" + std::to_string(::getpid()));
+    fs::create_directories(g_root);
+    plat::BootOptions options;
+    options.root = g_root;
+    options.clock = plat::ClockMode::Manual;
+    plat::System::boot(options);
+    touch(g_root / "drive_c" / "WINWORD" / "STARTUP" / "PIXBAR6.WLL");
+    for (int i = 0; i < kCrowdedEntries; ++i) {
+        touch(g_root / "drive_c" / "WINWORD" / "MACROS" / ("action" + std::to_string(i) + ".txt"));
+        touch(g_root / "drive_c" / "WINWORD" / "Mixed" / ("Action" + std::to_string(i) + ".Txt"));
+    }
+}
+
+void shut_down() {
+    plat::System::shut_down();
+    std::error_code ignored;
+    fs::remove_all(g_root, ignored);
+}
+
+void map_path(benchmark::State& state, const char* dos_path) {
+    for (auto _ : state) {
+        auto host = plat::dos::host_path(dos_path);
+        if (!host) state.SkipWithError("the path did not map");
+        benchmark::DoNotOptimize(host);
+    }
+}
+
+void stat_host(benchmark::State& state, const char* dos_path) {
+    const auto host = plat::dos::host_path(dos_path);
+    if (!host) {
+        state.SkipWithError("the path did not map");
+        return;
+    }
+    struct stat status {};
+    for (auto _ : state) benchmark::DoNotOptimize(::stat(host->c_str(), &status));
+}
+
+void BM_MapQuickPath(benchmark::State& state) { map_path(state, kQuickPath); }
+void BM_StatQuickPath(benchmark::State& state) { stat_host(state, kQuickPath); }
+void BM_MapLowerCasePath(benchmark::State& state) { map_path(state, kLowerCasePath); }
+void BM_StatLowerCasePath(benchmark::State& state) { stat_host(state, kLowerCasePath); }
+void BM_MapMixedCasePath(benchmark::State& state) { map_path(state, kMixedCasePath); }
+void BM_StatMixedCasePath(benchmark::State& state) { stat_host(state, kMixedCasePath); }
+
+BENCHMARK(BM_MapQuickPath);
+BENCHMARK(BM_StatQuickPath);
+BENCHMARK(BM_MapLowerCasePath);
+BENCHMARK(BM_StatLowerCasePath);
+BENCHMARK(BM_MapMixedCasePath);
+BENCHMARK(BM_StatMixedCasePath);
+
+// Keeps the time per iteration of every run, to print the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                seconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void print_ratio(const char* what, const char* ours, const char* reference) const {
+        auto a = seconds_.find(ours), b = seconds_.find(reference);
+        if (a == seconds_.end() || b == seconds_.end() || b->second <= 0) return;
+        std::printf("%s: %.1f (time of %s relative to %s)\n", what, a->second / b->second, ours, reference);
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    boot();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.print_ratio("quick mapping", "BM_MapQuickPath", "BM_StatQuickPath");
+    reporter.print_ratio("lower-case mapping", "BM_MapLowerCasePath", "BM_StatLowerCasePath");
+    reporter.print_ratio("mixed-case mapping", "BM_MapMixedCasePath", "BM_StatMixedCasePath");
+    shut_down();
+    return 0;
+}
