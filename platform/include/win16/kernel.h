@@ -2,6 +2,7 @@
 // resources, DOS files, settings files and strings.
 #pragma once
 
+#include "win16/kernel/calendar.h"
 #include "win16/kernel/files.h"
 #include "win16/kernel/memory.h"
 #include "win16/kernel/modules.h"
