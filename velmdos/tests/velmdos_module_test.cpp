@@ -1,6 +1,7 @@
 // VELMDOS.DLL loaded as the file manager loads it, with DATIMO.DLL beside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "platform/dos_paths.h"
 #include "platform/faults.h"
+#include "platform/module_image.h"
 #include "testing/test_system.h"
 #include "velmdos/velmdos.h"
 #include "win16/kernel.h"
@@ -86,6 +88,20 @@ TEST_F(VelmdosModule, ReportsVersionOneZero) {
     EXPECT_NE(GetProcAddress(module_, MAKEINTRESOURCE(1)), 0u);  // the exit procedure
     // DATIMO came in with it, as its import.
     EXPECT_NE(GetModuleHandle("DATIMO"), 0);
+}
+
+TEST_F(VelmdosModule, ImportsDatimosFormatCallsByOrdinal) {
+    auto image = plat::read_module_image_file(fs::path(VELM_MODULE_DIR) / "VELMDOS.DLL");
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->imports.size(), 2u);
+    for (const auto& [symbol, ordinal] : {std::pair<std::string, WORD>{"TIMEFORMATDATE", 7}, {"TIMEFORMATTIME", 8}}) {
+        auto it = std::find_if(image->imports.begin(), image->imports.end(),
+                               [&](const plat::ImportEntry& entry) { return entry.symbol == symbol; });
+        ASSERT_NE(it, image->imports.end()) << symbol;
+        EXPECT_EQ(it->module, "DATIMO");
+        EXPECT_EQ(it->ordinal, ordinal);
+    }
+    for (WORD ordinal = 1; ordinal <= 8; ++ordinal) EXPECT_NE(GetProcAddress(module_, MAKEINTRESOURCE(ordinal)), 0u);
 }
 
 TEST_F(VelmdosModule, CopiesFilesOfEverySizeByteForByte) {
