@@ -104,9 +104,15 @@ bool matches_everything(std::string_view pattern) {
            !pattern.empty() && pattern.front() != '.';
 }
 
-// The entries of `directory` that match, one per DOS name, in name order.
-// Where two host names differ only in case, the one that path look-up
-// takes (the upper-case spelling, else the first) is listed.
+// Where host names differ only in case, path look-up of the DOS name
+// takes the upper-case spelling, then the lower-case one, then the first.
+std::pair<int, std::string_view> look_up_order(std::string_view host_name, const std::string& dos_name) {
+    const int rank = host_name == dos_name ? 0 : host_name == lower(dos_name) ? 1 : 2;
+    return {rank, host_name};
+}
+
+// The entries of `directory` that match, one per DOS name, in name order,
+// each the host entry that path look-up takes.
 std::vector<FoundEntry> list_directory(const std::filesystem::path& directory, const std::filesystem::path& root,
                                        std::string_view pattern) {
     std::map<std::string, std::string> spellings;  // DOS name -> host name
@@ -116,7 +122,7 @@ std::vector<FoundEntry> list_directory(const std::filesystem::path& directory, c
         if (!short_name(host_name) || !matches_pattern(host_name, pattern)) continue;
         std::string dos_name = upper(host_name);
         auto [slot, added] = spellings.emplace(dos_name, host_name);
-        if (!added && slot->second != dos_name && (host_name == dos_name || host_name < slot->second))
+        if (!added && look_up_order(host_name, dos_name) < look_up_order(slot->second, dos_name))
             slot->second = host_name;
     }
     std::vector<FoundEntry> entries;

@@ -94,9 +94,25 @@ TEST_F(FilesPathsTest, HostPathsAreFoundWithoutRegardToCase) {
 
 TEST_F(FilesPathsTest, AnExactSpellingWinsOverOtherCases) {
     write_file(drive_c("readme.txt"), "lower");
-    write_file(drive_c("README.TXT"), "upper");
+    write_file(drive_c("README.TXT"), "upper case");
     EXPECT_EQ(plat::dos::host_path("C:\\Readme.Txt"), drive_c("README.TXT"));
     EXPECT_EQ(plat::dos::host_path("C:\\readme.txt"), drive_c("readme.txt"));
+    write_file(drive_c("Notes.txt"), "mixed case");
+    write_file(drive_c("notes.txt"), "lower");
+    EXPECT_EQ(plat::dos::host_path("C:\\NOTES.TXT"), drive_c("notes.txt"));
+    write_file(drive_c("Memo.Txt"), "m");
+    write_file(drive_c("MeMo.txt"), "mm");
+    EXPECT_EQ(plat::dos::host_path("C:\\MEMO.TXT"), drive_c("MeMo.txt"));  // the first in name order
+
+    // A directory search lists the same entries that look-up takes (the
+    // contents differ in length).
+    find_t found{};
+    for (UINT error = _dos_findfirst("C:\\*.TXT", _A_NORMAL, &found); error == 0; error = _dos_findnext(&found)) {
+        const std::string dos = std::string("C:\\") + found.name;
+        const auto host = plat::dos::host_path(dos);
+        ASSERT_TRUE(host);
+        EXPECT_EQ(found.size, fs::file_size(*host)) << dos;
+    }
 }
 
 TEST_F(FilesPathsTest, DotDotNeverLeavesTheDrive) {
