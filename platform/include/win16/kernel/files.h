@@ -4,8 +4,14 @@
 //
 // Paths are DOS paths: a drive letter, backslashes (forward slashes are
 // accepted too), `.` and `..`; relative paths are taken against the current
-// task's drive and directory. Names are looked up without regard to case.
-// A path must be shorter than 128 characters.
+// task's drive and directory; `..` at a root stays at the root. Names are
+// looked up without regard to case, and a symbolic link on the host that
+// leads off its drive is refused (ERROR_ACCESS_DENIED). Names longer than
+// 8.3 are kept whole rather than cut short. A path must be shorter than
+// 128 characters.
+//
+// A removable drive has no disk while its host directory is missing: its
+// paths, and files still open on it, give ERROR_NOT_READY until it is back.
 //
 // Failing calls keep their DOS error number, which plat::dos::last_error()
 // returns until the next failing call.
@@ -130,8 +136,9 @@ UINT _dos_setfileattr(LPCSTR path, UINT attributes);
 // Searching a directory. `path` may hold * and ? in its last component;
 // normal files are always found, hidden and system files and directories
 // only when `attributes` asks for them (with "." and ".." in directories
-// below the root). 0, or the DOS error (ERROR_NO_MORE_FILES once nothing
-// more matches, ERROR_PATH_NOT_FOUND for a missing directory).
+// below the root). Only names that fit 8.3 are listed, in name order.
+// 0, or the DOS error (ERROR_NO_MORE_FILES once nothing more matches,
+// ERROR_PATH_NOT_FOUND for a missing directory).
 struct find_t {
     char reserved[21];  // the search's state
     BYTE attrib;
