@@ -28,6 +28,13 @@ bool is_header(const std::filesystem::path& file) {
     return ext == ".h" || ext == ".hpp" || ext == ".hh";
 }
 
+// Headers whose Windows names the compiler knows already (script_names):
+// scripts include them by habit, and they need not exist.
+bool is_system_header(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name == "windows.h" || name == "ver.h" || name == "winver.h";
+}
+
 std::string read_text(const std::filesystem::path& file, bool& ok) {
     std::ifstream in(file, std::ios::binary);
     ok = static_cast<bool>(in);
@@ -234,6 +241,7 @@ void ScriptSource::include(const Token& line, std::string_view rest) {
         fail(line, "#include needs a file name in quotes or angle brackets");
     const std::string name = spec.substr(1, spec.size() - 2);
     auto found = spec.front() == '"' ? search(frames_.back()->dir, name) : search({}, name);
+    if (!found && is_system_header(name)) return;
     if (!found) fail(line, "cannot find include file '" + name + "'");
     open(*found, is_header(*found), &line);
 }

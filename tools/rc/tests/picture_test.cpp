@@ -76,7 +76,8 @@ TEST_F(PictureTest, DepthFollowsTheColourCountOrTheFile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         write("p.txt", c.text);
-        auto dib = res::parse_dib(compiled("1 BITMAP \"p.txt\""));
+        const auto data = compiled("1 BITMAP \"p.txt\"");
+        auto dib = res::parse_dib(data);
         ASSERT_TRUE(dib);
         EXPECT_EQ(dib->bit_count, c.bits);
         if (c.text == greys) {
@@ -92,7 +93,8 @@ TEST_F(PictureTest, DepthFollowsTheColourCountOrTheFile) {
 
 TEST_F(PictureTest, PngPixelsSurviveAsTrueColourAndIndexedBitmaps) {
     write("four.png", png_of(2, 2, {0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0xFFFFFFFF}));
-    auto dib = res::parse_dib(compiled("1 BITMAP \"four.png\""));
+    const auto four = compiled("1 BITMAP \"four.png\"");
+    auto dib = res::parse_dib(four);
     ASSERT_TRUE(dib);
     EXPECT_EQ(dib->bit_count, 4);
     EXPECT_EQ(dib->pixel(0, 0), kRed);
@@ -103,7 +105,8 @@ TEST_F(PictureTest, PngPixelsSurviveAsTrueColourAndIndexedBitmaps) {
     std::vector<std::uint32_t> gradient;
     for (std::uint32_t i = 0; i < 300; ++i) gradient.push_back((i << 8) | 0xFF);
     write("wide.png", png_of(300, 1, gradient));
-    auto wide = res::parse_dib(compiled("1 BITMAP \"wide.png\""));
+    const auto wide_data = compiled("1 BITMAP \"wide.png\"");
+    auto wide = res::parse_dib(wide_data);
     ASSERT_TRUE(wide);
     EXPECT_EQ(wide->bit_count, 24);
     EXPECT_EQ(wide->stride, 900u);

@@ -52,6 +52,8 @@ TEST_F(ScriptLanguageTest, DefinesComeFromIncludedHeadersAndConditionsSelectText
           "#endif\n");
     write("more.rc", "STRINGTABLE BEGIN 40, \"included script\" END\n");
     auto result = compile(
+        "#include <windows.h>\n"
+        "#include \"VER.H\"\n"
         "#include \"include/ids.h\"\n"
         "#include <more.rc>\n"
         "#pragma code_page(1252)\n"
