@@ -1,7 +1,8 @@
 // The token stream of a resource script after preprocessing: #include
 // (whole scripts, or only the preprocessor lines of C headers), #define
 // of object-like macros (expanded where their names appear), conditional
-// sections, and the search for the files a script names.
+// sections, and the search for the files a script names. windows.h and
+// ver.h need not exist: the names they hold are built in.
 #pragma once
 
 #include <deque>
