@@ -180,14 +180,13 @@ void double_click(HWND window, POINT client) {
 }
 
 void drag_screen(POINT from, POINT to) {
+    // Everything is queued before the first message is handled: a press
+    // may start a loop of its own (moving a window) that reads the rest.
     constexpr int kSteps = 4;
     plat::user::post_mouse_move(from);
     plat::user::post_mouse_button(MouseButton::Left, true, from);
-    pump();
-    for (int step = 1; step <= kSteps; ++step) {
+    for (int step = 1; step <= kSteps; ++step)
         plat::user::post_mouse_move({from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps});
-        pump();
-    }
     plat::user::post_mouse_button(MouseButton::Left, false, to);
     pump();
 }

@@ -18,7 +18,8 @@ HWND find_by_class(const std::string& class_name);
 HWND find_by_caption(const std::string& caption);
 HWND find_control(HWND parent, int id);
 
-// Points are client coordinates of `window`. The manual clock does not
+// Points are client coordinates of `window`. Each call queues all its
+// events before handling any, so that a loop a press starts reads them. The manual clock does not
 // move, so two clicks on a window whose class takes double clicks make
 // one; advance the clock between them when that is not wanted.
 void move_to(HWND window, POINT client);
