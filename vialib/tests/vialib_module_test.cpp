@@ -95,7 +95,7 @@ TEST_F(VialibModule, CallsWithArgumentListsThroughTheModule) {
     using vialib_test::received;
     const VLARGUMENT list[] = {{7, VL_ARG_WORD}, {65538, VL_ARG_LONG}};
     auto* call = export_at<decltype(VL_EXECVAFUNCPTR)>(3);
-    EXPECT_EQ(call(MakeProcInstance(vialib_test::recorder<DWORD>(std::make_index_sequence<2>{}), 0), list, 2), 2);
+    EXPECT_EQ(call(vialib_test::recorder_handle<DWORD, 2>(), list, 2), 2);
     EXPECT_EQ(received(), (std::vector<DWORD>{7, 65538}));
 
     std::vector<VLARGUMENT> twenty_one(21, VLARGUMENT{1, VL_ARG_LONG});
