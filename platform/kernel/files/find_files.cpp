@@ -135,6 +135,9 @@ std::vector<FoundEntry> list_directory(const std::filesystem::path& directory, c
 }
 
 UINT start_search(LPCSTR path, UINT attributes, find_t& found) {
+    // A record that held an unfinished search gives that search up.
+    if (const DWORD earlier = search_id(found); earlier != 0) searches().remove(earlier);
+    store_search_id(found, 0);
     WORD error = 0;
     auto parsed = parse_path(path != nullptr ? path : "", Wildcards::Allowed, error);
     if (!parsed) return fail_with(error);

@@ -127,6 +127,10 @@ TEST_F(FilesFindTest, FailedSearches) {
     // A record that no search filled ends at once.
     find_t blank{};
     EXPECT_EQ(_dos_findnext(&blank), ERROR_NO_MORE_FILES);
+    // A failed search in a record ends the one it held.
+    ASSERT_EQ(_dos_findfirst("C:\\DOCS\\*.*", _A_NORMAL, &found), 0u);
+    EXPECT_EQ(_dos_findfirst("C:\\DOCS\\*.XLS", _A_NORMAL, &found), ERROR_NO_MORE_FILES);
+    EXPECT_EQ(_dos_findnext(&found), ERROR_NO_MORE_FILES);
 }
 
 TEST_F(FilesFindTest, ManyAbandonedSearchesDoNotPileUp) {
