@@ -57,6 +57,33 @@ HFILE fail(OFSTRUCT& of, WORD error) {
     return HFILE_ERROR;
 }
 
+HFILE delete_file(OFSTRUCT& of) { return _unlink(of.szPathName) == 0 ? 1 : fail(of, last_error()); }
+
+// Only a question: it holds nothing open, so share modes do not hide an
+// existing file.
+HFILE test_existence(const ResolvedPath& path, OFSTRUCT& of) {
+    struct stat status {};
+    if (::stat(path.host.c_str(), &status) != 0) return fail(of, dos_error_from_errno(errno, path.host));
+    if (S_ISDIR(status.st_mode) || ::access(path.host.c_str(), R_OK) != 0) return fail(of, ERROR_ACCESS_DENIED);
+    store_stamp(of, dos_stamp_of(status.st_mtime));
+    const HFILE next = file_table().next_handle();
+    return next == HFILE_ERROR ? FileTable::kFirstHandle : next;
+}
+
+HFILE open_or_create(const ResolvedPath& path, OpenRequest request, OFSTRUCT& of, UINT style) {
+    if ((style & OF_CREATE) != 0) {
+        request.creation = Creation::CreateOrTruncate;
+        if (request.access == READ) request.access = READ_WRITE;
+    }
+    WORD error = 0;
+    const HFILE file = open_resolved(path, request, error);
+    if (file == HFILE_ERROR) return fail(of, error);
+    record_stamp(of, file);
+    // OF_CREATE with OF_EXIST makes the file and closes it again.
+    if ((style & OF_EXIST) != 0) _lclose(file);
+    return file;
+}
+
 HFILE open_file(const char* name, OFSTRUCT& of, UINT style) {
     of.cBytes = sizeof(OFSTRUCT);
     of.nErrCode = 0;
@@ -77,27 +104,9 @@ HFILE open_file(const char* name, OFSTRUCT& of, UINT style) {
     of.fFixedDisk = path->drive->removable ? 0 : 1;
 
     if ((style & OF_PARSE) != 0) return 0;
-    if ((style & OF_DELETE) != 0) return _unlink(of.szPathName) == 0 ? 1 : fail(of, last_error());
-    if ((style & (OF_EXIST | OF_CREATE)) == OF_EXIST) {
-        // Only a question: it holds nothing open, so share modes do not
-        // hide an existing file.
-        struct stat status {};
-        if (::stat(path->host.c_str(), &status) != 0) return fail(of, dos_error_from_errno(errno, path->host));
-        if (S_ISDIR(status.st_mode) || ::access(path->host.c_str(), R_OK) != 0) return fail(of, ERROR_ACCESS_DENIED);
-        store_stamp(of, dos_stamp_of(status.st_mtime));
-        const HFILE next = file_table().next_handle();
-        return next == HFILE_ERROR ? FileTable::kFirstHandle : next;
-    }
-    if ((style & OF_CREATE) != 0) {
-        request->creation = Creation::CreateOrTruncate;
-        if (request->access == READ) request->access = READ_WRITE;
-    }
-    const HFILE file = open_resolved(*path, *request, error);
-    if (file == HFILE_ERROR) return fail(of, error);
-    record_stamp(of, file);
-    // OF_CREATE with OF_EXIST makes the file and closes it again.
-    if ((style & OF_EXIST) != 0) _lclose(file);
-    return file;
+    if ((style & OF_DELETE) != 0) return delete_file(of);
+    if ((style & (OF_EXIST | OF_CREATE)) == OF_EXIST) return test_existence(*path, of);
+    return open_or_create(*path, *request, of, style);
 }
 
 HFILE open_by_path(LPCSTR path, const OpenRequest& request) {
