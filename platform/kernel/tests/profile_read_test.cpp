@@ -220,4 +220,19 @@ TEST_F(ProfileReadTest, ValuesLongerThanAnyBufferAreCut) {
     EXPECT_EQ(names[kBufferSize - 1], '\0');
 }
 
+TEST_F(ProfileReadTest, BinaryJunkReadsAsWhatLinesCanBeMadeOf) {
+    using namespace std::string_literals;
+    write_file(windows_file("JUNK.INI"), "\xFF\xFE\0\0\x1A\x01\r\n[good]\r\nk=v\0hidden\r\n\x80\x81=\x82\r\n"
+                                         "[no bracket\r\nx=1\r\n\0[nul]\r\ny=2"s);
+    EXPECT_EQ(read_string("good", "k", "", "JUNK.INI"), "v");
+    EXPECT_EQ(read_string("good", "\x80\x81", "", "JUNK.INI"), "\x82");
+    EXPECT_EQ(read_string("no bracket", "x", "", "JUNK.INI"), "1");
+    // A line that starts with NUL holds nothing, so y stays in [no bracket].
+    EXPECT_EQ(read_string("no bracket", "y", "", "JUNK.INI"), "2");
+    EXPECT_EQ(read_string("nul", "y", "none", "JUNK.INI"), "none");
+    char names[kBufferSize];
+    EXPECT_EQ(GetPrivateProfileString("good", nullptr, "", names, kBufferSize, "JUNK.INI"), 5);
+    EXPECT_EQ(std::string(names, 6), "k\0\x80\x81\0\0"s);
+}
+
 }  // namespace
