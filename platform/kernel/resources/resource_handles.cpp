@@ -50,6 +50,27 @@ LoadedResource* loaded(HGLOBAL handle) {
     return dynamic_cast<LoadedResource*>(plat::handles().find<plat::Object>(handle, ObjectKind::Resource));
 }
 
+// Frees the handles of resources whose module is no longer loaded, as the
+// module's resources would have gone with it.
+void forget_unloaded_modules() {
+    auto& cache = found_handles();
+    for (auto it = cache.begin(); it != cache.end();) {
+        FoundResource* resource = found(it->second);
+        // A handle that names something else now is no longer this cache's to free.
+        if (resource && key_of(resource->module, resource->type, resource->name) != it->first) resource = nullptr;
+        if (resource && plat::modules::image_of(resource->module) != nullptr) {
+            ++it;
+            continue;
+        }
+        if (resource) {
+            if (LoadedResource* copy = loaded(resource->loaded); copy && copy->source == it->second)
+                plat::handles().remove(resource->loaded, ObjectKind::Resource);
+            plat::handles().remove(it->second, ObjectKind::Resource);
+        }
+        it = cache.erase(it);
+    }
+}
+
 const plat::ResourceEntry* entry_of(const FoundResource& resource) {
     const plat::ModuleImage* image = plat::modules::image_of(resource.module);
     return image ? image->find_resource(resource.type, resource.name) : nullptr;
@@ -70,6 +91,7 @@ HRSRC FindResource(HINSTANCE instance, LPCSTR name, LPCSTR type) {
         if (known && key_of(known->module, known->type, known->name) == key) return it->second;
         cache.erase(it);
     }
+    forget_unloaded_modules();
     auto resource = std::make_shared<FoundResource>();
     resource->module = module;
     resource->type = entry->type;

@@ -143,6 +143,22 @@ TEST_F(ResourcesApiTest, UsageCountsAndStaleHandlesFailCleanly) {
     EXPECT_EQ(LoadString(gone, 1, reinterpret_cast<char*>(&found), 1), 0);
 }
 
+TEST_F(ResourcesApiTest, ResourcesGoWithTheirModule) {
+    HRSRC found = FindResource(library_, MAKEINTRESOURCE(1000), MAKEINTRESOURCE(300));
+    HGLOBAL loaded = LoadResource(library_, found);
+    ASSERT_NE(LockResource(loaded), nullptr);
+    FreeLibrary(library_);
+
+    // Loaded again, the library's resources work as before; the old handles are gone.
+    library_ = LoadLibrary("C:\\TEST\\RESTEST.DLL");
+    ASSERT_GT(library_, 32);
+    HRSRC again = FindResource(library_, MAKEINTRESOURCE(1000), MAKEINTRESOURCE(300));
+    ASSERT_NE(again, 0);
+    EXPECT_EQ(SizeofResource(library_, again), 9u);
+    EXPECT_EQ(LockResource(loaded), nullptr);
+    EXPECT_EQ(SizeofResource(library_, found), 0u);
+}
+
 TEST_F(ResourcesApiTest, LoadStringCopiesAtMostSizeMinusOneCharacters) {
     const std::string thirty_two = "A string of exactly thirty-two!!";
     ASSERT_EQ(thirty_two.size(), 32u);
