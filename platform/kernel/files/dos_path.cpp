@@ -57,6 +57,7 @@ std::optional<DosPath> fail(WORD& error, WORD code) {
 }
 
 bool inside(const std::filesystem::path& path, const std::filesystem::path& root) {
+    if (root.empty()) return false;
     auto p = path.begin();
     for (auto r = root.begin(); r != root.end(); ++r, ++p) {
         if (p == path.end() || *p != *r) return false;
