@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask
+constexpr std::size_t kReadChunkBytes = 64 * 1024;
 
 std::int64_t nanoseconds(const timespec& time) {
     return static_cast<std::int64_t>(time.tv_sec) * kNanosecondsPerSecond + time.tv_nsec;
@@ -115,13 +116,14 @@ FileStamp stamp_of(const std::filesystem::path& path) {
 }
 
 std::optional<std::string> read_settings_file(const std::filesystem::path& path) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: a FIFO put where the file should be must not hang the open.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.valid()) return std::nullopt;
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     if (static_cast<std::uintmax_t>(info.st_size) > kMaxSettingsFileBytes) return std::nullopt;
     std::string bytes;
-    std::vector<char> chunk(64 * 1024);
+    std::vector<char> chunk(kReadChunkBytes);
     for (;;) {
         const ssize_t got = ::read(fd.get(), chunk.data(), chunk.size());
         if (got < 0) {
