@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/dos_paths.h"
 #include "platform/system.h"
@@ -134,6 +135,13 @@ TEST_F(FilesPathsTest, LinksThatLeadOffTheDriveAreRefused) {
         EXPECT_EQ(error, 5) << path;
     }
     EXPECT_EQ(plat::dos::host_path("C:\\WIN\\WIN.INI"), drive_c("win/WIN.INI"));
+
+    // Directory searches pass over them too.
+    std::vector<std::string> listed;
+    find_t found{};
+    for (UINT error = _dos_findfirst("C:\\*.*", _A_SUBDIR, &found); error == 0; error = _dos_findnext(&found))
+        listed.push_back(found.name);
+    EXPECT_EQ(listed, (std::vector<std::string>{"WIN", "WINDOWS"}));
 }
 
 TEST_F(FilesPathsTest, ARemovableDriveIsReadyOnlyWithItsDisk) {
