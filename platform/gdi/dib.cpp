@@ -17,6 +17,9 @@ namespace {
 
 constexpr std::size_t kCoreHeaderSize = sizeof(BITMAPCOREHEADER);
 constexpr std::size_t kInfoHeaderSize = sizeof(BITMAPINFOHEADER);
+// The largest header of the later versions of the format, which start with
+// the 40-byte one; anything longer is damage, not a header.
+constexpr std::size_t kLargestHeaderSize = 124;
 
 std::size_t dib_stride(int width, int bits) { return ((static_cast<std::size_t>(width) * bits + 31) / 32) * 4; }
 
@@ -46,7 +49,7 @@ std::optional<DibLayout> read_dib_layout(const void* info, UINT usage, DeviceCon
         layout.height = header.bcHeight;
         layout.bits = header.bcBitCount;
         planes = header.bcPlanes;
-    } else if (size >= kInfoHeaderSize) {
+    } else if (size >= kInfoHeaderSize && size <= kLargestHeaderSize) {
         BITMAPINFOHEADER header;
         std::memcpy(&header, info, sizeof(header));
         if (header.biCompression != BI_RGB) return std::nullopt;
@@ -199,7 +202,7 @@ int GetDIBits(HDC handle, HBITMAP bitmap_handle, UINT start_scan, UINT scan_coun
     const Surface& surface = bitmap->surface;
     const DWORD size = info->bmiHeader.biSize;
     const bool core = size == sizeof(BITMAPCOREHEADER);
-    if (!core && size < sizeof(BITMAPINFOHEADER)) return 0;
+    if (!core && (size < sizeof(BITMAPINFOHEADER) || size > kLargestHeaderSize)) return 0;
     int wanted_bits = core ? reinterpret_cast<BITMAPCOREHEADER*>(info)->bcBitCount : info->bmiHeader.biBitCount;
     if (wanted_bits == 0) wanted_bits = surface.depth;
     if (!valid_depth(wanted_bits)) return 0;

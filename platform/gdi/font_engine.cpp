@@ -69,6 +69,7 @@ struct FreeType {
     }
     ~FreeType() {
         if (library != nullptr) FT_Done_FreeType(library);
+        FcFini();
     }
 };
 
@@ -144,6 +145,8 @@ std::vector<std::string> families_for(const LOGFONT& font) {
 }
 
 SizedFont* realize_font(const LOGFONT& font) {
+    // The library must outlive the cache of faces made with it.
+    freetype();
     const std::vector<std::string> families = families_for(font);
     const int weight = font.lfWeight == FW_DONTCARE ? FW_NORMAL : std::clamp(font.lfWeight, 1, 1000);
     const bool italic = font.lfItalic != 0;

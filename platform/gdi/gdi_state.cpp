@@ -50,8 +50,13 @@ GdiState& state() {
         reset_system_palette();
         const Pixel desktop = nearest_solid(rgb32_from_colorref(kDefaultSysColors[COLOR_BACKGROUND]), kDefaultDepth);
         g_state->screen = Surface(kDefaultWidth, kDefaultHeight, kDefaultDepth, desktop);
-        // The handles die with the system, so the state must too.
-        if (System* running = System::get()) running->at_shut_down([] { g_state.reset(); });
+    }
+    // The handles die with the system, so the state must too.
+    if (!g_state->tied_to_system) {
+        if (System* running = System::get()) {
+            running->at_shut_down([] { g_state.reset(); });
+            g_state->tied_to_system = true;
+        }
     }
     return *g_state;
 }

@@ -25,6 +25,7 @@ struct GdiState {
     std::array<COLORREF, kSysColorCount> sys_colors{};
     std::map<WORD, WORD> system_icons;
     std::map<WORD, WORD> system_cursors;
+    bool tied_to_system = false;
 };
 
 GdiState& state();

@@ -161,6 +161,7 @@ TEST_F(BitmapsTest, DamagedDibHeadersAreRefused) {
     };
     const Damage damages[] = {
         {"header size", [](BITMAPINFOHEADER& h) { h.biSize = 20; }},
+        {"header too long", [](BITMAPINFOHEADER& h) { h.biSize = 4096; }},
         {"bit count", [](BITMAPINFOHEADER& h) { h.biBitCount = 16; }},
         {"compression", [](BITMAPINFOHEADER& h) { h.biCompression = BI_RLE8; }},
         {"planes", [](BITMAPINFOHEADER& h) { h.biPlanes = 3; }},
