@@ -1,0 +1,61 @@
+#include "session.h"
+
+#include <algorithm>
+#include <strings.h>
+
+namespace winword {
+
+Session::Session(const LanguageFiles& files) : speller_(files.dictionary), thesaurus_(files.thesaurus) {}
+
+Document& Session::new_document() {
+    documents_.push_back(std::make_unique<Document>());
+    active_ = documents_.size() - 1;
+    return *documents_.back();
+}
+
+WORD Session::add_addin() {
+    const WORD id = next_addin_++;
+    addins_.push_back(id);
+    return id;
+}
+
+void Session::remove_addin(WORD id) {
+    std::erase(addins_, id);
+    std::erase_if(functions_, [id](const RegisteredFunction& f) { return f.addin == id; });
+}
+
+bool Session::is_addin(WORD id) const { return std::find(addins_.begin(), addins_.end(), id) != addins_.end(); }
+
+bool Session::register_function(WORD addin, const std::string& name) {
+    if (!is_addin(addin) || name.empty()) return false;
+    if (const RegisteredFunction* existing = find_function(name); existing && existing->addin == addin) return true;
+    std::erase_if(functions_, [&](const RegisteredFunction& f) { return strcasecmp(f.name.c_str(), name.c_str()) == 0; });
+    functions_.push_back({name, addin});
+    return true;
+}
+
+const RegisteredFunction* Session::find_function(const std::string& name) const {
+    auto it = std::find_if(functions_.begin(), functions_.end(),
+                           [&](const RegisteredFunction& f) { return strcasecmp(f.name.c_str(), name.c_str()) == 0; });
+    return it == functions_.end() ? nullptr : &*it;
+}
+
+void Session::type_character(char c) {
+    Document* document = active_document();
+    if (document == nullptr) return;
+    if (ends_a_word(c) && document->selection_start() == document->selection_end()) {
+        const std::size_t end = document->selection_start();
+        std::size_t start = end;
+        const std::string& text = document->text();
+        while (start > 0 && !ends_a_word(text[start - 1])) --start;
+        if (start < end) {
+            if (auto replacement = autocorrect_.replacement_of(text.substr(start, end - start))) {
+                document->select(start, end);
+                document->type(*replacement);
+            }
+        }
+    }
+    document->type(std::string(1, c));
+}
+
+}  // namespace winword

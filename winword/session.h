@@ -1,0 +1,89 @@
+// One running copy of the word processor: its documents, menus, language
+// tools, options and the add-in functions registered with it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "language/autocorrect.h"
+#include "language/speller.h"
+#include "language/thesaurus.h"
+#include "model/document.h"
+#include "model/menus.h"
+#include "win16/types.h"
+
+namespace winword {
+
+// What the commands need of the user interface.
+class SessionView {
+public:
+    virtual ~SessionView() = default;
+    virtual void check_spelling() = 0;
+    virtual void show_thesaurus() = 0;
+    virtual void menus_changed(MenuType type) = 0;
+    virtual void document_changed() = 0;
+};
+
+struct RegisteredFunction {
+    std::string name;  // as registered ("VELM_Private3"); its export is the upper-case form
+    WORD addin = 0;
+};
+
+struct LanguageFiles {
+    std::string dictionary = kDefaultDictionary;
+    std::string thesaurus = kDefaultThesaurus;
+};
+
+class Session {
+public:
+    explicit Session(const LanguageFiles& files = {});
+
+    Document* active_document() { return documents_.empty() ? nullptr : documents_[active_].get(); }
+    Document& new_document();
+    std::size_t document_count() const { return documents_.size(); }
+
+    MenuSet& menus() { return menus_; }
+    AutoCorrect& autocorrect() { return autocorrect_; }
+    const Speller& speller() const { return speller_; }
+    const Thesaurus& thesaurus() const { return thesaurus_; }
+
+    // Editing option 657: whole words are selected when a selection is
+    // extended with the mouse.
+    bool word_selection() const { return word_selection_; }
+    void set_word_selection(bool on) { word_selection_ = on; }
+
+    HWND main_window() const { return main_window_; }
+    void set_main_window(HWND window) { main_window_ = window; }
+
+    // Identifiers of the loaded add-ins, given out at their start.
+    WORD add_addin();
+    void remove_addin(WORD id);
+    bool is_addin(WORD id) const;
+    // Registers a function of a loaded add-in; false for an unknown add-in.
+    bool register_function(WORD addin, const std::string& name);
+    const RegisteredFunction* find_function(const std::string& name) const;
+    const std::vector<RegisteredFunction>& functions() const { return functions_; }
+
+    void set_view(SessionView* view) { view_ = view; }
+    SessionView* view() const { return view_; }
+
+    // Typing with AutoCorrect: a word finished by `c` is replaced by its entry.
+    void type_character(char c);
+
+private:
+    std::vector<std::unique_ptr<Document>> documents_;
+    std::size_t active_ = 0;
+    MenuSet menus_ = MenuSet::defaults();
+    AutoCorrect autocorrect_;
+    Speller speller_;
+    Thesaurus thesaurus_;
+    bool word_selection_ = true;
+    HWND main_window_ = 0;
+    std::vector<WORD> addins_;
+    WORD next_addin_ = 1;
+    std::vector<RegisteredFunction> functions_;
+    SessionView* view_ = nullptr;
+};
+
+}  // namespace winword

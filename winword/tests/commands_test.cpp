@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "commands/dispatcher.h"
+#include "session.h"
+#include "win16/kernel/memory.h"
+#include "wordaddin/word_command_buffer.h"
+
+namespace {
+winword::Session* g_session = nullptr;
+}
+
+// The add-in side's entry point, answered by the session under test.
+extern "C" WORD WDCOMMANDDISPATCH(WORD command, WORD options, WORD count, WordArgument* arguments,
+                                  WordArgument* result) {
+    return winword::dispatch(*g_session, command, options, count, arguments, result);
+}
+
+namespace {
+
+using namespace winword;
+
+class CommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_session = &session;
+        session.new_document();
+    }
+    void TearDown() override { g_session = nullptr; }
+
+    Document& document() { return *session.active_document(); }
+
+    WORD call_short(WORD command, std::initializer_list<short> arguments, short& value) {
+        WordCommandBuffer buffer;
+        InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
+        for (short a : arguments) AddShortArgument(&buffer, a);
+        WORD answer = DispatchWordCommand(&buffer, command, kWordOptionsRun, true);
+        value = buffer.result.value.short_value;
+        return answer;
+    }
+
+    std::string menu_text(WORD command, const char* menu, short type, short number, WORD size = 64) {
+        char text[256] = "";
+        WordCommandBuffer buffer;
+        InitWordCommand(&buffer, kWordTypeString, text, size);
+        AddStringArgument(&buffer, menu);
+        AddShortArgument(&buffer, type);
+        AddShortArgument(&buffer, number);
+        if (command == 33085) AddShortArgument(&buffer, 0);
+        EXPECT_EQ(DispatchWordCommand(&buffer, command, kWordOptionsRun, true), kDone);
+        return text;
+    }
+
+    short item_count(const char* menu, short type) {
+        WordCommandBuffer buffer;
+        InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
+        AddStringArgument(&buffer, menu);
+        AddShortArgument(&buffer, type);
+        EXPECT_EQ(DispatchWordCommand(&buffer, 33089, kWordOptionsRun, true), kDone);
+        return buffer.result.value.short_value;
+    }
+
+    WORD remove_item(const char* menu, const char* command) {
+        WordCommandBuffer buffer;
+        InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
+        AddShortField(&buffer, 2, 684, kWordModeGive);
+        AddStringField(&buffer, const_cast<LPSTR>(command), 1, kWordModeGive, 0);
+        AddStringField(&buffer, const_cast<LPSTR>(menu), 7, kWordModeGive, 0);
+        AddShortField(&buffer, 1, 441, kWordModeGive);
+        AddShortField(&buffer, 0, 3, kWordModeGive);
+        return DispatchWordCommand(&buffer, 433, kWordOptionsRun, false);
+    }
+
+    Session session;
+};
+
+TEST_F(CommandsTest, MenuNamesByTypeAndNumber) {
+    char name[64];
+    EXPECT_EQ(GetWordMenuName(6, name, sizeof name), kDone);
+    EXPECT_STREQ(name, "&Tools");
+    EXPECT_EQ(GetWordMenuName(221, name, sizeof name), kDone);
+    EXPECT_STREQ(name, "Text");
+    EXPECT_EQ(GetWordMenuName(299, name, sizeof name), kNotFound);
+    char small[4];
+    EXPECT_EQ(GetWordMenuName(6, small, sizeof small), kDone);
+    EXPECT_STREQ(small, "&To") << "cut to the buffer";
+}
+
+TEST_F(CommandsTest, ItemsAreAddedReadAndRemoved) {
+    const short before = item_count("Text", 2);
+    EXPECT_EQ(CAPIAddMenuItem(0, "Text", "(Separator)", "Sep1", 0xFFFF, 2), kDone);
+    EXPECT_EQ(CAPIAddMenuItem(0, "text", "VELM_Private3", "VELM6WAYCOOL1", 0xFFFF, 2), kDone);
+    EXPECT_EQ(item_count("Text", 2), before + 2);
+    EXPECT_EQ(menu_text(33085, "Text", 2, before + 1), "(Separator)") << "a separator answers its name";
+    EXPECT_EQ(menu_text(33085, "Text", 2, before + 2), "VELM6WAYCOOL1");
+    EXPECT_EQ(menu_text(33086, "Text", 2, before + 2), "VELM_Private3");
+    EXPECT_EQ(remove_item("Text", "VELM_Private3"), kDone);
+    EXPECT_EQ(remove_item("Text", "(Separator)"), kDone);
+    EXPECT_EQ(item_count("Text", 2), before);
+    EXPECT_EQ(remove_item("Text", "VELM_Private3"), kNotFound);
+    EXPECT_EQ(CAPIAddMenuItem(0, "No Such Menu", "X", "X", 0xFFFF, 2), kNotFound);
+}
+
+TEST_F(CommandsTest, SelectionAndTextOfTheDocument) {
+    document().type("Teh cat  sat");
+    document().select(1, 1);
+    EXPECT_EQ(CAPIRegister(1, "X"), kBadValue) << "no add-in has identifier 1";
+    WordCommandBuffer buffer;
+    InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
+    EXPECT_EQ(DispatchWordCommand(&buffer, 33046, kWordOptionsRun, false), kDone);
+    short start = 0, end = 0;
+    EXPECT_EQ(call_short(33135, {}, start), kDone);
+    EXPECT_EQ(call_short(33136, {}, end), kDone);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 4) << "the word and the space after it";
+    document().select(6, 6);
+    call_short(33046, {}, start);
+    char text[64];
+    InitWordCommand(&buffer, kWordTypeString, text, sizeof text);
+    AddShortArgument(&buffer, 4);
+    AddShortArgument(&buffer, 9);
+    EXPECT_EQ(DispatchWordCommand(&buffer, 33138, kWordOptionsRun, true), kDone);
+    EXPECT_STREQ(text, "cat  ");
+
+    InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
+    EXPECT_EQ(DispatchWordCommand(&buffer, 32897, kWordOptionsRun, false), kDone);
+    InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
+    AddStringArgument(&buffer, "dog  ");
+    EXPECT_EQ(DispatchWordCommand(&buffer, 32786, kWordOptionsRun, false), kDone);
+    EXPECT_EQ(document().text(), "Teh dog  sat\r");
+}
+
+TEST_F(CommandsTest, SpellingSuggestionsFillTheArray) {
+    if (!session.speller().usable()) GTEST_SKIP() << "no en_US dictionary installed";
+    struct Case {
+        const char* word;
+        bool correct;
+    };
+    for (const Case& c : {Case{"spelling", true}, Case{"speling", false}, Case{"a", true}}) {
+        HGLOBAL shape_handle = 0;
+        LPWORD shape = MakeArrayShape(&shape_handle, 1, 5);
+        ASSERT_NE(shape, nullptr);
+        char slots[5][64];
+        std::memset(slots, 'x', sizeof slots);
+        LPSTR elements[5] = {slots[0], slots[1], slots[2], slots[3], slots[4]};
+        WordCommandBuffer buffer;
+        InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
+        AddStringArrayArgument(&buffer, shape, elements, 64);
+        AddStringArgument(&buffer, c.word);
+        EXPECT_EQ(DispatchWordCommand(&buffer, 32912, kWordOptionsRun, true), kDone);
+        const short count = buffer.result.value.short_value;
+        if (c.correct) {
+            EXPECT_EQ(count, 0) << c.word;
+            EXPECT_STREQ(slots[0], "") << "the array is cleared";
+        } else {
+            ASSERT_GT(count, 0) << c.word;
+            EXPECT_LE(count, 5);
+            bool offered = false;
+            for (int i = 0; i < count; ++i) offered = offered || std::string(slots[i]) == "spelling";
+            EXPECT_TRUE(offered) << "the right spelling is among the suggestions";
+            if (count < 5) EXPECT_STREQ(slots[count], "");
+        }
+        GlobalUnlock(shape_handle);
+        GlobalFree(shape_handle);
+    }
+}
+
+TEST_F(CommandsTest, EditingOptionReadsBackAndSets) {
+    WordCommandBuffer buffer;
+    InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
+    AddShortField(&buffer, -5, 657, kWordModeReadBack);
+    EXPECT_EQ(DispatchWordCommand(&buffer, 224, kWordOptionsReadOnly, false), kDone);
+    EXPECT_EQ(buffer.arguments[0].value.short_value, 1);
+    InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
+    AddShortField(&buffer, 0, 657, kWordModeGive);
+    EXPECT_EQ(DispatchWordCommand(&buffer, 224, kWordOptionsRun, false), kDone);
+    EXPECT_FALSE(session.word_selection());
+}
+
+TEST_F(CommandsTest, AutoCorrectEntryCorrectsLaterTyping) {
+    WordCommandBuffer buffer;
+    InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
+    AddStringField(&buffer, const_cast<LPSTR>("teh"), 205, kWordModeGive, 0);
+    AddStringField(&buffer, const_cast<LPSTR>("the"), 626, kWordModeGive, 0);
+    AddShortField(&buffer, 1, 152, kWordModeGive);
+    EXPECT_EQ(DispatchWordCommand(&buffer, 378, kWordOptionsRun, false), kDone);
+    for (char c : std::string("teh cat teh.")) session.type_character(c);
+    EXPECT_EQ(document().text(), "the cat the.\r");
+}
+
+TEST_F(CommandsTest, MalformedCallsAnswerErrors) {
+    WordArgument arguments[2]{};
+    WordArgument result{};
+    struct Case {
+        WORD command, options, count;
+        WordArgument* args;
+        WordArgument* result;
+        WORD expected;
+    };
+    const Case cases[] = {
+        {1, 2, 0, nullptr, nullptr, kUnknownCommand},
+        {33088, 2, 35, arguments, &result, kBadArgumentCount},
+        {33088, 2, 1, nullptr, &result, kBadArgumentCount},
+        {33088, 2, 2, arguments, &result, kBadArgumentType},  // records of type 0
+        {33249, 2, 0, nullptr, nullptr, kBadResultRecord},
+        {33249, 7, 0, nullptr, &result, kBadValue},
+        {433, 2, 2, arguments, nullptr, kMissingField},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dispatch(session, c.command, c.options, c.count, c.args, c.result), c.expected) << c.command;
+    // A string result with no buffer is refused, not written.
+    arguments[0].flags = kWordTypeShort;
+    arguments[1].flags = kWordTypeShort;
+    arguments[1].value.short_value = 6;
+    result.flags = kWordTypeString;
+    EXPECT_EQ(dispatch(session, 33088, 2, 2, arguments, &result), kBadResultRecord);
+}
+
+}  // namespace
