@@ -1,6 +1,4 @@
 // BitBlt, StretchBlt and PatBlt.
-#include <cstdlib>
-
 #include "transfer.h"
 
 using namespace plat;
@@ -8,13 +6,8 @@ using namespace plat::gdi;
 
 namespace {
 
-// A rectangle from a corner and signed extents, in target coordinates. A
-// negative extent runs back from the corner pixel, which stays included.
 RECT target_rect(DeviceContext& dc, int x, int y, int width, int height) {
-    const POINT a = dc.to_target(x, y);
-    const int left = width < 0 ? a.x + width + 1 : a.x;
-    const int top = height < 0 ? a.y + height + 1 : a.y;
-    return RECT{left, top, left + std::abs(width), top + std::abs(height)};
+    return extent_rect(dc.to_target(x, y), width, height);
 }
 
 BOOL transfer(HDC handle, int x, int y, int width, int height, HDC source_handle, int xs, int ys, int source_width,

@@ -296,13 +296,12 @@ int StretchDIBits(HDC handle, int x, int y, int width, int height, int x_source,
     }
     // The source rectangle is measured from the picture's bottom-left corner.
     const int top = layout->height - y_source - source_height;
-    const POINT corner = dc->to_target(x, y);
     Transfer t;
-    t.destination = normalized(corner.x, corner.y, corner.x + width, corner.y + height);
+    t.destination = extent_rect(dc->to_target(x, y), width, height);
     t.mirror_x = (width < 0) != (source_width < 0);
     t.mirror_y = (height < 0) != (source_height < 0);
     t.source = &picture;
-    t.source_rect = normalized(x_source, top, x_source + source_width, top + source_height);
+    t.source_rect = extent_rect(POINT{x_source, top}, source_width, source_height);
     t.rop = rop;
     t.pattern = pattern ? &*pattern : nullptr;
     t.stretch_mode = dc->state().stretch_mode;

@@ -145,16 +145,14 @@ std::vector<std::string> families_for(const LOGFONT& font) {
 }
 
 SizedFont* realize_font(const LOGFONT& font) {
-    // The library must outlive the cache of faces made with it.
+    // The library must outlive the faces the cache holds: made first, it is destroyed last.
     freetype();
     const std::vector<std::string> families = families_for(font);
     const int weight = font.lfWeight == FW_DONTCARE ? FW_NORMAL : std::clamp(font.lfWeight, 1, 1000);
     const bool italic = font.lfItalic != 0;
-    using Key = std::tuple<std::vector<std::string>, int, bool, int>;
-    // The library must outlive the faces the cache holds: made first, it is destroyed last.
-    freetype();
+    using Key = std::tuple<std::vector<std::string>, int, bool, int, int>;
     static std::map<Key, std::unique_ptr<SizedFont>> cache;
-    const Key key{families, weight, italic, font.lfHeight};
+    const Key key{families, weight, italic, font.lfHeight, std::max(0, font.lfWidth)};
     if (auto it = cache.find(key); it != cache.end()) return it->second.get();
 
     const auto match = match_font(families, weight, italic);
@@ -186,6 +184,12 @@ SizedFont* realize_font(const LOGFONT& font) {
     m.average_width = os2 != nullptr && os2->xAvgCharWidth > 0
                           ? static_cast<int>(std::lround(static_cast<double>(os2->xAvgCharWidth) * pixels / units))
                           : pixels / 2;
+    // A width asks for characters narrower or wider than the face's own.
+    if (font.lfWidth > 0 && m.average_width > 0) {
+        const int x_pixels = std::clamp(static_cast<int>(std::lround(static_cast<double>(pixels) * font.lfWidth / m.average_width)), 1, kMaxPixelSize);
+        FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(x_pixels), static_cast<FT_UInt>(pixels));
+        m.average_width = font.lfWidth;
+    }
     m.maximum_width = ceil_div(static_cast<long long>(face->bbox.xMax - face->bbox.xMin) * pixels, units);
     m.underline_offset = std::max(1, static_cast<int>(std::lround(-static_cast<double>(face->underline_position) * pixels / units)));
     m.underline_thickness = std::max(1, static_cast<int>(std::lround(static_cast<double>(face->underline_thickness) * pixels / units)));

@@ -1,6 +1,7 @@
 #include "transfer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace plat::gdi {
@@ -149,6 +150,12 @@ void run_scaled(DeviceContext& dc, const Transfer& t, Surface& target, const Sur
 }
 
 }  // namespace
+
+RECT extent_rect(POINT corner, int width, int height) {
+    const int left = width < 0 ? corner.x + width + 1 : corner.x;
+    const int top = height < 0 ? corner.y + height + 1 : corner.y;
+    return RECT{left, top, left + std::abs(width), top + std::abs(height)};
+}
 
 void run_transfer(DeviceContext& dc, const Transfer& t) {
     Surface* target = dc.target();

@@ -44,4 +44,8 @@ struct Transfer {
 
 void run_transfer(DeviceContext& dc, const Transfer& transfer);
 
+// The rectangle of a corner pixel and signed extents: a negative extent
+// runs back from the corner, which stays included.
+RECT extent_rect(POINT corner, int width, int height);
+
 }  // namespace plat::gdi

@@ -149,6 +149,19 @@ TEST_F(TextTest, HeightsWeightsAndStylesFollowTheLogicalFont) {
     EXPECT_TRUE(full_row);
 }
 
+TEST_F(TextTest, AWidthNarrowsOrWidensTheCharacters) {
+    SelectObject(dc_, font("Arial", -16));
+    const int natural = extent("Narrow text").cx;
+    TEXTMETRIC tm{};
+    GetTextMetrics(dc_, &tm);
+    SelectObject(dc_, keep(CreateFont(-16, tm.tmAveCharWidth / 2, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial")));
+    EXPECT_LT(extent("Narrow text").cx, natural * 3 / 4);
+    TEXTMETRIC narrow{};
+    GetTextMetrics(dc_, &narrow);
+    EXPECT_EQ(narrow.tmAveCharWidth, tm.tmAveCharWidth / 2);
+    EXPECT_EQ(narrow.tmHeight, tm.tmHeight);
+}
+
 TEST_F(TextTest, FixedPitchFontsGiveEveryCharacterOneWidth) {
     SelectObject(dc_, font("Courier", -14));
     EXPECT_EQ(extent("i").cx, extent("W").cx);
