@@ -153,7 +153,7 @@ TEST(ProfileDocument, EditedValuesReadBack) {
 TEST(ProfileDocument, RefusesNamesAndValuesThatWouldNotReadBack) {
     using namespace plat::profile;
     EXPECT_TRUE(writable_section_name("Tamsel"));
-    EXPECT_TRUE(writable_section_name("MSWord Text Converters"));
+    EXPECT_TRUE(writable_section_name("Text Converters"));
     EXPECT_FALSE(writable_section_name("a]b"));
     EXPECT_FALSE(writable_section_name("a\r\n[b"));
     EXPECT_TRUE(writable_key("Minutes"));

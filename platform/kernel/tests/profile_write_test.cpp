@@ -181,11 +181,11 @@ TEST_F(ProfileWriteTest, WritingTheValueAFileHoldsLeavesTheFileAlone) {
 }
 
 TEST_F(ProfileWriteTest, WriteProfileStringWritesWinIni) {
-    EXPECT_TRUE(WriteProfileString("MS Text Converters", "RTF", "Rich Text, C:\\CONV\\RTF.CNV, rtf"));
+    EXPECT_TRUE(WriteProfileString("Text Converters", "RTF", "Rich Text, C:\\CONV\\RTF.CNV, rtf"));
     EXPECT_EQ(read_file(windows_file("WIN.INI")),
-              "[windows]\r\n\r\n[MS Text Converters]\r\nRTF=Rich Text, C:\\CONV\\RTF.CNV, rtf\r\n");
+              "[windows]\r\n\r\n[Text Converters]\r\nRTF=Rich Text, C:\\CONV\\RTF.CNV, rtf\r\n");
     char buffer[kBufferSize];
-    EXPECT_EQ(GetProfileString("ms text converters", "rtf", "", buffer, kBufferSize), 31);
+    EXPECT_EQ(GetProfileString("text converters", "rtf", "", buffer, kBufferSize), 31);
 }
 
 }  // namespace
