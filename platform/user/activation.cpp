@@ -45,7 +45,6 @@ void activate(HWND hwnd, WPARAM how) {
     ws.active = next;
     ws.active_task = new_task;
     if (Window* owner = find_window(top->owner)) owner->last_active_popup = next;
-    top->last_active_popup = next;
     if (siblings_of(*top).empty() || siblings_of(*top).front() != next)
         SetWindowPos(next, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (old_task != new_task) tell_task_windows(new_task, TRUE, old_task);

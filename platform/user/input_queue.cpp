@@ -169,7 +169,7 @@ namespace plat::user {
 void queue_input(InputEvent event) {
     auto& queue = state().system_queue;
     if (event.kind == InputEvent::Kind::MouseMove && !queue.empty() &&
-        queue.back().kind == InputEvent::Kind::MouseMove && !queue.back().routed) {
+        queue.back().kind == InputEvent::Kind::MouseMove && !queue.back().hit_tested) {
         queue.back() = std::move(event);
         return;
     }
@@ -180,7 +180,8 @@ bool has_input_for(const Task& task) {
     auto& queue = state().system_queue;
     while (!queue.empty()) {
         InputEvent& e = queue.front();
-        if (!e.routed) route(e);
+        // Capture and focus may have changed since it was last routed.
+        if (!e.hit_tested) route(e);
         Window* w = find_window(e.target);
         if (w) return w->task == task.handle;
         queue.pop_front();
@@ -192,7 +193,7 @@ bool take_input(Task& task, MSG* out, HWND filter, UINT first, UINT last, bool r
     auto& queue = state().system_queue;
     while (!queue.empty()) {
         InputEvent& e = queue.front();
-        if (!e.routed) route(e);
+        if (!e.hit_tested) route(e);
         std::shared_ptr<Window> w = share_window(e.target);
         if (!w) {
             queue.pop_front();

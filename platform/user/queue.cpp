@@ -2,6 +2,7 @@
 // input, then WM_PAINT, then WM_TIMER.
 #include <algorithm>
 
+#include "ended_tasks.h"
 #include "filters.h"
 #include "hook_chain.h"
 #include "input_queue.h"
@@ -38,6 +39,7 @@ bool take_quit(TaskQueue& queue, MSG* msg, bool remove) {
 // One pass over every source, in the order of the system.
 bool find_message(Task& task, MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
     TaskQueue& queue = queue_of(task);
+    destroy_windows_of_ended_tasks();
     handle_incoming(queue);
     if (take_posted(queue, msg, filter, first, last, remove)) return true;
     if (take_quit(queue, msg, remove)) return true;

@@ -28,7 +28,9 @@ BootHook start_window_system([](System& system) {
 struct UnloadListener {
     UnloadListener() {
         modules::on_unload([](HMODULE module) {
-            if (g_state) remove_hooks_of_module(module);
+            if (!g_state) return;
+            remove_hooks_of_module(module);
+            unregister_classes_of_module(module);
         });
     }
 } listen_for_unloads;

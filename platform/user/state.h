@@ -122,7 +122,7 @@ struct WindowSystem {
     DWORD next_hook_serial = 1;
 
     std::map<std::string, UINT> registered_messages;
-    UINT next_registered_message = 0xC000;
+    DWORD next_registered_message = 0xC000;
 
     SystemMenuProvider system_menu;
 
@@ -137,6 +137,8 @@ bool has_state();
 // The queue of a task, made on first use; the current task's when null.
 TaskQueue& queue_of(Task& task);
 TaskQueue* current_queue();
+// Classes a module registered, when it is unloaded and no window uses them.
+void unregister_classes_of_module(HMODULE module);
 Task* current_task();
 
 }  // namespace plat::user

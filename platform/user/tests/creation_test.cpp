@@ -49,6 +49,8 @@ struct RefusalCase {
     std::vector<UINT> expected_after;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
 class CreationRefusedTest : public WindowTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(CreationRefusedTest, RefusedCreationLeavesNoWindow) {

@@ -40,7 +40,7 @@ LRESULT CALLBACK sent_hook(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(g_sent_hook, code, wParam, lParam);
 }
 
-class HookFixture : public WindowTest {
+class HookTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
@@ -53,7 +53,7 @@ protected:
     HWND window_ = 0;
 };
 
-TEST_F(HookFixture, KeyboardHookSeesEveryKeyATaskTakes) {
+TEST_F(HookTest, KeyboardHookSeesEveryKeyATaskTakes) {
     g_keyboard_hook = SetWindowsHookEx(WH_KEYBOARD, keyboard_hook, 0, 0);
     ASSERT_NE(g_keyboard_hook, 0u);
     testing::ui::press('A');
@@ -67,7 +67,7 @@ TEST_F(HookFixture, KeyboardHookSeesEveryKeyATaskTakes) {
     EXPECT_EQ(g_keyboard.size(), 2u);
 }
 
-TEST_F(HookFixture, AHookAnsweringNonZeroDiscardsTheInput) {
+TEST_F(HookTest, AHookAnsweringNonZeroDiscardsTheInput) {
     g_keyboard_hook = SetWindowsHookEx(WH_KEYBOARD, keyboard_hook, 0, 0);
     g_mouse_hook = SetWindowsHookEx(WH_MOUSE, mouse_hook, 0, 0);
     g_discard = true;
@@ -81,7 +81,7 @@ TEST_F(HookFixture, AHookAnsweringNonZeroDiscardsTheInput) {
     UnhookWindowsHookEx(g_mouse_hook);
 }
 
-TEST_F(HookFixture, MouseHookGetsTheMessageAndTheHitTest) {
+TEST_F(HookTest, MouseHookGetsTheMessageAndTheHitTest) {
     g_mouse_hook = SetWindowsHookEx(WH_MOUSE, mouse_hook, 0, 0);
     testing::ui::click(window_, {20, 20});
     ASSERT_EQ(g_mouse.size(), 3u);
@@ -93,7 +93,7 @@ TEST_F(HookFixture, MouseHookGetsTheMessageAndTheHitTest) {
     UnhookWindowsHookEx(g_mouse_hook);
 }
 
-TEST_F(HookFixture, PeekingWithoutRemovingCallsTheHookWithNoRemove) {
+TEST_F(HookTest, PeekingWithoutRemovingCallsTheHookWithNoRemove) {
     g_keyboard_hook = SetWindowsHookEx(WH_KEYBOARD, keyboard_hook, 0, 0);
     plat::user::post_key('Q', 0x10, true);
     MSG msg;
@@ -105,7 +105,7 @@ TEST_F(HookFixture, PeekingWithoutRemovingCallsTheHookWithNoRemove) {
     UnhookWindowsHookEx(g_keyboard_hook);
 }
 
-TEST_F(HookFixture, HooksChainNewestFirstAndNegativeCodesPassOn) {
+TEST_F(HookTest, HooksChainNewestFirstAndNegativeCodesPassOn) {
     static std::vector<std::string> order;
     static HHOOK first = 0, second = 0;
     order.clear();
@@ -126,7 +126,7 @@ TEST_F(HookFixture, HooksChainNewestFirstAndNegativeCodesPassOn) {
     UnhookWindowsHookEx(second);
 }
 
-TEST_F(HookFixture, CallWndProcHookSeesSentMessagesOnly) {
+TEST_F(HookTest, CallWndProcHookSeesSentMessagesOnly) {
     g_sent_hook = SetWindowsHookEx(WH_CALLWNDPROC, sent_hook, 0, GetCurrentTask());
     ASSERT_NE(g_sent_hook, 0u);
     g_sent.clear();
@@ -145,7 +145,7 @@ TEST_F(HookFixture, CallWndProcHookSeesSentMessagesOnly) {
     UnhookWindowsHookEx(g_sent_hook);
 }
 
-TEST_F(HookFixture, TaskHookDoesNotSeeOtherTasks) {
+TEST_F(HookTest, TaskHookDoesNotSeeOtherTasks) {
     g_sent_hook = SetWindowsHookEx(WH_CALLWNDPROC, sent_hook, 0, GetCurrentTask());
     static HWND other_window = 0;
     system().scheduler().spawn("OTHER", 0, 0, [] {
@@ -159,14 +159,14 @@ TEST_F(HookFixture, TaskHookDoesNotSeeOtherTasks) {
     UnhookWindowsHookEx(g_sent_hook);
 }
 
-TEST_F(HookFixture, BadRequestsAreRefused) {
+TEST_F(HookTest, BadRequestsAreRefused) {
     EXPECT_EQ(SetWindowsHookEx(WH_KEYBOARD, nullptr, 0, 0), 0u);
     EXPECT_EQ(SetWindowsHookEx(42, keyboard_hook, 0, 0), 0u);
     EXPECT_EQ(SetWindowsHookEx(WH_KEYBOARD, keyboard_hook, 0, 0x7777), 0u);
     EXPECT_FALSE(UnhookWindowsHookEx(0x12345678));
 }
 
-TEST_F(HookFixture, OldStyleHookChainsThroughDefHookProc) {
+TEST_F(HookTest, OldStyleHookChainsThroughDefHookProc) {
     static HOOKPROC next = nullptr;
     static int calls = 0;
     calls = 0;

@@ -64,6 +64,8 @@ struct DoubleClickCase {
     std::vector<UINT> expected;
 };
 
+void PrintTo(const DoubleClickCase& c, std::ostream* out) { *out << c.name; }
+
 class DoubleClickTest : public WindowTest, public ::testing::WithParamInterface<DoubleClickCase> {};
 
 TEST_P(DoubleClickTest, SecondClickBecomesADoubleClickOnlyWhenClose) {
