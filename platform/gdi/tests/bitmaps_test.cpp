@@ -152,6 +152,34 @@ TEST_F(BitmapsTest, PaletteIndexColorTablesUseTheSelectedPalette) {
     for (int x = 0; x < kWidth; ++x) EXPECT_EQ(GetPixel(dc, x, 0), want[table[index_at(x, 0, 16)] == 0 ? 0 : table[index_at(x, 0, 16)] == 13 ? 1 : 2]);
 }
 
+TEST_F(BitmapsTest, ScanLineBandsCountFromTheBottom) {
+    set_depth(24);
+    const std::vector<COLORREF> colors = exact_colors(24, 8);
+    const Dib dib = make_dib(8, colors);
+    const HDC screen = screen_dc();
+    const HBITMAP bitmap = keep(CreateCompatibleBitmap(screen, kWidth, kHeight));
+    const HDC dc = memory_dc();
+    SelectObject(dc, bitmap);
+    PatBlt(dc, 0, 0, kWidth, kHeight, BLACKNESS);
+    // Scan line 1 of the DIB is the middle row of the picture and of the bitmap.
+    const BYTE* band = dib.bits.data() + dib_stride(kWidth, 8);
+    EXPECT_EQ(SetDIBits(screen, bitmap, 1, 1, band, dib.header(), DIB_RGB_COLORS), 1);
+    for (int x = 0; x < kWidth; ++x) {
+        EXPECT_EQ(GetPixel(dc, x, 1), colors[index_at(x, 1, 16)]);
+        EXPECT_EQ(GetPixel(dc, x, 0), RGB(0, 0, 0));
+        EXPECT_EQ(GetPixel(dc, x, 2), RGB(0, 0, 0));
+    }
+    EXPECT_EQ(SetDIBits(screen, bitmap, kHeight, 1, band, dib.header(), DIB_RGB_COLORS), 0);
+
+    // Without a buffer GetDIBits only fills in the header.
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biBitCount = 24;
+    EXPECT_EQ(GetDIBits(screen, bitmap, 0, kHeight, nullptr, &info, DIB_RGB_COLORS), kHeight);
+    EXPECT_EQ(info.bmiHeader.biWidth, kWidth);
+    EXPECT_EQ(info.bmiHeader.biSizeImage, dib_stride(kWidth, 24) * kHeight);
+}
+
 TEST_F(BitmapsTest, DamagedDibHeadersAreRefused) {
     const HDC screen = screen_dc();
     const HBITMAP bitmap = keep(CreateCompatibleBitmap(screen, 4, 4));

@@ -170,6 +170,29 @@ TEST_F(DrawingTest, PolygonsFillByTheAlternateRule) {
     EXPECT_EQ(picture(), "........\n.oooooo.\n.oooooo.\n.oooooo.\n.oooooo.\n.oooooo.\n.oooooo.\n........\n");
 }
 
+TEST_F(DrawingTest, HatchesShowTheBackgroundOnlyWhenOpaque) {
+    const LOGBRUSH logical{BS_HATCHED, RGB(255, 255, 255), HS_CROSS};
+    const HBRUSH cross = keep(CreateBrushIndirect(&logical));
+    ASSERT_NE(cross, 0);
+    LOGBRUSH back{};
+    EXPECT_EQ(GetObject(cross, sizeof(back), &back), static_cast<int>(sizeof(LOGBRUSH)));
+    EXPECT_EQ(back.lbHatch, HS_CROSS);
+    const RECT all{0, 0, kSide, kSide};
+    SetBkColor(dc_, RGB(128, 0, 0));
+    FillRect(dc_, &all, cross);
+    EXPECT_EQ(picture(), "ooooooo#\nooooooo#\nooooooo#\nooooooo#\nooooooo#\nooooooo#\nooooooo#\n########\n");
+    clear();
+    SetBkMode(dc_, TRANSPARENT);
+    FillRect(dc_, &all, cross);
+    EXPECT_EQ(picture(), ".......#\n.......#\n.......#\n.......#\n.......#\n.......#\n.......#\n########\n");
+    // The brush origin moves the pattern.
+    clear();
+    SetBrushOrg(dc_, 2, 3);
+    FillRect(dc_, &all, cross);
+    EXPECT_EQ(picture(), ".#......\n.#......\n########\n.#......\n.#......\n.#......\n.#......\n.#......\n");
+    EXPECT_EQ(CreateHatchBrush(9, 0), 0);
+}
+
 TEST_F(DrawingTest, PixelsAreSetToTheNearestColourAndReadBack) {
     EXPECT_EQ(SetPixel(dc_, 2, 3, RGB(250, 5, 5)), RGB(255, 0, 0));
     EXPECT_EQ(GetPixel(dc_, 2, 3), RGB(255, 0, 0));
