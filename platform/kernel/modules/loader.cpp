@@ -81,6 +81,14 @@ WORD resolve_imports(Module& module) {
                 return m && m->image.name == entry.module;
             }))
             continue;
+        // A running program exports to the libraries it loads (the word
+        // processor's command entry point); any other import is a library.
+        if (Module* running = find_module_by_name(entry.module);
+            running && running->image.kind == ModuleKind::Program) {
+            ++running->usage;
+            module.imported.push_back(running->handle);
+            continue;
+        }
         LoadResult dependency = load_module(entry.module, ModuleKind::Library, ".DLL", &module);
         if (!dependency.module) {
             report(module, "its import module " + entry.module + " cannot be loaded");

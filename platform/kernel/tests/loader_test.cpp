@@ -24,7 +24,7 @@ protected:
         SystemTest::SetUp();
         g_exits = 0;
         g_last_exit_type = -1;
-        for (const char* file : {"LDRBASE.DLL", "LDRUSER.DLL", "LDRPROG.EXE", "LDRBAD.DLL"}) install(file, "TEST");
+        for (const char* file : {"LDRBASE.DLL", "LDRUSER.DLL", "LDRPROG.EXE", "LDRBAD.DLL", "LDRHOST.DLL"}) install(file, "TEST");
     }
 
     void install(const std::string& file, const std::string& folder) {
@@ -175,6 +175,21 @@ TEST_F(LoaderTest, BlocksAProgramLeftAllocatedAreFreedWhenItEnds) {
     unsigned block = 0;
     ASSERT_EQ(std::sscanf(export_of<const char*()>(base, "BASERECORDED")(), "[block=%u]", &block), 1);
     EXPECT_EQ(GlobalSize(static_cast<HGLOBAL>(block)), 0u);
+    FreeLibrary(base);
+}
+
+TEST_F(LoaderTest, LibraryImportsFromTheRunningProgram) {
+    EXPECT_LE(LoadLibrary("C:\\TEST\\LDRHOST.DLL"), 32) << "the program it imports from is not running";
+    HINSTANCE base = LoadLibrary("C:\\TEST\\LDRBASE.DLL");
+    ASSERT_GT(WinExec("C:\\TEST\\LDRPROG.EXE", 1), 32u);
+    settle();
+    HINSTANCE host = LoadLibrary("C:\\TEST\\LDRHOST.DLL");
+    ASSERT_GT(host, 32);
+    EXPECT_EQ(export_of<int(int)>(host, "HOSTVALUE")(1), 202);
+    FreeLibrary(host);
+    export_of<void()>(base, "BASESTOP")();
+    settle();
+    EXPECT_EQ(GetModuleHandle("LDRPROG"), 0);
     FreeLibrary(base);
 }
 

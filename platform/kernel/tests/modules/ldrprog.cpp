@@ -7,6 +7,8 @@ extern "C" {
 void BASERECORD(const char* text);
 int BASESTOPPED();
 
+int PROGVALUE(int value) { return value + 100; }
+
 int WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show) {
     char line[160];
     std::snprintf(line, sizeof line, "[%s previous=%s show=%d]", command_line, previous ? "yes" : "no", show);

@@ -1,0 +1,4 @@
+extern "C" {
+int PROGVALUE(int value);
+int HOSTVALUE(int value) { return PROGVALUE(value) * 2; }
+}
