@@ -14,12 +14,34 @@ namespace res = plat::res;
 
 std::string describe(const plat::ResourceId& id) { return id.is_number() ? std::to_string(id.number) : id.name; }
 
-// Types the Windows resource language has that modules here do not use.
-bool unsupported_type(const Token& t) {
-    for (const char* word : {"ACCELERATORS", "FONT", "MESSAGETABLE", "DIALOGEX", "MENUEX", "TEXTINCLUDE"})
-        if (t.is_word(word)) return true;
-    return false;
+std::string upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
+    return s;
 }
+
+std::vector<BYTE> compile_bitmap(Parser& p) { return compile_picture(p, PictureKind::Bitmap); }
+std::vector<BYTE> compile_icon(Parser& p) { return compile_picture(p, PictureKind::Icon); }
+std::vector<BYTE> compile_cursor(Parser& p) { return compile_picture(p, PictureKind::Cursor); }
+
+struct TypeKeyword {
+    const char* keyword;
+    WORD type;
+    std::vector<BYTE> (*compile)(Parser&);
+};
+
+constexpr TypeKeyword kTypeKeywords[] = {
+    {"DIALOG", res::kTypeDialog, compile_dialog},
+    {"MENU", res::kTypeMenu, compile_menu},
+    {"VERSIONINFO", res::kTypeVersion, compile_version_info},
+    {"BITMAP", res::kTypeBitmap, compile_bitmap},
+    {"ICON", res::kTypeIcon, compile_icon},
+    {"CURSOR", res::kTypeCursor, compile_cursor},
+    {"RCDATA", res::kTypeRcData, compile_custom},
+};
+
+// Types and statements of the Windows resource language that modules here do not use.
+constexpr const char* kUnsupportedTypes[] = {"ACCELERATORS", "FONT", "MESSAGETABLE", "DIALOGEX", "MENUEX", "TEXTINCLUDE"};
+constexpr const char* kUnsupportedStatements[] = {"LANGUAGE", "VERSION", "CHARACTERISTICS"};
 
 class ScriptCompiler {
 public:
@@ -36,51 +58,43 @@ private:
             strings_.compile(parser_);
             return;
         }
-        for (const char* word : {"LANGUAGE", "VERSION", "CHARACTERISTICS"})
-            if (parser_.peek().is_word(word)) parser_.fail(parser_.peek(), std::string(word) + " is not a statement of this resource language");
+        for (const char* word : kUnsupportedStatements)
+            if (parser_.peek().is_word(word))
+                parser_.fail(parser_.peek(), std::string(word) + " is not a statement of this resource language");
         const Token name_at = parser_.peek();
         plat::ResourceId name = parser_.resource_id("a resource name");
         const Token type_at = parser_.next();
-        plat::ResourceId type;
-        std::vector<BYTE> data;
-        if (type_at.is_word("DIALOG")) {
-            type.number = res::kTypeDialog;
-            data = compile_dialog(parser_);
-        } else if (type_at.is_word("MENU")) {
-            type.number = res::kTypeMenu;
-            data = compile_menu(parser_);
-        } else if (type_at.is_word("VERSIONINFO")) {
-            type.number = res::kTypeVersion;
-            data = compile_version_info(parser_);
-        } else if (type_at.is_word("BITMAP")) {
-            type.number = res::kTypeBitmap;
-            data = compile_picture(parser_, PictureKind::Bitmap);
-        } else if (type_at.is_word("ICON")) {
-            type.number = res::kTypeIcon;
-            data = compile_picture(parser_, PictureKind::Icon);
-        } else if (type_at.is_word("CURSOR")) {
-            type.number = res::kTypeCursor;
-            data = compile_picture(parser_, PictureKind::Cursor);
-        } else if (type_at.is_word("RCDATA")) {
-            type.number = res::kTypeRcData;
-            data = compile_custom(parser_);
-        } else if (unsupported_type(type_at)) {
-            parser_.fail(type_at, type_at.text + " resources are not supported");
-        } else if (type_at.kind == TokenKind::Number) {
-            if (type_at.number <= 0 || type_at.number > 0xFFFF)
-                parser_.fail(type_at, "resource type " + std::to_string(type_at.number) + " is out of range");
-            type.number = static_cast<WORD>(type_at.number);
-            data = compile_custom(parser_);
-        } else if (type_at.kind == TokenKind::Name || type_at.kind == TokenKind::String) {
-            type.name = type_at.text;
-            std::transform(type.name.begin(), type.name.end(), type.name.begin(),
-                           [](unsigned char c) { return std::toupper(c); });
-            if (type.name.empty()) parser_.fail(type_at, "empty resource type");
-            data = compile_custom(parser_);
-        } else {
-            parser_.fail(type_at, "expected a resource type after " + describe(name) + " but found " + type_at.describe());
+        plat::ResourceId type = type_of(type_at, name);
+        for (const auto& keyword : kTypeKeywords) {
+            if (type_at.is_word(keyword.keyword)) {
+                add(std::move(type), std::move(name), keyword.compile(parser_), name_at);
+                return;
+            }
         }
-        add(std::move(type), std::move(name), std::move(data), name_at);
+        add(std::move(type), std::move(name), compile_custom(parser_), name_at);
+    }
+
+    // The type a statement's type token names: a keyword, a number or a name.
+    plat::ResourceId type_of(const Token& t, const plat::ResourceId& name) {
+        plat::ResourceId type;
+        for (const auto& keyword : kTypeKeywords) {
+            if (t.is_word(keyword.keyword)) {
+                type.number = keyword.type;
+                return type;
+            }
+        }
+        for (const char* word : kUnsupportedTypes)
+            if (t.is_word(word)) parser_.fail(t, t.text + " resources are not supported");
+        if (t.kind == TokenKind::Number) {
+            if (t.number <= 0 || t.number > 0xFFFF)
+                parser_.fail(t, "resource type " + std::to_string(t.number) + " is out of range");
+            type.number = static_cast<WORD>(t.number);
+        } else if ((t.kind == TokenKind::Name || t.kind == TokenKind::String) && !t.text.empty()) {
+            type.name = upper(t.text);
+        } else {
+            parser_.fail(t, "expected a resource type after " + describe(name) + " but found " + t.describe());
+        }
+        return type;
     }
 
     void add(plat::ResourceId type, plat::ResourceId name, std::vector<BYTE> data, const Token& at) {
