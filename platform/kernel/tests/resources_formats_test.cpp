@@ -56,7 +56,9 @@ TEST(ResourcesFormatsTest, EveryShorterCopyOfACompiledResourceIsRefused) {
             // Each cut-off copy lives in its own buffer, so that a read past it is caught.
             Bytes cut(resource.data.begin(), resource.data.begin() + static_cast<std::ptrdiff_t>(n));
             const bool empty_menu_bar = type == res::kTypeMenu && n == res::kMenuHeaderSize;
-            if (!empty_menu_bar) EXPECT_FALSE(parses(type, cut)) << "length " << n;
+            if (!empty_menu_bar) {
+                EXPECT_FALSE(parses(type, cut)) << "length " << n;
+            }
         }
     }
     EXPECT_EQ(checked, 6);  // dialog, menu, bitmap, icon, cursor, version

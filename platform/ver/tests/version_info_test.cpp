@@ -26,7 +26,9 @@ protected:
         const DWORD size = GetFileVersionInfoSize(file, &handle);
         EXPECT_EQ(handle, 0u);
         std::vector<BYTE> block(size);
-        if (size) EXPECT_TRUE(GetFileVersionInfo(file, handle, size, block.data()));
+        if (size) {
+            EXPECT_TRUE(GetFileVersionInfo(file, handle, size, block.data()));
+        }
         return block;
     }
 
