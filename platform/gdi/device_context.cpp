@@ -1,5 +1,7 @@
 #include "device_context.h"
 
+#include <algorithm>
+
 #include "gdi_state.h"
 
 namespace plat::gdi {
@@ -62,13 +64,19 @@ bool DeviceContext::visible_at(int x, int y) {
     return false;
 }
 
+int clamp_coordinate(long long value) {
+    return static_cast<int>(std::clamp(value, -kCoordinateLimit, kCoordinateLimit));
+}
+
 POINT DeviceContext::to_device(int x, int y) const {
-    return POINT{x - state_.window_org.x + state_.viewport_org.x, y - state_.window_org.y + state_.viewport_org.y};
+    return POINT{clamp_coordinate(static_cast<long long>(x) - state_.window_org.x + state_.viewport_org.x),
+                 clamp_coordinate(static_cast<long long>(y) - state_.window_org.y + state_.viewport_org.y)};
 }
 
 POINT DeviceContext::to_target(int x, int y) const {
     const POINT device = to_device(x, y);
-    return POINT{device.x + origin().x, device.y + origin().y};
+    return POINT{clamp_coordinate(static_cast<long long>(device.x) + origin().x),
+                 clamp_coordinate(static_cast<long long>(device.y) + origin().y)};
 }
 
 RECT DeviceContext::to_target(const RECT& logical) const {

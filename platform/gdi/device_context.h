@@ -81,6 +81,11 @@ private:
     std::uint64_t clip_epoch_ = 0;
 };
 
+// Coordinates are kept within this distance of the origin, so that no sum
+// of a coordinate and an extent can overflow.
+inline constexpr long long kCoordinateLimit = 1LL << 28;
+int clamp_coordinate(long long value);
+
 DeviceContext* find_dc(HDC dc);
 // Makes a context with the default objects selected; 0 when out of handles.
 HDC create_dc(DcKind kind, HWND window, POINT origin, std::vector<RECT> visible);

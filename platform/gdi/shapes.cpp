@@ -1,6 +1,7 @@
 // Pixels, lines, rectangles, ellipses and polygons.
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -39,14 +40,21 @@ Pixel pen_pixel(DeviceContext& dc) {
     return pen != nullptr ? solid_pixel(dc, pen->pen.lopnColor) : 0;
 }
 
-// Rows of an ellipse inscribed in `box`, one span a row.
-std::vector<Span> ellipse_spans(const RECT& box) {
+// The rows a shape needs to work out: those of the clip, with a margin
+// for a wide pen, so that a huge figure costs no more than a small one.
+std::pair<int, int> rows_to_draw(DeviceContext& dc, int top, int bottom, int margin) {
+    const RECT box = Region(dc.clip()).box();
+    return {std::max(top, box.top - margin), std::min(bottom, box.bottom + margin)};
+}
+
+// Rows of an ellipse inscribed in `box`, one span a row, for rows [first, last).
+std::vector<Span> ellipse_spans(const RECT& box, int first, int last) {
     std::vector<Span> spans;
     const double cx = (box.left + box.right - 1) / 2.0;
     const double cy = (box.top + box.bottom - 1) / 2.0;
     const double a = (box.right - box.left) / 2.0;
     const double b = (box.bottom - box.top) / 2.0;
-    for (int y = box.top; y < box.bottom; ++y) {
+    for (int y = first; y < last; ++y) {
         const double v = (y - cy) / b;
         const double half = a * std::sqrt(std::max(0.0, 1.0 - v * v));
         const int left = static_cast<int>(std::lround(cx - half + 0.5));
@@ -78,7 +86,7 @@ void outline_spans(DeviceContext& dc, const std::vector<Span>& spans, int width)
 }
 
 // Rows of a polygon filled by the alternate (even-odd) rule, sampled at pixel centres.
-std::vector<Span> polygon_spans(const std::vector<POINT>& points) {
+std::vector<Span> polygon_spans(DeviceContext& dc, const std::vector<POINT>& points) {
     std::vector<Span> spans;
     if (points.size() < 3) return spans;
     int top = points[0].y, bottom = points[0].y;
@@ -86,6 +94,7 @@ std::vector<Span> polygon_spans(const std::vector<POINT>& points) {
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
     }
+    std::tie(top, bottom) = rows_to_draw(dc, top, bottom, 0);
     std::vector<double> crossings;
     for (int y = top; y < bottom; ++y) {
         const double sample = y + 0.5;
@@ -181,7 +190,7 @@ BOOL Polygon(HDC handle, const POINT* points, int count) {
     if (dc->target() == nullptr) return TRUE;
     std::vector<POINT> target;
     for (int i = 0; i < count; ++i) target.push_back(dc->to_target(points[i].x, points[i].y));
-    fill_spans(*dc, polygon_spans(target));
+    fill_spans(*dc, polygon_spans(*dc, target));
     PenDrawer pen(*dc);
     for (int i = 0; i < count; ++i) pen.line(target[static_cast<std::size_t>(i)], target[static_cast<std::size_t>((i + 1) % count)]);
     return TRUE;
@@ -232,9 +241,10 @@ BOOL Ellipse(HDC handle, int left, int top, int right, int bottom) {
     if (dc->target() == nullptr) return TRUE;
     const RECT box = dc->to_target(RECT{left, top, right, bottom});
     if (rect_empty(box)) return TRUE;
-    const std::vector<Span> spans = ellipse_spans(box);
-    fill_spans(*dc, spans);
     PenDrawer pen(*dc);
+    const auto [first, last] = rows_to_draw(*dc, box.top, box.bottom, pen.width() + 1);
+    const std::vector<Span> spans = ellipse_spans(box, first, last);
+    fill_spans(*dc, spans);
     if (pen.visible()) outline_spans(*dc, spans, pen.width());
     return TRUE;
 }

@@ -152,6 +152,8 @@ void run_scaled(DeviceContext& dc, const Transfer& t, Surface& target, const Sur
 }  // namespace
 
 RECT extent_rect(POINT corner, int width, int height) {
+    width = clamp_coordinate(width);
+    height = clamp_coordinate(height);
     const int left = width < 0 ? corner.x + width + 1 : corner.x;
     const int top = height < 0 ? corner.y + height + 1 : corner.y;
     return RECT{left, top, left + std::abs(width), top + std::abs(height)};

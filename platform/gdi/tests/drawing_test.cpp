@@ -193,6 +193,20 @@ TEST_F(DrawingTest, HatchesShowTheBackgroundOnlyWhenOpaque) {
     EXPECT_EQ(CreateHatchBrush(9, 0), 0);
 }
 
+TEST_F(DrawingTest, HugeCoordinatesAreClippedNotOverflowed) {
+    constexpr int kFar = 0x7FFFFFF0;
+    SelectObject(dc_, GetStockObject(NULL_PEN));
+    EXPECT_TRUE(Rectangle(dc_, -kFar, -kFar, kFar, kFar));
+    EXPECT_EQ(picture(), "oooooooo\noooooooo\noooooooo\noooooooo\noooooooo\noooooooo\noooooooo\noooooooo\n");
+    clear();
+    EXPECT_TRUE(Ellipse(dc_, -kFar, -kFar, kFar, kFar));
+    EXPECT_EQ(picture()[4 * (kSide + 1) + 4], 'o');
+    EXPECT_TRUE(PatBlt(dc_, kFar, kFar, kFar, kFar, WHITENESS));
+    EXPECT_TRUE(PatBlt(dc_, -kFar, -kFar, -kFar, -kFar, WHITENESS));
+    SetViewportOrg(dc_, kFar, kFar);
+    EXPECT_EQ(SetPixel(dc_, kFar, kFar, RGB(255, 255, 255)), CLR_INVALID);
+}
+
 TEST_F(DrawingTest, PixelsAreSetToTheNearestColourAndReadBack) {
     EXPECT_EQ(SetPixel(dc_, 2, 3, RGB(250, 5, 5)), RGB(255, 0, 0));
     EXPECT_EQ(GetPixel(dc_, 2, 3), RGB(255, 0, 0));
