@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "script_charset.h"
 #include "script_error.h"
 
 namespace rc {
@@ -163,6 +164,22 @@ Token Lexer::number(int line) {
     return t;
 }
 
+// A character past ASCII inside a string (its first byte already taken): a
+// UTF-8 sequence becomes its Windows character; other bytes stay as they are.
+void Lexer::windows_char(Token& t, int line) {
+    const std::size_t start = pos_ - 1;
+    const std::size_t length = utf8_sequence_length(std::string_view(text_).substr(start));
+    if (length == 0) {
+        t.text += text_[start];
+        return;
+    }
+    const std::string_view sequence = std::string_view(text_).substr(start, length);
+    auto c = windows_char_of(sequence);
+    if (!c) fail(line, "character '" + std::string(sequence) + "' has no place in the Windows character set");
+    t.text += *c;
+    pos_ = start + length;
+}
+
 // A string in double quotes: "" is a quote; \t \n \r \a \" \\ and \ooo
 // (octal) are escapes; any other backslash stays as written.
 Token Lexer::string(int line) {
@@ -178,6 +195,10 @@ Token Lexer::string(int line) {
                 continue;
             }
             return t;
+        }
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            windows_char(t, line);
+            continue;
         }
         if (c != '\\' || pos_ >= text_.size()) {
             t.text += c;

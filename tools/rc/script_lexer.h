@@ -39,6 +39,7 @@ private:
     Token directive(int line);
     Token number(int line);
     Token string(int line);
+    void windows_char(Token& t, int line);
     [[noreturn]] void fail(int line, const std::string& message) const;
 
     std::string file_name_;

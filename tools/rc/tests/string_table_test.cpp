@@ -42,6 +42,21 @@ TEST_F(StringTableTest, EscapesAndIdsFromDefinesAcrossStatements) {
     EXPECT_EQ(res::string_in_block(result.resources[1].data, res::string_index_of(1015)), "last");
 }
 
+TEST_F(StringTableTest, UnicodeTextBecomesTheWindowsCharacterSet) {
+    auto result = compile(
+        "STRINGTABLE BEGIN\n"
+        "  1, \"Word for Windows\u00AE 6.0\"\n"   // UTF-8 in the script
+        "  2, \"\u20AC \xE9t\xE9\"\n"           // the euro sign; 0xE9 bytes that are no UTF-8 stay
+        "  3, \"\\256\"\n"                       // an octal escape is a byte already
+        "END\n");
+    const auto& block = result.resources.at(0).data;
+    EXPECT_EQ(res::string_in_block(block, 1), "Word for Windows\xAE 6.0");
+    EXPECT_EQ(res::string_in_block(block, 2), "\x80 \xE9t\xE9");
+    EXPECT_EQ(res::string_in_block(block, 3), "\xAE");
+    EXPECT_NE(error_of("STRINGTABLE BEGIN\n 1, \"\u2192\" END").find(":2: character '\u2192' has no place in the Windows"),
+              std::string::npos);
+}
+
 TEST_F(StringTableTest, RefusesDuplicatesAndOverlongStrings) {
     EXPECT_EQ(error_of("STRINGTABLE\nBEGIN\n 5, \"a\"\n 5, \"b\"\nEND\n"), (dir() / "x.rc").string() + ":4: string 5 is given twice");
     EXPECT_NE(error_of("STRINGTABLE BEGIN 1, \"" + std::string(256, 'x') + "\" END").find(":1: string 1 is longer than 255"),
