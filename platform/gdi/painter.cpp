@@ -141,7 +141,9 @@ void fill(DeviceContext& dc, const RECT& area, Rop3 rop, const Pattern* pattern)
             Pixel* row = surface->row(y) + r.left;
             if (pattern != nullptr && !pattern->solid)
                 for (int i = 0; i < count; ++i) pattern_row[static_cast<std::size_t>(i)] = pattern->at(r.left + i, y);
-            if (pattern != nullptr && pattern->masked) {
+            if (pattern != nullptr && pattern->solid && rop == kRopPatCopy) {
+                std::fill(row, row + count, pattern->cells[0]);
+            } else if (pattern != nullptr && pattern->masked) {
                 for (int i = 0; i < count; ++i)
                     if (pattern->draws(r.left + i, y))
                         row[i] = rop3_pixel(rop, pattern_row[static_cast<std::size_t>(i)], 0, row[i]) & mask;

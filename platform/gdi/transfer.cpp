@@ -98,12 +98,16 @@ void run_unscaled(DeviceContext& dc, const Transfer& t, Surface& target, const S
             Pixel* out = target.row(y) + r.left;
             if (t.pattern != nullptr && !t.pattern->solid)
                 for (int i = 0; i < count; ++i) pattern_row[static_cast<std::size_t>(i)] = t.pattern->at(r.left + i, y);
+            // Rows of another surface in the same format are read in place.
+            const Pixel* source_row = in;
             if (t.converter != nullptr && !t.converter->identity()) {
                 t.converter->convert(in, converted.data(), count);
-            } else {
+                source_row = converted.data();
+            } else if (&source == &target) {
                 std::copy(in, in + count, converted.begin());
+                source_row = converted.data();
             }
-            rop3_row(t.rop, out, converted.data(), pattern_row.data(), count, mask);
+            rop3_row(t.rop, out, source_row, pattern_row.data(), count, mask);
         }
     }
     if (drew) dc.touched();
