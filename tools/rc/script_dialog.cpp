@@ -28,33 +28,38 @@ struct ControlKind {
     const char* keyword;
     Form form;
     BYTE class_code;
-    DWORD style;  // besides WS_CHILD | WS_VISIBLE
+    const char* style;  // the default style's names, besides WS_CHILD | WS_VISIBLE
 };
 
-// Styles of the button, edit, list, combo, static and scroll bar kinds.
-constexpr DWORD kBsPushButton = 0x00, kBsDefPushButton = 0x01, kBsCheckBox = 0x02, kBsAutoCheckBox = 0x03,
-                kBsRadioButton = 0x04, kBsGroupBox = 0x07, kBsAutoRadioButton = 0x09;
-constexpr DWORD kSsLeft = 0x00, kSsCenter = 0x01, kSsRight = 0x02, kSsIcon = 0x03;
-constexpr DWORD kEsLeft = 0x00, kLbsNotify = 0x01, kCbsSimple = 0x01, kSbsHorz = 0x00;
-
 constexpr auto kControls = std::to_array<ControlKind>({
-    {"LTEXT", Form::Text, res::kClassStatic, kSsLeft | kWsGroup},
-    {"RTEXT", Form::Text, res::kClassStatic, kSsRight | kWsGroup},
-    {"CTEXT", Form::Text, res::kClassStatic, kSsCenter | kWsGroup},
-    {"PUSHBUTTON", Form::Text, res::kClassButton, kBsPushButton | kWsTabStop},
-    {"DEFPUSHBUTTON", Form::Text, res::kClassButton, kBsDefPushButton | kWsTabStop},
-    {"CHECKBOX", Form::Text, res::kClassButton, kBsCheckBox | kWsTabStop},
-    {"AUTOCHECKBOX", Form::Text, res::kClassButton, kBsAutoCheckBox | kWsTabStop},
-    {"RADIOBUTTON", Form::Text, res::kClassButton, kBsRadioButton},
-    {"AUTORADIOBUTTON", Form::Text, res::kClassButton, kBsAutoRadioButton},
-    {"GROUPBOX", Form::Text, res::kClassButton, kBsGroupBox},
-    {"EDITTEXT", Form::NoText, res::kClassEdit, kEsLeft | kWsBorder | kWsTabStop},
-    {"LISTBOX", Form::NoText, res::kClassListBox, kLbsNotify | kWsBorder | kWsVScroll},
-    {"COMBOBOX", Form::NoText, res::kClassComboBox, kCbsSimple | kWsTabStop},
-    {"SCROLLBAR", Form::NoText, res::kClassScrollBar, kSbsHorz},
-    {"ICON", Form::Icon, res::kClassStatic, kSsIcon},
-    {"CONTROL", Form::Generic, 0, 0},
+    {"LTEXT", Form::Text, res::kClassStatic, "SS_LEFT|WS_GROUP"},
+    {"RTEXT", Form::Text, res::kClassStatic, "SS_RIGHT|WS_GROUP"},
+    {"CTEXT", Form::Text, res::kClassStatic, "SS_CENTER|WS_GROUP"},
+    {"PUSHBUTTON", Form::Text, res::kClassButton, "BS_PUSHBUTTON|WS_TABSTOP"},
+    {"DEFPUSHBUTTON", Form::Text, res::kClassButton, "BS_DEFPUSHBUTTON|WS_TABSTOP"},
+    {"CHECKBOX", Form::Text, res::kClassButton, "BS_CHECKBOX|WS_TABSTOP"},
+    {"AUTOCHECKBOX", Form::Text, res::kClassButton, "BS_AUTOCHECKBOX|WS_TABSTOP"},
+    {"RADIOBUTTON", Form::Text, res::kClassButton, "BS_RADIOBUTTON"},
+    {"AUTORADIOBUTTON", Form::Text, res::kClassButton, "BS_AUTORADIOBUTTON"},
+    {"GROUPBOX", Form::Text, res::kClassButton, "BS_GROUPBOX"},
+    {"EDITTEXT", Form::NoText, res::kClassEdit, "ES_LEFT|WS_BORDER|WS_TABSTOP"},
+    {"LISTBOX", Form::NoText, res::kClassListBox, "LBS_NOTIFY|WS_BORDER|WS_VSCROLL"},
+    {"COMBOBOX", Form::NoText, res::kClassComboBox, "CBS_SIMPLE|WS_TABSTOP"},
+    {"SCROLLBAR", Form::NoText, res::kClassScrollBar, "SBS_HORZ"},
+    {"ICON", Form::Icon, res::kClassStatic, "SS_ICON"},
+    {"CONTROL", Form::Generic, 0, ""},
 });
+
+// The value of names joined by '|', all from the table of Windows names.
+DWORD style_named(std::string_view names) {
+    DWORD style = 0;
+    while (!names.empty()) {
+        const std::size_t bar = std::min(names.find('|'), names.size());
+        style |= static_cast<DWORD>(builtin_value(names.substr(0, bar)).value());
+        names.remove_prefix(std::min(bar + 1, names.size()));
+    }
+    return style;
+}
 
 struct Item {
     int x = 0, y = 0, cx = 0, cy = 0;
@@ -134,7 +139,7 @@ Item read_control(Parser& p, const ControlKind& kind) {
         read_rectangle(p, item.x, item.y, item.cx, item.cy, context);
         return item;
     }
-    item.style = kControlBase | kind.style;
+    item.style = kControlBase | style_named(kind.style);
     if (kind.form == Form::Icon) {
         item.x = coordinate(p, context);
         p.expect_comma(context);

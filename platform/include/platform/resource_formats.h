@@ -16,7 +16,7 @@
 //   then each item:
 //   WORD x, y, cx, cy; WORD id; DWORD style;
 //   class:   one byte 0x80..0x85 for a predefined class | zero-terminated name
-//   text:    zero-terminated text
+//   text:    zero-terminated text ("#12" for an icon control whose icon is a number)
 //   BYTE count of creation data, then that many bytes.
 //
 // Menu templates (type 4): WORD version 0, WORD header size 0, then items:
