@@ -1,11 +1,13 @@
 // The mouse cursor, and loading cursors and icons.
 #include <algorithm>
+#include <cctype>
 
 #include "defproc.h"
 #include "desktop.h"
 #include "names.h"
 #include "platform/icons.h"
 #include "platform/input.h"
+#include "platform/modules.h"
 #include "state.h"
 #include "win16/kernel/resources.h"
 
@@ -16,8 +18,10 @@ namespace {
 
 // Loads an icon or cursor resource of a module once.
 HANDLE load_picture(HINSTANCE instance, LPCSTR name, LPCSTR type, bool cursor) {
-    const std::string key = name_key(name);
+    std::string key = name_key(name);
     if (key.empty()) return 0;
+    // Resource names are found without regard to case.
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::toupper(c); });
     auto& cache = state().loaded_pictures;
     const auto cache_key = std::make_pair(instance, (cursor ? "C" : "I") + key);
     if (auto it = cache.find(cache_key); it != cache.end()) return it->second;
@@ -35,6 +39,17 @@ HANDLE load_picture(HINSTANCE instance, LPCSTR name, LPCSTR type, bool cursor) {
     if (picture) cache[cache_key] = picture;
     return picture;
 }
+
+// Pictures of a module that is unloaded are no longer handed out.
+struct ForgetPicturesOfUnloadedModules {
+    ForgetPicturesOfUnloadedModules() {
+        modules::on_unload([](HMODULE module) {
+            if (!has_state()) return;
+            std::erase_if(state().loaded_pictures,
+                          [module](const auto& entry) { return modules::module_of(entry.first.first) == module; });
+        });
+    }
+} forget_pictures_of_unloaded_modules;
 
 }  // namespace
 

@@ -1,0 +1,53 @@
+// What the window system takes from a loaded module: its icons and
+// cursors, and the hooks that go when the module goes.
+#include <filesystem>
+
+#include "window_test_support.h"
+
+namespace velm::user_tests {
+namespace {
+
+// The resource test library the kernel's tests build beside the modules.
+std::filesystem::path test_library() {
+    return std::filesystem::path(VELM_MODULE_DIR).parent_path() / "test_modules" / "RESTEST.DLL";
+}
+
+LRESULT CALLBACK pass_on(int code, WPARAM wParam, LPARAM lParam) { return CallNextHookEx(0, code, wParam, lParam); }
+
+class ModuleResourcesTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (!std::filesystem::exists(test_library()))
+            GTEST_SKIP() << "the resource test library is not built: " << test_library();
+        std::filesystem::create_directories(drive_c("TEST"));
+        std::filesystem::copy_file(test_library(), drive_c("TEST/RESTEST.DLL"));
+        library_ = LoadLibrary("C:\\TEST\\RESTEST.DLL");
+        ASSERT_GE(library_, 32);
+    }
+    HINSTANCE library_ = 0;
+};
+
+TEST_F(ModuleResourcesTest, IconsAndCursorsLoadOnceFromTheModule) {
+    const HICON icon = LoadIcon(library_, "TOOLS");
+    ASSERT_NE(icon, 0);
+    EXPECT_EQ(LoadIcon(library_, "tools"), icon);
+    EXPECT_NE(LoadCursor(library_, "CPENCIL"), 0);
+    EXPECT_EQ(LoadIcon(library_, "MISSING"), 0);
+    EXPECT_EQ(LoadCursor(library_, MAKEINTRESOURCE(999)), 0);
+    EXPECT_NE(LoadCursor(0, IDC_IBEAM), 0);
+    EXPECT_EQ(LoadCursor(0, "NOT A SYSTEM CURSOR"), 0);
+    FreeLibrary(library_);
+}
+
+TEST_F(ModuleResourcesTest, HooksOfAModuleGoWhenItIsUnloaded) {
+    const HHOOK hook = SetWindowsHookEx(WH_KEYBOARD, pass_on, library_, 0);
+    const HHOOK other = SetWindowsHookEx(WH_KEYBOARD, pass_on, 0, 0);
+    ASSERT_NE(hook, 0u);
+    FreeLibrary(library_);
+    EXPECT_FALSE(UnhookWindowsHookEx(hook));
+    EXPECT_TRUE(UnhookWindowsHookEx(other));
+}
+
+}  // namespace
+}  // namespace velm::user_tests
