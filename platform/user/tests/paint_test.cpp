@@ -157,6 +157,41 @@ TEST_F(PaintTest, CaptionShowsWhetherTheWindowIsActive) {
     EXPECT_EQ(screen_pixel(second_x, caption_y), screen_colour(GetSysColor(COLOR_INACTIVECAPTION)));
 }
 
+TEST_F(PaintTest, OwnDcWindowsKeepTheirDeviceContext) {
+    WNDCLASS wc{};
+    wc.style = CS_OWNDC;
+    wc.lpfnWndProc = logging_proc;
+    wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = "OwnDc";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    HWND hwnd = make_window("Own", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100}, 0, "OwnDc");
+    HDC first = GetDC(hwnd);
+    ReleaseDC(hwnd, first);
+    HDC second = GetDC(hwnd);
+    ReleaseDC(hwnd, second);
+    EXPECT_EQ(first, second);
+    // Moved, it still draws where the window now is.
+    MoveWindow(hwnd, 200, 200, 100, 100, TRUE);
+    pump();
+    fill_client(hwnd, kRed);
+    EXPECT_EQ(screen_pixel(250, 250), 0xFF0000u);
+    EXPECT_EQ(screen_pixel(50, 50), screen_colour(GetSysColor(COLOR_BACKGROUND)));
+}
+
+TEST_F(PaintTest, WindowDcReachesTheFrame) {
+    HWND hwnd = make_window("Framed", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 200, 200});
+    HDC dc = GetWindowDC(hwnd);
+    SetPixel(dc, 1, 1, kRed);
+    ReleaseDC(hwnd, dc);
+    EXPECT_EQ(screen_pixel(1, 1), 0xFF0000u);
+    dc = GetDC(hwnd);
+    SetPixel(dc, -2, -2, kBlue);  // outside the client area: clipped
+    ReleaseDC(hwnd, dc);
+    POINT origin{0, 0};
+    ClientToScreen(hwnd, &origin);
+    EXPECT_NE(screen_pixel(origin.x - 2, origin.y - 2), 0x0000FFu);
+}
+
 TEST_F(PaintTest, HitTestFindsTheNonClientParts) {
     HWND hwnd = make_window("Parts", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 100, 400, 300});
     RECT r;

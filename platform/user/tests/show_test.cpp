@@ -150,5 +150,46 @@ TEST_F(ShowTest, DraggingTheCaptionMovesAndTheFrameSizes) {
     EXPECT_EQ(GetCapture(), 0);
 }
 
+struct ShowCase {
+    const char* name;
+    int command;
+    bool visible;
+    bool iconic;
+    bool zoomed;
+    bool becomes_active;
+};
+
+void PrintTo(const ShowCase& c, std::ostream* out) { *out << c.name; }
+
+class ShowCommandTest : public ShowTest, public ::testing::WithParamInterface<ShowCase> {};
+
+// Each command on a hidden window while another window is active.
+TEST_P(ShowCommandTest, CommandGivesItsShapeAndActivation) {
+    const ShowCase& c = GetParam();
+    ShowWindow(window_, SW_HIDE);
+    HWND other = make_window("Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {400, 300, 600, 450});
+    ASSERT_EQ(GetActiveWindow(), other);
+    ShowWindow(window_, c.command);
+    pump();
+    EXPECT_EQ(IsWindowVisible(window_) != 0, c.visible);
+    EXPECT_EQ(IsIconic(window_) != 0, c.iconic);
+    EXPECT_EQ(IsZoomed(window_) != 0, c.zoomed);
+    EXPECT_EQ(GetActiveWindow() == window_, c.becomes_active);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ShowCommandTest,
+    ::testing::Values(ShowCase{"Hide", SW_HIDE, false, false, false, false},
+                      ShowCase{"ShowNormal", SW_SHOWNORMAL, true, false, false, true},
+                      ShowCase{"ShowMinimized", SW_SHOWMINIMIZED, true, true, false, true},
+                      ShowCase{"ShowMaximized", SW_SHOWMAXIMIZED, true, false, true, true},
+                      ShowCase{"ShowNoActivate", SW_SHOWNOACTIVATE, true, false, false, false},
+                      ShowCase{"Show", SW_SHOW, true, false, false, true},
+                      ShowCase{"Minimize", SW_MINIMIZE, true, true, false, false},
+                      ShowCase{"ShowMinNoActive", SW_SHOWMINNOACTIVE, true, true, false, false},
+                      ShowCase{"ShowNA", SW_SHOWNA, true, false, false, false},
+                      ShowCase{"Restore", SW_RESTORE, true, false, false, true}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace velm::user_tests
