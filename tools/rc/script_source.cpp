@@ -14,6 +14,7 @@ namespace {
 constexpr std::size_t kMaxIncludeDepth = 16;
 // More expansions than this before a token that is not a macro: a macro that names itself.
 constexpr int kMaxExpansions = 256;
+constexpr std::size_t kMaxConditionTokens = 4096;
 
 std::string trim(std::string_view s) {
     std::size_t start = s.find_first_not_of(" \t\r");
@@ -227,6 +228,7 @@ bool ScriptSource::condition_value(const Token& line, std::string_view rest) {
         }
         tokens = std::move(out);
         if (!expanded) break;
+        if (tokens.size() > kMaxConditionTokens) fail(line, "#if condition expands without end");
     }
     if (tokens.empty()) fail(line, "#if needs a condition");
     std::string problem;

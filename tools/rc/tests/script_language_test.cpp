@@ -109,6 +109,7 @@ const ErrorCase kErrors[] = {
     {"#error stop here", "1: #error stop here"},
     {"#define LOOP LOOP\n1 RCDATA BEGIN LOOP END", "2: macro LOOP expands without end"},
     {"#define\n", "1: #define needs a name"},
+    {"#define TWICE TWICE TWICE\n#if TWICE\n#endif", "2: #if condition expands without end"},
     {"1", "1: expected a resource type after 1 but found the end of the file"},
     {"1 BITMAP 3", "1: expected a picture file name but found 3"},
     {"1 0 BEGIN END", "1: resource type 0 is out of range"},
