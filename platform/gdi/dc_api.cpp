@@ -43,6 +43,11 @@ HDC CreateCompatibleDC(HDC dc) {
     return create_dc(DcKind::Memory, 0, POINT{0, 0}, {});
 }
 
+DWORD GetDCOrg(HDC handle) {
+    DeviceContext* dc = find_dc(handle);
+    return dc != nullptr ? pack(dc->origin()) : 0;
+}
+
 HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* init_data) {
     if (!names_display(driver)) return 0;
     return create_dc(DcKind::Display, 0, POINT{0, 0}, {});

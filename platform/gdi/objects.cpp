@@ -6,6 +6,7 @@
 
 #include "device_context.h"
 #include "gdi_state.h"
+#include "platform/screen.h"
 
 namespace plat::gdi {
 
@@ -315,3 +316,25 @@ int OffsetRgn(HRGN handle, int dx, int dy) {
     region->region.offset_by(dx, dy);
     return region->region.type();
 }
+
+BOOL RectInRegion(HRGN handle, const RECT* rect) {
+    const RegionObject* region = find_region(handle);
+    if (region == nullptr || rect == nullptr) return FALSE;
+    return region->region.intersected(Region(normalized(rect->left, rect->top, rect->right, rect->bottom))).empty() ? FALSE : TRUE;
+}
+
+BOOL EqualRgn(HRGN first, HRGN second) {
+    const RegionObject* a = find_region(first);
+    const RegionObject* b = find_region(second);
+    if (a == nullptr || b == nullptr) return FALSE;
+    return a->region.xored(b->region).empty() ? TRUE : FALSE;
+}
+
+namespace plat::gdi {
+
+std::vector<RECT> region_rects(HRGN handle) {
+    const RegionObject* region = find_region(handle);
+    return region != nullptr ? region->region.rects() : std::vector<RECT>{};
+}
+
+}  // namespace plat::gdi

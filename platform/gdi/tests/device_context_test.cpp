@@ -133,6 +133,7 @@ TEST_F(DeviceContextTest, DrawingIsClippedToTheVisibleRectangles) {
     const HDC dc = plat::gdi::open_screen_dc(0x1234, POINT{10, 10}, visible);
     ASSERT_NE(dc, 0);
     EXPECT_EQ(plat::gdi::window_of_dc(dc), 0x1234);
+    EXPECT_EQ(GetDCOrg(dc), static_cast<DWORD>(MAKELONG(10, 10)));
     const HDC screen = screen_dc();
     const RECT all{0, 0, kScreenWidth, kScreenHeight};
     FillRect(screen, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
@@ -196,6 +197,36 @@ TEST_F(DeviceContextTest, ClipRectanglesAreInLogicalUnitsAndCombine) {
     EXPECT_EQ(CombineRgn(region, region, other, RGN_DIFF), SIMPLEREGION);
     EXPECT_EQ(CombineRgn(region, region, region, RGN_XOR), NULLREGION);
     EXPECT_EQ(CombineRgn(region, region, 0, RGN_AND), ERROR);
+}
+
+TEST_F(DeviceContextTest, RegionsFillFrameAndInvert) {
+    HBITMAP bitmap = 0;
+    const HDC dc = bitmap_dc(8, 4, 8, &bitmap);
+    const HRGN region = keep(CreateRectRgn(0, 0, 3, 3));
+    const HRGN other = keep(CreateRectRgn(5, 1, 8, 4));
+    CombineRgn(region, region, other, RGN_OR);
+    EXPECT_EQ(plat::gdi::region_rects(region).size(), 2u);
+    EXPECT_TRUE(plat::gdi::region_rects(dc).empty());
+    const RECT inside{6, 2, 7, 3};
+    const RECT outside{3, 0, 5, 4};
+    EXPECT_TRUE(RectInRegion(region, &inside));
+    EXPECT_FALSE(RectInRegion(region, &outside));
+    EXPECT_FALSE(EqualRgn(region, other));
+    const HRGN same = keep(CreateRectRgn(0, 0, 0, 0));
+    CombineRgn(same, region, 0, RGN_COPY);
+    EXPECT_TRUE(EqualRgn(region, same));
+
+    EXPECT_TRUE(FillRgn(dc, region, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))));
+    const std::vector<std::uint32_t> filled = {0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0,    0xFF, 0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0xFF,
+                                               0xFF, 0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF};
+    EXPECT_EQ(raw_pixels(bitmap), filled);
+    EXPECT_TRUE(InvertRgn(dc, region));
+    EXPECT_EQ(raw_pixels(bitmap), std::vector<std::uint32_t>(32, 0));
+    EXPECT_TRUE(FrameRgn(dc, other, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), 1, 1));
+    const auto framed = raw_pixels(bitmap);
+    EXPECT_EQ(framed[1 * 8 + 5], 0xFFu);
+    EXPECT_EQ(framed[2 * 8 + 6], 0u);  // the middle of a 3 x 3 square stays
+    EXPECT_EQ(framed[3 * 8 + 7], 0xFFu);
 }
 
 TEST_F(DeviceContextTest, OriginsMoveLogicalCoordinatesOntoPixels) {

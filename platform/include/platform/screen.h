@@ -1,5 +1,6 @@
 // The seam between the window system and drawing: the one screen surface,
 // and device contexts that draw on a part of it.
+// Added by the drawing side: region_rects (the rectangles of a region).
 #pragma once
 
 #include <cstdint>
@@ -42,5 +43,9 @@ void set_screen_dc_area(HDC dc, POINT origin, std::vector<RECT> visible);
 // Frees a DC made by open_screen_dc; false for a handle that is not one.
 bool close_screen_dc(HDC dc);
 HWND window_of_dc(HDC dc);
+
+// The rectangles that make up a region (they do not overlap); empty for a
+// handle that is not a region.
+std::vector<RECT> region_rects(HRGN region);
 
 }  // namespace plat::gdi

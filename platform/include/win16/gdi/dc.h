@@ -37,6 +37,8 @@ constexpr int STRETCH_DELETESCANS = COLORONCOLOR;
 constexpr int MM_TEXT = 1;
 
 HDC CreateCompatibleDC(HDC dc);
+// Where the context's (0, 0) lies on the screen, x in the low word.
+DWORD GetDCOrg(HDC dc);
 // "DISPLAY" gives a device context on the whole screen.
 HDC CreateDC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* init_data);
 HDC CreateIC(LPCSTR driver, LPCSTR device, LPCSTR output, const void* init_data);

@@ -93,3 +93,5 @@ BOOL SetRectRgn(HRGN region, int left, int top, int right, int bottom);
 int GetRgnBox(HRGN region, RECT* box);
 BOOL PtInRegion(HRGN region, int x, int y);
 int OffsetRgn(HRGN region, int dx, int dy);
+BOOL RectInRegion(HRGN region, const RECT* rect);
+BOOL EqualRgn(HRGN first, HRGN second);
