@@ -5,6 +5,7 @@
 #include "defproc.h"
 #include "frame.h"
 #include "state.h"
+#include "win16/gdi.h"
 #include "windowing.h"
 
 using namespace plat;
@@ -41,6 +42,45 @@ RECT tracked_rect(const RECT& start, int hit, POINT from, POINT to, const MINMAX
 
 bool is_mouse_message(UINT m) { return m >= WM_MOUSEFIRST && m <= WM_MOUSELAST; }
 
+// The outline that follows the mouse, drawn by inverting the screen, so
+// that drawing it a second time takes it away again.
+class DragFrame {
+public:
+    explicit DragFrame(int thickness) : thickness_(thickness) {}
+    ~DragFrame() { hide(); }
+    DragFrame(const DragFrame&) = delete;
+    DragFrame& operator=(const DragFrame&) = delete;
+
+    void show(const RECT& r) {
+        hide();
+        invert(r);
+        shown_ = r;
+        visible_ = true;
+    }
+    void hide() {
+        if (visible_) invert(shown_);
+        visible_ = false;
+    }
+
+private:
+    void invert(const RECT& r) const {
+        HDC dc = GetDC(0);
+        const int t = std::min({thickness_, width(r) / 2, height(r) / 2});
+        PatBlt(dc, r.left, r.top, width(r), t, DSTINVERT);
+        PatBlt(dc, r.left, r.bottom - t, width(r), t, DSTINVERT);
+        PatBlt(dc, r.left, r.top + t, t, height(r) - 2 * t, DSTINVERT);
+        PatBlt(dc, r.right - t, r.top + t, t, height(r) - 2 * t, DSTINVERT);
+        ReleaseDC(0, dc);
+    }
+
+    int thickness_;
+    RECT shown_{};
+    bool visible_ = false;
+};
+
+// The drag frame of a window as thick as its own frame, at least a few pixels.
+constexpr int kMinimumDragFrame = 3;
+
 }  // namespace
 
 namespace plat::user {
@@ -51,6 +91,8 @@ void track_move_size(HWND hwnd, int hit, POINT start) {
     const RECT origin_rect = w->window_rect;
     const MINMAXINFO limits = ask_min_max(*w);
     RECT current = origin_rect;
+    DragFrame frame(std::max(kMinimumDragFrame, frame_width(w->style, w->ex_style)));
+    frame.show(current);
     SetCapture(hwnd);
     bool done = false, cancelled = false;
     while (!done) {
@@ -68,6 +110,7 @@ void track_move_size(HWND hwnd, int hit, POINT start) {
         }
         if (msg.hwnd == hwnd && is_mouse_message(msg.message)) {
             current = tracked_rect(origin_rect, hit, start, msg.pt, limits);
+            frame.show(current);
             if (msg.message == WM_LBUTTONUP) done = true;
             continue;
         }
@@ -82,6 +125,7 @@ void track_move_size(HWND hwnd, int hit, POINT start) {
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }
+    frame.hide();
     if (GetCapture() == hwnd) ReleaseCapture();
     Window* still = find_window(hwnd);
     if (cancelled || !still || (current.left == origin_rect.left && current.top == origin_rect.top &&
