@@ -1,5 +1,7 @@
 #include "testing/test_system.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -7,6 +9,8 @@
 namespace velm::testing {
 
 void SystemTest::SetUp() {
+    setenv("TZ", "UTC0", 1);
+    tzset();
     std::random_device random;
     root_ = std::filesystem::temp_directory_path() /
             ("velm-test-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
@@ -47,6 +51,14 @@ void SystemTest::advance(DWORD ms) {
 }
 
 void SystemTest::settle() { system().scheduler().run_until_idle(); }
+
+void SystemTest::install_module(const std::string& file, const std::string& folder,
+                                const std::filesystem::path& from) const {
+    std::filesystem::create_directories(drive_c(folder));
+    std::filesystem::copy_file(from / file, drive_c(folder) / file, std::filesystem::copy_options::overwrite_existing);
+}
+
+std::filesystem::path SystemTest::module_directory() { return VELM_MODULE_DIR_PATH; }
 
 std::string SystemTest::read_file(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -24,13 +24,12 @@ protected:
         SystemTest::SetUp();
         g_exits = 0;
         g_last_exit_type = -1;
-        for (const char* file : {"LDRBASE.DLL", "LDRUSER.DLL", "LDRPROG.EXE", "LDRBAD.DLL", "LDRHOST.DLL"}) install(file, "TEST");
+        for (const char* file : {"LDRBASE.DLL", "LDRUSER.DLL", "LDRPROG.EXE", "LDRBAD.DLL", "LDRHOST.DLL"})
+            install(file, "TEST");
     }
 
     void install(const std::string& file, const std::string& folder) {
-        std::filesystem::create_directories(drive_c(folder));
-        std::filesystem::copy_file(std::filesystem::path(VELM_TEST_MODULE_DIR) / file, drive_c(folder) / file,
-                                   std::filesystem::copy_options::overwrite_existing);
+        install_module(file, folder, VELM_TEST_MODULE_DIR);
     }
 
     template <class Fn>

@@ -14,6 +14,7 @@ namespace velm::testing {
 class SystemTest : public ::testing::Test {
 protected:
     // Monday, 3 January 1994, 09:00:00 UTC: the manual calendar's start.
+    // Tests run with local time = UTC, so that dates read the same anywhere.
     static constexpr std::time_t kCalendarStart = 757587600;
 
     void SetUp() override;
@@ -29,6 +30,11 @@ protected:
     void advance(DWORD ms);
     // Lets every other task run until none is ready.
     void settle();
+
+    // Copies a module file of the build into C:\<folder> (e.g. "WINDOWS/SYSTEM").
+    void install_module(const std::string& file, const std::string& folder,
+                        const std::filesystem::path& from = module_directory()) const;
+    static std::filesystem::path module_directory();
 
     static std::string read_file(const std::filesystem::path& path);
     static void write_file(const std::filesystem::path& path, const std::string& bytes);
