@@ -36,6 +36,13 @@ void settle_restored_bitmap(DcState& s, HDC owner) {
     }
 }
 
+// Runs `act` on the context, or answers `fallback` for a handle that is not one.
+template <class Result, class Act>
+Result with_dc(HDC handle, Result fallback, Act&& act) {
+    DeviceContext* dc = find_dc(handle);
+    return dc != nullptr ? static_cast<Result>(act(*dc)) : fallback;
+}
+
 }  // namespace
 
 HDC CreateCompatibleDC(HDC dc) {
@@ -94,151 +101,177 @@ BOOL RestoreDC(HDC handle, int saved) {
     return TRUE;
 }
 
-#define VELM_DC_OR(fallback)           \
-    DeviceContext* dc = find_dc(handle); \
-    if (dc == nullptr) return fallback
-
 COLORREF SetTextColor(HDC handle, COLORREF color) {
-    VELM_DC_OR(CLR_INVALID);
-    return std::exchange(dc->state().text_color, color);
+    return with_dc(handle, CLR_INVALID, [&](DeviceContext& dc) {
+        return std::exchange(dc.state().text_color, color);
+    });
 }
 COLORREF GetTextColor(HDC handle) {
-    VELM_DC_OR(0);
-    return dc->state().text_color;
+    return with_dc(handle, 0, [&](DeviceContext& dc) {
+        return dc.state().text_color;
+    });
 }
 COLORREF SetBkColor(HDC handle, COLORREF color) {
-    VELM_DC_OR(CLR_INVALID);
-    return std::exchange(dc->state().bk_color, color);
+    return with_dc(handle, CLR_INVALID, [&](DeviceContext& dc) {
+        return std::exchange(dc.state().bk_color, color);
+    });
 }
 COLORREF GetBkColor(HDC handle) {
-    VELM_DC_OR(0);
-    return dc->state().bk_color;
+    return with_dc(handle, 0, [&](DeviceContext& dc) {
+        return dc.state().bk_color;
+    });
 }
 int SetBkMode(HDC handle, int mode) {
-    VELM_DC_OR(0);
-    if (mode != OPAQUE && mode != TRANSPARENT) return 0;
-    return std::exchange(dc->state().bk_mode, mode);
+    return with_dc(handle, 0, [&](DeviceContext& dc) {
+        if (mode != OPAQUE && mode != TRANSPARENT) return 0;
+        return std::exchange(dc.state().bk_mode, mode);
+    });
 }
 int GetBkMode(HDC handle) {
-    VELM_DC_OR(0);
-    return dc->state().bk_mode;
+    return with_dc(handle, 0, [&](DeviceContext& dc) {
+        return dc.state().bk_mode;
+    });
 }
 int SetROP2(HDC handle, int mode) {
-    VELM_DC_OR(0);
-    if (mode < R2_BLACK || mode > R2_WHITE) return 0;
-    return std::exchange(dc->state().rop2, mode);
+    return with_dc(handle, 0, [&](DeviceContext& dc) {
+        if (mode < R2_BLACK || mode > R2_WHITE) return 0;
+        return std::exchange(dc.state().rop2, mode);
+    });
 }
 int GetROP2(HDC handle) {
-    VELM_DC_OR(0);
-    return dc->state().rop2;
+    return with_dc(handle, 0, [&](DeviceContext& dc) {
+        return dc.state().rop2;
+    });
 }
 int SetStretchBltMode(HDC handle, int mode) {
-    VELM_DC_OR(0);
-    if (mode < BLACKONWHITE || mode > COLORONCOLOR) return 0;
-    return std::exchange(dc->state().stretch_mode, mode);
+    return with_dc(handle, 0, [&](DeviceContext& dc) {
+        if (mode < BLACKONWHITE || mode > COLORONCOLOR) return 0;
+        return std::exchange(dc.state().stretch_mode, mode);
+    });
 }
 int GetStretchBltMode(HDC handle) {
-    VELM_DC_OR(0);
-    return dc->state().stretch_mode;
+    return with_dc(handle, 0, [&](DeviceContext& dc) {
+        return dc.state().stretch_mode;
+    });
 }
 int SetMapMode(HDC handle, int mode) {
-    VELM_DC_OR(0);
-    // Only the text mode is kept: one logical unit is one pixel.
-    if (mode != MM_TEXT) return 0;
-    return std::exchange(dc->state().map_mode, mode);
+    return with_dc(handle, 0, [&](DeviceContext& dc) {
+        // Only the text mode is kept: one logical unit is one pixel.
+        if (mode != MM_TEXT) return 0;
+        return std::exchange(dc.state().map_mode, mode);
+    });
 }
 int GetMapMode(HDC handle) {
-    VELM_DC_OR(0);
-    return dc->state().map_mode;
+    return with_dc(handle, 0, [&](DeviceContext& dc) {
+        return dc.state().map_mode;
+    });
 }
 
 DWORD SetViewportOrg(HDC handle, int x, int y) {
-    VELM_DC_OR(0);
-    const POINT previous = std::exchange(dc->state().viewport_org, POINT{x, y});
-    return pack(previous);
+    return with_dc(handle, 0, [&](DeviceContext& dc) {
+        const POINT previous = std::exchange(dc.state().viewport_org, POINT{x, y});
+        return pack(previous);
+    });
 }
 DWORD GetViewportOrg(HDC handle) {
-    VELM_DC_OR(0);
-    return pack(dc->state().viewport_org);
+    return with_dc(handle, 0, [&](DeviceContext& dc) {
+        return pack(dc.state().viewport_org);
+    });
 }
 DWORD SetWindowOrg(HDC handle, int x, int y) {
-    VELM_DC_OR(0);
-    const POINT previous = std::exchange(dc->state().window_org, POINT{x, y});
-    return pack(previous);
+    return with_dc(handle, 0, [&](DeviceContext& dc) {
+        const POINT previous = std::exchange(dc.state().window_org, POINT{x, y});
+        return pack(previous);
+    });
 }
 DWORD GetWindowOrg(HDC handle) {
-    VELM_DC_OR(0);
-    return pack(dc->state().window_org);
+    return with_dc(handle, 0, [&](DeviceContext& dc) {
+        return pack(dc.state().window_org);
+    });
 }
 BOOL SetViewportOrgEx(HDC handle, int x, int y, POINT* previous) {
-    VELM_DC_OR(FALSE);
-    const POINT old = std::exchange(dc->state().viewport_org, POINT{x, y});
-    if (previous != nullptr) *previous = old;
-    return TRUE;
+    return with_dc(handle, FALSE, [&](DeviceContext& dc) {
+        const POINT old = std::exchange(dc.state().viewport_org, POINT{x, y});
+        if (previous != nullptr) *previous = old;
+        return TRUE;
+    });
 }
 BOOL SetWindowOrgEx(HDC handle, int x, int y, POINT* previous) {
-    VELM_DC_OR(FALSE);
-    const POINT old = std::exchange(dc->state().window_org, POINT{x, y});
-    if (previous != nullptr) *previous = old;
-    return TRUE;
+    return with_dc(handle, FALSE, [&](DeviceContext& dc) {
+        const POINT old = std::exchange(dc.state().window_org, POINT{x, y});
+        if (previous != nullptr) *previous = old;
+        return TRUE;
+    });
 }
 DWORD OffsetViewportOrg(HDC handle, int dx, int dy) {
-    VELM_DC_OR(0);
-    const POINT old = dc->state().viewport_org;
-    dc->state().viewport_org = POINT{old.x + dx, old.y + dy};
-    return pack(old);
+    return with_dc(handle, 0, [&](DeviceContext& dc) {
+        const POINT old = dc.state().viewport_org;
+        dc.state().viewport_org = POINT{old.x + dx, old.y + dy};
+        return pack(old);
+    });
 }
 DWORD OffsetWindowOrg(HDC handle, int dx, int dy) {
-    VELM_DC_OR(0);
-    const POINT old = dc->state().window_org;
-    dc->state().window_org = POINT{old.x + dx, old.y + dy};
-    return pack(old);
+    return with_dc(handle, 0, [&](DeviceContext& dc) {
+        const POINT old = dc.state().window_org;
+        dc.state().window_org = POINT{old.x + dx, old.y + dy};
+        return pack(old);
+    });
 }
 BOOL LPtoDP(HDC handle, POINT* points, int count) {
-    VELM_DC_OR(FALSE);
-    if (points == nullptr || count < 0) return FALSE;
-    for (int i = 0; i < count; ++i) points[i] = dc->to_device(points[i].x, points[i].y);
-    return TRUE;
+    return with_dc(handle, FALSE, [&](DeviceContext& dc) {
+        if (points == nullptr || count < 0) return FALSE;
+        for (int i = 0; i < count; ++i) points[i] = dc.to_device(points[i].x, points[i].y);
+        return TRUE;
+    });
 }
 BOOL DPtoLP(HDC handle, POINT* points, int count) {
-    VELM_DC_OR(FALSE);
-    if (points == nullptr || count < 0) return FALSE;
-    const DcState& s = dc->state();
-    for (int i = 0; i < count; ++i)
-        points[i] = POINT{points[i].x - s.viewport_org.x + s.window_org.x, points[i].y - s.viewport_org.y + s.window_org.y};
-    return TRUE;
+    return with_dc(handle, FALSE, [&](DeviceContext& dc) {
+        if (points == nullptr || count < 0) return FALSE;
+        const DcState& s = dc.state();
+        for (int i = 0; i < count; ++i)
+            points[i] = POINT{points[i].x - s.viewport_org.x + s.window_org.x, points[i].y - s.viewport_org.y + s.window_org.y};
+        return TRUE;
+    });
 }
 DWORD SetBrushOrg(HDC handle, int x, int y) {
-    VELM_DC_OR(0);
-    return pack(std::exchange(dc->state().brush_org, POINT{x, y}));
+    return with_dc(handle, 0, [&](DeviceContext& dc) {
+        return pack(std::exchange(dc.state().brush_org, POINT{x, y}));
+    });
 }
 DWORD GetBrushOrg(HDC handle) {
-    VELM_DC_OR(0);
-    return pack(dc->state().brush_org);
+    return with_dc(handle, 0, [&](DeviceContext& dc) {
+        return pack(dc.state().brush_org);
+    });
 }
 DWORD GetCurrentPosition(HDC handle) {
-    VELM_DC_OR(0);
-    return pack(dc->state().position);
+    return with_dc(handle, 0, [&](DeviceContext& dc) {
+        return pack(dc.state().position);
+    });
 }
 BOOL GetCurrentPositionEx(HDC handle, POINT* position) {
-    VELM_DC_OR(FALSE);
-    if (position == nullptr) return FALSE;
-    *position = dc->state().position;
-    return TRUE;
+    return with_dc(handle, FALSE, [&](DeviceContext& dc) {
+        if (position == nullptr) return FALSE;
+        *position = dc.state().position;
+        return TRUE;
+    });
 }
 UINT SetTextAlign(HDC handle, UINT align) {
-    VELM_DC_OR(0);
-    return std::exchange(dc->state().text_align, align);
+    return with_dc(handle, 0, [&](DeviceContext& dc) {
+        return std::exchange(dc.state().text_align, align);
+    });
 }
 UINT GetTextAlign(HDC handle) {
-    VELM_DC_OR(0);
-    return dc->state().text_align;
+    return with_dc(handle, 0, [&](DeviceContext& dc) {
+        return dc.state().text_align;
+    });
 }
 int SetTextCharacterExtra(HDC handle, int extra) {
-    VELM_DC_OR(0);
-    return std::exchange(dc->state().char_extra, extra);
+    return with_dc(handle, 0, [&](DeviceContext& dc) {
+        return std::exchange(dc.state().char_extra, extra);
+    });
 }
 int GetTextCharacterExtra(HDC handle) {
-    VELM_DC_OR(0);
-    return dc->state().char_extra;
+    return with_dc(handle, 0, [&](DeviceContext& dc) {
+        return dc.state().char_extra;
+    });
 }
