@@ -12,7 +12,9 @@
 //   KKWW..
 //   KKWW~~            rows from the top, all of one width
 //
-// Colours are written in the order the file lists them.
+// Colours are written in the order the file lists them. A PNG file with a
+// palette keeps the palette's order and its depth (2 bits become 4); other
+// PNG files get as few bits as their colours need.
 #pragma once
 
 #include <filesystem>

@@ -31,6 +31,26 @@ protected:
         return out;
     }
 
+    // A PNG with a palette of RGB entries and one index a pixel.
+    std::string palette_png_of(int width, int height, const std::vector<std::uint32_t>& palette,
+                               const std::vector<BYTE>& indices) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = static_cast<png_uint_32>(width);
+        image.height = static_cast<png_uint_32>(height);
+        image.format = PNG_FORMAT_RGB_COLORMAP;
+        image.colormap_entries = static_cast<png_uint_32>(palette.size());
+        std::vector<BYTE> colormap;
+        for (std::uint32_t p : palette)
+            for (int shift : {16, 8, 0}) colormap.push_back(static_cast<BYTE>(p >> shift));
+        png_alloc_size_t size = 0;
+        EXPECT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, indices.data(), 0, colormap.data()));
+        std::string out(size, '\0');
+        EXPECT_TRUE(png_image_write_to_memory(&image, out.data(), &size, 0, indices.data(), 0, colormap.data()));
+        out.resize(size);
+        return out;
+    }
+
     std::vector<BYTE> compiled(const std::string& statement) {
         auto result = compile(statement);
         return result.resources.empty() ? std::vector<BYTE>{} : result.resources[0].data;
@@ -122,6 +142,31 @@ TEST_F(PictureTest, PngPixelsSurviveAsTrueColourAndIndexedBitmaps) {
     write("cut.png", png_of(2, 2, {1, 2, 3, 4}).substr(0, 60));
     const std::string cut = error_of("1 BITMAP \"cut.png\"");
     EXPECT_NE(cut.find("cut.png: damaged PNG file"), std::string::npos) << cut;
+}
+
+TEST_F(PictureTest, PalettePngKeepsItsPaletteOrderAndDepth) {
+    // Three palette entries: the file holds 2-bit pixels, which become 4.
+    write("palette.png", palette_png_of(3, 1, {0xFFFFFF, 0x000000, 0x00FF00}, {2, 1, 0}));
+    const auto data = compiled("1 BITMAP \"palette.png\"");
+    auto dib = res::parse_dib(data);
+    ASSERT_TRUE(dib);
+    EXPECT_EQ(dib->bit_count, 4);
+    ASSERT_GE(dib->colours.size(), 12u);
+    EXPECT_EQ(std::vector<BYTE>(dib->colours.begin(), dib->colours.begin() + 12),
+              bytes({0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0xFF, 0, 0}));
+    EXPECT_EQ(dib->pixel(0, 0), kGreen);
+    EXPECT_EQ(dib->pixel(1, 0), kBlack);
+    EXPECT_EQ(dib->pixel(2, 0), kWhite);
+    EXPECT_EQ(dib->bits[0], 0x21);  // indices 2 and 1 in the first byte
+
+    std::vector<std::uint32_t> grey_ramp;
+    for (std::uint32_t i = 0; i < 100; ++i) grey_ramp.push_back(i * 0x020202);
+    write("ramp.png", palette_png_of(2, 1, grey_ramp, {99, 0}));
+    const auto ramp_data = compiled("1 BITMAP \"ramp.png\"");
+    auto ramp = res::parse_dib(ramp_data);
+    ASSERT_TRUE(ramp);
+    EXPECT_EQ(ramp->bit_count, 8);
+    EXPECT_EQ(ramp->bits[0], 99);
 }
 
 TEST_F(PictureTest, IconsCarryAnAndMaskAndCursorsAHotSpot) {
