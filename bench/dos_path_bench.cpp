@@ -4,12 +4,13 @@
 // mixed-case host names in a directory of 500 entries, where each look-up
 // reads the directory. The ratios are printed after the runs.
 #include <benchmark/benchmark.h>
+
+#include "bench/ratio_reporter.h"
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -84,35 +85,16 @@ BENCHMARK(BM_StatLowerCasePath);
 BENCHMARK(BM_MapMixedCasePath);
 BENCHMARK(BM_StatMixedCasePath);
 
-// Keeps the time per iteration of every run, to print the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                seconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void print_ratio(const char* what, const char* ours, const char* reference) const {
-        auto a = seconds_.find(ours), b = seconds_.find(reference);
-        if (a == seconds_.end() || b == seconds_.end() || b->second <= 0) return;
-        std::printf("%s: %.1f (time of %s relative to %s)\n", what, a->second / b->second, ours, reference);
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     boot();
-    RatioReporter reporter;
+    velm::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.print_ratio("quick mapping", "BM_MapQuickPath", "BM_StatQuickPath");
-    reporter.print_ratio("lower-case mapping", "BM_MapLowerCasePath", "BM_StatLowerCasePath");
-    reporter.print_ratio("mixed-case mapping", "BM_MapMixedCasePath", "BM_StatMixedCasePath");
+    reporter.print_time_ratio("quick mapping", "BM_MapQuickPath", "BM_StatQuickPath");
+    reporter.print_time_ratio("lower-case mapping", "BM_MapLowerCasePath", "BM_StatLowerCasePath");
+    reporter.print_time_ratio("mixed-case mapping", "BM_MapMixedCasePath", "BM_StatMixedCasePath");
     shut_down();
     return 0;
 }

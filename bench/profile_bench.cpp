@@ -4,11 +4,12 @@
 // cache must read it again to compare. The ratios are printed after the runs.
 #include <benchmark/benchmark.h>
 
+#include "bench/ratio_reporter.h"
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -97,34 +98,15 @@ BENCHMARK(BM_CachedLookup);
 BENCHMARK(BM_ReadAndParseEachLookup);
 BENCHMARK(BM_FreshFileLookup);
 
-// Keeps the time per iteration of every run, to print the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                seconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void print_ratio(const char* what, const char* ours, const char* reference) const {
-        auto a = seconds_.find(ours), b = seconds_.find(reference);
-        if (a == seconds_.end() || b == seconds_.end() || a->second <= 0) return;
-        std::printf("%s: %.1f (speed of %s relative to %s)\n", what, b->second / a->second, ours, reference);
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     boot();
-    RatioReporter reporter;
+    velm::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.print_ratio("cache ratio", "BM_CachedLookup", "BM_ReadAndParseEachLookup");
-    reporter.print_ratio("fresh-file ratio", "BM_FreshFileLookup", "BM_ReadAndParseEachLookup");
+    reporter.print_speed_ratio("cache ratio", "BM_CachedLookup", "BM_ReadAndParseEachLookup");
+    reporter.print_speed_ratio("fresh-file ratio", "BM_FreshFileLookup", "BM_ReadAndParseEachLookup");
     shut_down();
     return 0;
 }

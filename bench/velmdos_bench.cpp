@@ -2,6 +2,8 @@
 // the page cache, and TIMEFORMATDATE against strftime of the same short
 // date. The ratios are printed after the runs.
 #include <benchmark/benchmark.h>
+
+#include "bench/ratio_reporter.h"
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -9,7 +11,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -135,26 +136,6 @@ BENCHMARK(BM_KernelCopyFileRange)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TimeFormatDate);
 BENCHMARK(BM_Strftime);
 
-// Keeps the time per iteration of every run, to print the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                seconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void print_ratio(const char* what, const char* ours, const char* reference) const {
-        auto a = seconds_.find(ours), b = seconds_.find(reference);
-        if (a == seconds_.end() || b == seconds_.end() || a->second <= 0) return;
-        std::printf("%s: %.2f (speed of %s relative to %s; 1.0 = as fast)\n", what, b->second / a->second, ours,
-                    reference);
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,10 +144,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmdos_bench: cannot load VELMDOS.DLL from %s\n", VELM_MODULE_DIR);
         return 1;
     }
-    RatioReporter reporter;
+    velm::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.print_ratio("copy ratio", "BM_VelmdosCopyFile", "BM_KernelCopyFileRange");
-    reporter.print_ratio("short date ratio", "BM_TimeFormatDate", "BM_Strftime");
+    reporter.print_speed_ratio("copy ratio", "BM_VelmdosCopyFile", "BM_KernelCopyFileRange");
+    reporter.print_speed_ratio("short date ratio", "BM_TimeFormatDate", "BM_Strftime");
     shut_down();
     return 0;
 }
