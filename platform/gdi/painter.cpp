@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "gdi_state.h"
+
 namespace plat::gdi {
 
 namespace {
@@ -121,6 +123,12 @@ std::optional<Pattern> realize_brush(DeviceContext& dc, HBRUSH handle) {
     }
     pattern.origin = dc.state().brush_org;
     return pattern;
+}
+
+std::optional<Pattern> brush_or_system_color(DeviceContext& dc, HBRUSH brush) {
+    if (find_brush(brush) == nullptr && brush >= 1 && brush <= kSysColorCount)
+        return solid_pattern(solid_pixel(dc, state().sys_colors[brush - 1]));
+    return realize_brush(dc, brush);
 }
 
 void fill(DeviceContext& dc, const RECT& area, Rop3 rop, const Pattern* pattern) {

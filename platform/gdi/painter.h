@@ -36,6 +36,9 @@ Pixel palette_system_index(const PaletteObject& palette, std::size_t index);
 
 // Nothing for a null brush or a handle that is not a brush.
 std::optional<Pattern> realize_brush(DeviceContext& dc, HBRUSH brush);
+// As realize_brush, but a system colour number plus one (COLOR_WINDOW + 1)
+// also stands for a brush of that colour, as FillRect takes it.
+std::optional<Pattern> brush_or_system_color(DeviceContext& dc, HBRUSH brush);
 
 // Applies `rop` to every visible pixel of `area` (target coordinates).
 void fill(DeviceContext& dc, const RECT& area, Rop3 rop, const Pattern* pattern);
