@@ -22,10 +22,9 @@ constexpr int kCascadeSteps = 8;
 // The default rectangle of an overlapped window: cascading positions,
 // three quarters of the screen.
 RECT default_rect(int x, int y, int cx, int cy) {
-    static int cascade = 0;
     const RECT screen = screen_rect();
     if (x == CW_USEDEFAULT) {
-        const int step = (cascade++ % kCascadeSteps) * kCascadeStep;
+        const int step = (state().cascade++ % kCascadeSteps) * kCascadeStep;
         x = step;
         y = step;
     }

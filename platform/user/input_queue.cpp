@@ -140,6 +140,23 @@ bool activate_on_click(const InputEvent& e, Window& w, const MSG& msg) {
     return answer != MA_ACTIVATEANDEAT;
 }
 
+// A click in a child tells its parents, unless a window on the way asks
+// not to be told.
+void notify_parents_of_click(const InputEvent& e, const Window& w, const MSG& msg) {
+    if (e.kind != InputEvent::Kind::MouseButton || !e.down || e.hit != HTCLIENT) return;
+    const Window* child = &w;
+    while (child->is_child() && !(child->ex_style & WS_EX_NOPARENTNOTIFY)) {
+        Window* parent = find_window(child->parent);
+        if (!parent) return;
+        const POINT p{e.point.x - parent->client_rect.left, e.point.y - parent->client_rect.top};
+        const UINT button_down = msg.message == WM_LBUTTONDBLCLK ? WM_LBUTTONDOWN : msg.message;
+        SendMessage(parent->handle, WM_PARENTNOTIFY, static_cast<WPARAM>(button_down),
+                    MAKELPARAM(static_cast<WORD>(p.x), static_cast<WORD>(p.y)));
+        if (!IsWindow(parent->handle)) return;
+        child = parent;
+    }
+}
+
 void set_cursor_for(const InputEvent& e, const Window& w, const MSG& msg) {
     if (!is_mouse(e) || state().capture != 0) return;
     const UINT mouse = e.hit == HTCLIENT ? msg.message : msg.message + kNonClientOffset;
@@ -223,6 +240,8 @@ bool take_input(Task& task, MSG* out, HWND filter, UINT first, UINT last, bool r
         apply_to_task_keys(queue_of(task), taken);
         remember_click(taken, *w, is_double);
         if (!activate_on_click(taken, *w, msg)) continue;
+        if (!IsWindow(w->handle)) continue;
+        notify_parents_of_click(taken, *w, msg);
         if (!IsWindow(w->handle)) continue;
         set_cursor_for(taken, *w, msg);
         *out = msg;

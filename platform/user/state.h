@@ -114,6 +114,9 @@ struct WindowSystem {
     HCURSOR cursor = 0;
     int cursor_count = 0;
 
+    // How many overlapped windows took the default position.
+    int cascade = 0;
+
     std::vector<Timer> timers;
     UINT next_task_timer_id = 0x7FF0;
     int deadline_source = 0;

@@ -28,6 +28,19 @@ TEST_F(InputTest, ClickGoesToTheChildMostWindowInClientCoordinates) {
     EXPECT_EQ(log_of(WM_LBUTTONUP).at(0).wParam, 0);
 }
 
+TEST_F(InputTest, ClickInAChildTellsItsParent) {
+    HWND top = make_window("Top", WS_OVERLAPPED | WS_VISIBLE, {0, 0, 300, 200});
+    HWND child = make_window("Child", WS_CHILD | WS_VISIBLE, {50, 40, 150, 140}, top);
+    clear_log();
+    click(child, {7, 9});
+    auto notes = log_of(WM_PARENTNOTIFY);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].hwnd, top);
+    EXPECT_EQ(notes[0].wParam, WM_LBUTTONDOWN);
+    EXPECT_EQ(client_point(notes[0].lParam).x, 57);
+    EXPECT_EQ(client_point(notes[0].lParam).y, 49);
+}
+
 TEST_F(InputTest, CaptureTakesTheMouseEvenOutsideTheWindow) {
     HWND left = make_window("Left", WS_OVERLAPPED | WS_VISIBLE, {0, 0, 200, 200});
     HWND right = make_window("Right", WS_OVERLAPPED | WS_VISIBLE, {300, 0, 500, 200});
