@@ -78,6 +78,20 @@ bool draw_icon_object(DeviceContext& dc, int x, int y, const IconObject& icon) {
     return true;
 }
 
+HBITMAP create_bitmap_from_resource(std::span<const BYTE> bytes) {
+    const auto dib = res::parse_dib(bytes);
+    if (!dib) return 0;
+    const int depth = state().screen.depth;
+    const HBITMAP handle = create_bitmap(dib->width, dib->height, depth);
+    BitmapObject* bitmap = find_bitmap(handle);
+    if (bitmap == nullptr) return 0;
+    for (int y = 0; y < dib->height; ++y) {
+        Pixel* row = bitmap->surface.row(y);
+        for (int x = 0; x < dib->width; ++x) row[x] = nearest_device(rgb32_from_colorref(dib->pixel(x, y)), depth);
+    }
+    return handle;
+}
+
 HICON create_icon_from_resource(std::span<const BYTE> bytes) {
     const auto view = res::parse_icon(bytes);
     return view ? add_icon(icon_from_view(*view, false)) : 0;

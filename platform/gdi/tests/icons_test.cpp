@@ -136,6 +136,24 @@ TEST_F(IconsTest, IconsAndCursorsComeFromResourceData) {
     }
 }
 
+TEST_F(IconsTest, BitmapsComeFromResourceData) {
+    std::vector<BYTE> data = icon_resource(8, false);
+    auto* header = reinterpret_cast<BITMAPINFOHEADER*>(data.data());
+    header->biHeight = 8;  // a plain picture: the colour rows only
+    data.resize(sizeof(BITMAPINFOHEADER) + 16 * 4 + 8 * 4);
+    const HBITMAP bitmap = keep(plat::gdi::create_bitmap_from_resource(data));
+    ASSERT_NE(bitmap, 0);
+    BITMAP info{};
+    GetObject(bitmap, sizeof(info), &info);
+    EXPECT_EQ(info.bmWidth, 8);
+    EXPECT_EQ(info.bmBitsPixel, 24);
+    const HDC dc = memory_dc();
+    SelectObject(dc, bitmap);
+    EXPECT_EQ(GetPixel(dc, 7, 7), RGB(0, 0, 255));
+    data.pop_back();
+    EXPECT_EQ(plat::gdi::create_bitmap_from_resource(data), 0);
+}
+
 TEST_F(IconsTest, CreateIconRefusesMissingBitsAndBadSizes) {
     const std::vector<BYTE> bits(64 * 64 * 3, 0);
     EXPECT_EQ(CreateIcon(0, 0, 16, 1, 1, bits.data(), bits.data()), 0);

@@ -1,6 +1,6 @@
-// Making icons and cursors inside the platform: from compiled resource
-// data, and the system ones drawn by the platform itself. LoadIcon and
-// LoadCursor sit on these.
+// Making pictures inside the platform: bitmaps, icons and cursors from
+// compiled resource data, and the system icons and cursors drawn by the
+// platform itself. LoadBitmap, LoadIcon and LoadCursor sit on these.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +27,10 @@ inline constexpr WORD kCursorSizeNwse = 32642;
 inline constexpr WORD kCursorSizeNesw = 32643;
 inline constexpr WORD kCursorSizeWe = 32644;
 inline constexpr WORD kCursorSizeNs = 32645;
+
+// A bitmap in the display's format from a bitmap resource (type 2, a DIB
+// without file header); 0 when the data is damaged or cut short.
+HBITMAP create_bitmap_from_resource(std::span<const BYTE> bytes);
 
 // An icon (resource type 3) or cursor (type 1) from its resource bytes, in
 // the layout of platform/resource_formats.h. 0 when the data is damaged.
