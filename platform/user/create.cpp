@@ -55,7 +55,9 @@ std::shared_ptr<Window> make_window(const std::shared_ptr<WindowClass>& cls, DWO
     w->proc = cls->proc;
     w->style = style & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
     w->ex_style = ex_style;
+    // Top-level windows clip each other; an overlapped window always has a caption.
     if ((w->style & WS_CHILD) == 0) w->style |= WS_CLIPSIBLINGS;
+    if ((w->style & (WS_CHILD | WS_POPUP)) == 0) w->style |= WS_CAPTION;
     w->text = title && !IS_INTRESOURCE(title) ? title : "";
     w->parent = parent;
     w->owner = owner;
@@ -83,10 +85,10 @@ RECT initial_rect(const Window& w, int x, int y, int cx, int cy) {
     return default_rect(x, y, cx, cy);
 }
 
+// Overlapped windows and sizable popups are held to their tracking sizes.
 void clamp_to_track_size(Window& w, RECT& r) {
-    if (w.is_child()) return;
+    if (w.is_child() || ((w.style & WS_POPUP) && !(w.style & WS_THICKFRAME))) return;
     MINMAXINFO info = ask_min_max(w);
-    if (!(w.style & (WS_THICKFRAME | WS_CAPTION))) return;
     r.right = r.left + std::clamp(width(r), static_cast<int>(info.ptMinTrackSize.x), static_cast<int>(info.ptMaxTrackSize.x));
     r.bottom = r.top + std::clamp(height(r), static_cast<int>(info.ptMinTrackSize.y), static_cast<int>(info.ptMaxTrackSize.y));
 }
