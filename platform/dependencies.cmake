@@ -3,3 +3,6 @@
 # Drawing: text through FreeType and fontconfig, screenshots through libpng.
 pkg_check_modules(VELM_GDI_FONTS REQUIRED IMPORTED_TARGET freetype2 fontconfig)
 target_link_libraries(win16 PRIVATE PkgConfig::VELM_GDI_FONTS PNG::PNG)
+# Sound: wave files through libsndfile.
+pkg_check_modules(VELM_SOUND REQUIRED IMPORTED_TARGET sndfile)
+target_link_libraries(win16 PRIVATE PkgConfig::VELM_SOUND)
