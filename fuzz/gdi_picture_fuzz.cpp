@@ -73,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* input, std::size_t siz
     const std::vector<std::uint8_t> copy(input, input + size);
     const std::uint8_t* data = copy.data();
     const std::span<const BYTE> bytes(data, size);
+    if (const HBITMAP bitmap = plat::gdi::create_bitmap_from_resource(bytes)) DeleteObject(bitmap);
     if (const HICON icon = plat::gdi::create_icon_from_resource(bytes)) DestroyIcon(icon);
     if (const HCURSOR cursor = plat::gdi::create_cursor_from_resource(bytes)) DestroyCursor(cursor);
     draw_dib(data, size);
