@@ -185,6 +185,7 @@ namespace plat::user {
 
 void queue_input(InputEvent event) {
     auto& queue = state().system_queue;
+    event.serial = state().next_input_serial++;
     if (event.kind == InputEvent::Kind::MouseMove && !queue.empty() &&
         queue.back().kind == InputEvent::Kind::MouseMove && !queue.back().hit_tested) {
         queue.back() = std::move(event);
@@ -208,25 +209,34 @@ bool has_input_for(const Task& task) {
 
 bool take_input(Task& task, MSG* out, HWND filter, UINT first, UINT last, bool remove) {
     auto& queue = state().system_queue;
+    auto still_first = [&queue](const InputEvent& e) { return !queue.empty() && queue.front().serial == e.serial; };
     while (!queue.empty()) {
-        InputEvent& e = queue.front();
-        if (!e.hit_tested) route(e);
-        std::shared_ptr<Window> w = share_window(e.target);
+        if (!queue.front().hit_tested) route(queue.front());
+        std::shared_ptr<Window> w = share_window(queue.front().target);
         if (!w) {
             queue.pop_front();
             continue;
         }
         if (w->task != task.handle) return false;
-        if (is_mouse(e) && !hit_test_event(e)) continue;
-        if (!IsWindow(w->handle)) continue;
-        if (is_mouse(e) && !w->enabled() && e.kind == InputEvent::Kind::MouseButton) {
+        // The procedures called from here may take input themselves: each
+        // step works on a copy and goes on only while the event is first.
+        InputEvent e = queue.front();
+        if (is_mouse(e) && !e.hit_tested) {
+            const bool answered = hit_test_event(e);
+            if (!still_first(e)) continue;
+            queue.front() = e;
+            if (!answered || !IsWindow(w->handle)) continue;
+        }
+        if (e.kind == InputEvent::Kind::MouseButton && !w->enabled()) {
             queue.pop_front();  // a disabled window swallows clicks
             continue;
         }
         bool is_double = false;
         MSG msg = compose(e, *w, &is_double);
         if (!matches_window(filter, msg.hwnd) || !matches_range(msg.message, first, last)) return false;
-        if (hooks_discard(e, msg, remove)) {
+        const bool discard = hooks_discard(e, msg, remove);
+        if (!still_first(e)) continue;
+        if (discard) {
             apply_to_task_keys(queue_of(task), e);
             queue.pop_front();
             continue;
@@ -235,15 +245,14 @@ bool take_input(Task& task, MSG* out, HWND filter, UINT first, UINT last, bool r
             *out = msg;
             return true;
         }
-        InputEvent taken = std::move(e);
         queue.pop_front();
-        apply_to_task_keys(queue_of(task), taken);
-        remember_click(taken, *w, is_double);
-        if (!activate_on_click(taken, *w, msg)) continue;
+        apply_to_task_keys(queue_of(task), e);
+        remember_click(e, *w, is_double);
+        if (!activate_on_click(e, *w, msg)) continue;
         if (!IsWindow(w->handle)) continue;
-        notify_parents_of_click(taken, *w, msg);
+        notify_parents_of_click(e, *w, msg);
         if (!IsWindow(w->handle)) continue;
-        set_cursor_for(taken, *w, msg);
+        set_cursor_for(e, *w, msg);
         *out = msg;
         return true;
     }

@@ -160,8 +160,11 @@ void WaitMessage() {
 LONG DispatchMessage(const MSG* msg) {
     if (!msg) return 0;
     if (msg->message == WM_TIMER && msg->lParam != 0) {
-        auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
-        proc(msg->hwnd, WM_TIMER, msg->wParam, system().clock().ticks());
+        // Only the procedure of a timer that is set is called: a WM_TIMER
+        // posted with any other number in lParam would make it a call
+        // to an arbitrary address.
+        if (TIMERPROC proc = timer_procedure(msg->hwnd, msg->wParam, msg->lParam))
+            proc(msg->hwnd, WM_TIMER, msg->wParam, system().clock().ticks());
         return 0;
     }
     std::shared_ptr<Window> w = share_window(msg->hwnd);

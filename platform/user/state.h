@@ -66,6 +66,8 @@ struct InputEvent {
     bool routed = false;
     bool hit_tested = false;
     std::vector<HWND> transparent;  // windows that answered HTTRANSPARENT
+    // Tells one queued event from another when a procedure changed the queue.
+    std::uint64_t serial = 0;
 };
 
 struct Timer {
@@ -104,6 +106,7 @@ struct WindowSystem {
     HTASK active_task = 0;
 
     std::deque<InputEvent> system_queue;
+    std::uint64_t next_input_serial = 1;
     std::array<BYTE, 256> async_keys{};
     LastClick last_click;
     UINT double_click_ms = 500;

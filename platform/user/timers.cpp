@@ -51,6 +51,14 @@ bool has_due_timer(const Task& task) {
                        [&](const Timer& t) { return t.task == task.handle && t.due <= time; });
 }
 
+TIMERPROC timer_procedure(HWND window, UINT id, LPARAM claimed) {
+    for (const Timer& timer : state().timers)
+        if (timer.window == window && timer.id == id && reinterpret_cast<LPARAM>(timer.proc) == claimed &&
+            (window != 0 || timer.task == current_task_handle()))
+            return timer.proc;
+    return nullptr;
+}
+
 bool take_timer(Task& task, MSG* msg, HWND filter, UINT first, UINT last, bool remove) {
     const DWORD time = now();
     Timer* chosen = nullptr;

@@ -10,5 +10,8 @@ void kill_timers_of_window(HWND window);
 // `remove` the timer starts its next period now (missed periods coalesce).
 bool take_timer(Task& task, MSG* msg, HWND filter, UINT first, UINT last, bool remove);
 bool has_due_timer(const Task& task);
+// The procedure of the current task's timer (window, id) when it is
+// `claimed`; null when no such timer is set.
+TIMERPROC timer_procedure(HWND window, UINT id, LPARAM claimed);
 
 }  // namespace plat::user

@@ -99,7 +99,11 @@ bool take_paint(Task& task, MSG* msg, HWND filter, UINT first, UINT last) {
     if (!matches_range(WM_PAINT, first, last)) return false;
     Window* desktop = find_window(state().desktop);
     if (!desktop) return false;
-    while (Window* w = first_to_paint(desktop->children, task.handle, filter)) {
+    // A frame procedure that keeps asking for its frame again cannot hold the task here.
+    constexpr int kMaxFramesPainted = 1000;
+    for (int frames = 0; frames < kMaxFramesPainted; ++frames) {
+        Window* w = first_to_paint(desktop->children, task.handle, filter);
+        if (!w) break;
         if (w->update.empty() && !w->internal_paint) {
             // Only the frame: it is painted here and now.
             w->frame_dirty = false;

@@ -58,6 +58,20 @@ TEST_F(TimerTest, CallbackTimerCallsItsProcedureThroughDispatch) {
     EXPECT_TRUE(KillTimer(0, id));
 }
 
+TEST_F(TimerTest, ForgedTimerMessagesCallNothing) {
+    g_callback_times.clear();
+    HWND hwnd = make_window("Timed", WS_OVERLAPPED, {0, 0, 50, 50});
+    MSG forged{hwnd, WM_TIMER, 5, reinterpret_cast<LPARAM>(on_timer), 0, {0, 0}};
+    EXPECT_EQ(DispatchMessage(&forged), 0);
+    forged.lParam = 0x12345678;  // no procedure at all
+    EXPECT_EQ(DispatchMessage(&forged), 0);
+    EXPECT_TRUE(g_callback_times.empty());
+    SetTimer(hwnd, 5, 10, on_timer);
+    forged.lParam = reinterpret_cast<LPARAM>(on_timer);
+    DispatchMessage(&forged);
+    EXPECT_EQ(g_callback_times.size(), 1u);
+}
+
 TEST_F(TimerTest, SettingAnExistingTimerReplacesIt) {
     HWND hwnd = make_window("Timed", WS_OVERLAPPED, {0, 0, 50, 50});
     SetTimer(hwnd, 3, 100, nullptr);
