@@ -1,6 +1,7 @@
 // The default window procedure: one handler per message.
 #include "defproc.h"
 
+#include "controls/window_scroll_bars.h"
 #include "frame.h"
 #include "messaging.h"
 #include "names.h"
@@ -119,6 +120,10 @@ LRESULT on_nc_button_down(Window& w, WPARAM hit, LPARAM lParam) {
     switch (code) {
     case HTCAPTION:
         SendMessage(w.handle, WM_SYSCOMMAND, SC_MOVE + kMoveWithMouse, lParam);
+        return 0;
+    case HTVSCROLL:
+    case HTHSCROLL:
+        controls::track_window_scroll_bar(w.handle, code == HTVSCROLL, point_of(lParam));
         return 0;
     case HTMINBUTTON:
     case HTMAXBUTTON:

@@ -1,5 +1,6 @@
 // The non-client area in the classic look: frame, caption with its
 // title, the system menu box and the minimize and maximize boxes.
+#include "controls/window_scroll_bars.h"
 #include "frame.h"
 #include "painter.h"
 #include "platform/screen.h"
@@ -80,6 +81,7 @@ void paint_scroll_areas(HDC dc, const Window& w) {
     const FrameMetrics m = frame_metrics();
     if (w.style & WS_VSCROLL) fill(dc, {c.right, c.top, c.right + m.scroll_bar - m.border, c.bottom}, COLOR_SCROLLBAR);
     if (w.style & WS_HSCROLL) fill(dc, {c.left, c.bottom, c.right, c.bottom + m.scroll_bar - m.border}, COLOR_SCROLLBAR);
+    controls::paint_window_scroll_bars(w.handle, dc);
 }
 
 }  // namespace

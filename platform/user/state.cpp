@@ -1,5 +1,6 @@
 #include "state.h"
 
+#include "controls/register.h"
 #include "desktop.h"
 #include "platform/modules.h"
 #include "platform/system.h"
@@ -23,6 +24,7 @@ BootHook start_window_system([](System& system) {
     g_state->deadline_source = system.clock().add_deadline_source(next_timer_due);
     system.at_shut_down([] { g_state.reset(); });
     create_desktop_window(*g_state);
+    controls::register_control_classes();
 });
 
 struct UnloadListener {

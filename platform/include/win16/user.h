@@ -8,3 +8,4 @@
 #include "win16/user/messages.h"
 #include "win16/user/paint.h"
 #include "win16/user/windows.h"
+#include "win16/user/controls.h"
