@@ -9,3 +9,5 @@
 #include "win16/user/paint.h"
 #include "win16/user/windows.h"
 #include "win16/user/controls.h"
+#include "win16/user/dialogs.h"
+#include "win16/user/clipboard.h"

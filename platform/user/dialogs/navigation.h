@@ -1,0 +1,31 @@
+// Moving through a dialog's controls: tab order, groups, the default push
+// button, mnemonics and what a press of a button does.
+#pragma once
+
+#include "win16/win16.h"
+
+namespace plat::user {
+
+// Is the control one the user can reach (visible and enabled)?
+bool reachable(HWND control);
+LRESULT dialog_code_of(HWND control, MSG* msg = nullptr);
+bool is_push_button(LRESULT code);
+
+// The id of the default push button: the one DM_SETDEFID named, else the
+// first control that says it is one; 0 for none.
+WORD default_button_id(HWND dialog);
+// Moves the default look to `control` when it is a push button, else back
+// to the dialog's default button.
+void follow_focus_with_default(HWND dialog, HWND control);
+
+// A button press as the keyboard makes it: automatic check boxes and radio
+// buttons change, then the dialog hears BN_CLICKED.
+void press_button(HWND dialog, HWND button);
+
+// The first reachable control after `from` whose text marks `key` with "&"
+// (compared without regard to case); 0 when none does.
+HWND control_with_mnemonic(HWND dialog, HWND from, char key);
+// Acts on a control chosen by its mnemonic.
+void choose_by_mnemonic(HWND dialog, HWND control);
+
+}  // namespace plat::user
