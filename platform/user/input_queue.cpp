@@ -157,6 +157,11 @@ void notify_parents_of_click(const InputEvent& e, const Window& w, const MSG& ms
     }
 }
 
+void activate_last_popup(const Window& owner) {
+    const HWND popup = GetLastActivePopup(owner.handle);
+    if (popup != owner.handle && IsWindowEnabled(popup) && IsWindowVisible(popup)) activate(popup, WA_CLICKACTIVE);
+}
+
 void set_cursor_for(const InputEvent& e, const Window& w, const MSG& msg) {
     if (!is_mouse(e) || state().capture != 0) return;
     const UINT mouse = e.hit == HTCLIENT ? msg.message : msg.message + kNonClientOffset;
@@ -228,7 +233,10 @@ bool take_input(Task& task, MSG* out, HWND filter, UINT first, UINT last, bool r
             if (!answered || !IsWindow(w->handle)) continue;
         }
         if (e.kind == InputEvent::Kind::MouseButton && !w->enabled()) {
-            queue.pop_front();  // a disabled window swallows clicks
+            // A disabled window swallows clicks; one that a popup disabled
+            // (a dialog box) hands activation to that popup.
+            queue.pop_front();
+            if (e.down && !w->is_child()) activate_last_popup(*w);
             continue;
         }
         bool is_double = false;

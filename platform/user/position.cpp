@@ -53,6 +53,21 @@ void repaint_after(Window& w, const RECT& old_rect, bool was_visible, const Plac
     if (now_visible) invalidate_whole(w);
 }
 
+// Windows a top-level window owns stay in front of it.
+void raise_owned_windows(const Window& owner) {
+    if (owner.is_child()) return;
+    std::vector<HWND> owned;
+    const auto& tops = siblings_of(owner);
+    for (auto it = tops.rbegin(); it != tops.rend(); ++it)
+        if (Window* w = find_window(*it); w && w->owner == owner.handle) owned.push_back(*it);
+    for (HWND hwnd : owned) {
+        Window* w = find_window(hwnd);
+        if (!w) continue;
+        place_in_z_order(*w, HWND_TOP);
+        raise_owned_windows(*w);
+    }
+}
+
 }  // namespace
 
 namespace plat::user {
@@ -151,6 +166,7 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flag
     if (!(flags & SWP_NOZORDER)) {
         const auto before = siblings_of(*w);
         place_in_z_order(*w, pos.hwndInsertAfter);
+        if (!(flags & SWP_NOOWNERZORDER)) raise_owned_windows(*w);
         done.z_changed = before != siblings_of(*w);
     }
     if ((flags & SWP_SHOWWINDOW) && !w->visible()) {

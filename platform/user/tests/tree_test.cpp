@@ -112,6 +112,29 @@ TEST_F(TreeTest, LastActivePopupOfAnOwner) {
     EXPECT_EQ(GetLastActivePopup(owner), popup);
 }
 
+TEST_F(TreeTest, OwnedWindowsStayInFrontOfTheirOwner) {
+    HWND owner = make_window("Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 300, 300});
+    HWND owned = make_window("Owned", WS_POPUP | WS_CAPTION | WS_VISIBLE, {20, 20, 120, 120}, owner);
+    HWND other = make_window("Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {10, 10, 400, 400});
+    ASSERT_EQ(GetTopWindow(0), other);
+    SetActiveWindow(owner);
+    EXPECT_EQ(GetTopWindow(0), owned);
+    EXPECT_EQ(GetWindow(owned, GW_HWNDNEXT), owner);
+    EXPECT_EQ(GetWindow(owner, GW_HWNDNEXT), other);
+}
+
+TEST_F(TreeTest, ClickOnAnOwnerDisabledByItsPopupActivatesThePopup) {
+    HWND owner = make_window("Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 300, 300});
+    HWND dialog = make_window("Dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, {400, 20, 500, 120}, owner);
+    HWND other = make_window("Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {320, 200, 600, 400});
+    EnableWindow(owner, FALSE);
+    ASSERT_EQ(GetActiveWindow(), other);
+    clear_log();
+    velm::testing::ui::click(owner, {20, 20});
+    EXPECT_EQ(GetActiveWindow(), dialog);
+    EXPECT_TRUE(messages_of(owner, {WM_LBUTTONDOWN}).empty());
+}
+
 TEST_F(TreeTest, WindowsOfAnEndedTaskGoWithIt) {
     static HWND left_behind = 0;
     system().scheduler().spawn("LEAVER", 0, 0, [] {
