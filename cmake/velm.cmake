@@ -4,7 +4,7 @@
 # One GoogleTest executable; CTest runs each of its tests as a case of its own.
 function(velm_add_tests)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
-  if(NOT VELM_TESTS)
+  if(NOT VELM_TESTS OR NOT T_SOURCES)
     return()
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
