@@ -229,6 +229,15 @@ int GetDIBits(HDC handle, HBITMAP bitmap_handle, UINT start_scan, UINT scan_coun
     if (bits == nullptr) return surface.height;
     const int count = clamp_scans(start_scan, scan_count, surface.height);
     const auto table = device_colors(wanted_bits);
+    // With palette indexes the rows index the selected palette's entries.
+    std::vector<std::uint32_t> palette_colors;
+    if (usage == DIB_PAL_COLORS && wanted_bits <= 8)
+        if (DeviceContext* dc = find_dc(handle))
+            if (const PaletteObject* palette = find_palette(dc->state().palette))
+                for (std::size_t i = 0; i < palette->entries.size() && i < (std::size_t{1} << wanted_bits); ++i) {
+                    const PALETTEENTRY& e = palette->entries[i];
+                    palette_colors.push_back(rgb32(e.peRed, e.peGreen, e.peBlue));
+                }
     std::unordered_map<Pixel, Pixel> cache;
     std::vector<Pixel> converted(static_cast<std::size_t>(surface.width));
     auto* out = static_cast<BYTE*>(bits);
@@ -236,7 +245,12 @@ int GetDIBits(HDC handle, HBITMAP bitmap_handle, UINT start_scan, UINT scan_coun
         const Pixel* row = surface.row(surface.height - 1 - (static_cast<int>(start_scan) + scan));
         for (int x = 0; x < surface.width; ++x) {
             Pixel value = row[x];
-            if (surface.depth != wanted_bits) {
+            if (!palette_colors.empty()) {
+                const std::uint32_t rgb = rgb_of_pixel(value, surface.depth);
+                auto [it, fresh] = cache.try_emplace(rgb, 0);
+                if (fresh) it->second = static_cast<Pixel>(nearest_in(palette_colors, rgb));
+                value = it->second;
+            } else if (surface.depth != wanted_bits) {
                 const std::uint32_t rgb = rgb_of_pixel(value, surface.depth);
                 if (wanted_bits == 24) {
                     value = rgb;

@@ -180,6 +180,25 @@ TEST_F(BitmapsTest, ScanLineBandsCountFromTheBottom) {
     EXPECT_EQ(info.bmiHeader.biSizeImage, dib_stride(kWidth, 24) * kHeight);
 }
 
+TEST_F(BitmapsTest, PaletteIndexRowsReadBackAsIndexesOfTheSelectedPalette) {
+    const HDC screen = screen_dc();
+    HBITMAP bitmap = 0;
+    const HDC dc = bitmap_dc(2, 1, 8, &bitmap);
+    SetPixel(dc, 0, 0, RGB(255, 0, 0));  // entry 13 of the default palette
+    SetPixel(dc, 1, 0, RGB(255, 255, 255));  // entry 19
+    std::vector<BYTE> info(sizeof(BITMAPINFOHEADER) + 256 * 2, 0);
+    auto* header = reinterpret_cast<BITMAPINFOHEADER*>(info.data());
+    header->biSize = sizeof(BITMAPINFOHEADER);
+    header->biBitCount = 8;
+    BYTE bits[4] = {};
+    ASSERT_EQ(GetDIBits(screen, bitmap, 0, 1, bits, reinterpret_cast<BITMAPINFO*>(info.data()), DIB_PAL_COLORS), 1);
+    EXPECT_EQ(bits[0], 13);
+    EXPECT_EQ(bits[1], 19);
+    WORD entry = 0;
+    std::memcpy(&entry, info.data() + sizeof(BITMAPINFOHEADER) + 13 * 2, sizeof(entry));
+    EXPECT_EQ(entry, 13);
+}
+
 TEST_F(BitmapsTest, DamagedDibHeadersAreRefused) {
     const HDC screen = screen_dc();
     const HBITMAP bitmap = keep(CreateCompatibleBitmap(screen, 4, 4));
