@@ -79,6 +79,28 @@ void reshape(Window& w, Shape shape, UINT& swp, RECT& target) {
     }
 }
 
+// Popups go away while their owner is an icon and come back with it.
+void show_owned_popups(HWND owner, bool show) {
+    std::vector<HWND> owned;
+    for (HWND top : find_window(state().desktop)->children)
+        if (Window* w = find_window(top); w && w->owner == owner && !w->is_child()) owned.push_back(top);
+    for (HWND hwnd : owned) {
+        Window* w = find_window(hwnd);
+        if (!w) continue;
+        if (!show && w->visible()) {
+            SendMessage(hwnd, WM_SHOWWINDOW, FALSE, SW_PARENTCLOSING);
+            if (!IsWindow(hwnd)) continue;
+            w->hidden_with_owner = true;
+            SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        } else if (show && w->hidden_with_owner) {
+            w->hidden_with_owner = false;
+            SendMessage(hwnd, WM_SHOWWINDOW, TRUE, SW_PARENTOPENING);
+            if (!IsWindow(hwnd)) continue;
+            SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+}
+
 WPARAM size_type(const Window& w) {
     if (w.iconic()) return SIZE_MINIMIZED;
     if (w.zoomed()) return SIZE_MAXIMIZED;
@@ -106,10 +128,13 @@ BOOL ShowWindow(HWND hwnd, int command) {
     else swp &= ~SWP_NOZORDER;
     swp |= show.visible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW;
     RECT target = w->window_rect;
+    const bool was_iconic = w->iconic();
     reshape(*w, show.shape, swp, target);
+    if (!w->is_child() && !was_iconic && w->iconic()) show_owned_popups(hwnd, false);
     const POINT origin = parent_origin(*w);
     SetWindowPos(hwnd, HWND_TOP, target.left - origin.x, target.top - origin.y, width(target), height(target), swp);
     if (!IsWindow(hwnd)) return was_visible;
+    if (!w->is_child() && was_iconic && !w->iconic()) show_owned_popups(hwnd, true);
     // Minimizing without activation hands activation on.
     if (command == SW_MINIMIZE && state().active == hwnd) activate_next(hwnd);
     if (w->iconic() && state().focus != 0 && is_descendant(*find_window(state().focus), hwnd)) SetFocus(0);

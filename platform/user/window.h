@@ -67,6 +67,7 @@ struct Window : Object {
     bool created = false;  // WM_CREATE answered
     bool destroying = false;
     bool active_caption = false;
+    bool hidden_with_owner = false;  // hidden while its owner is an icon
 
     bool is_child() const { return (style & WS_CHILD) != 0; }
     bool visible() const { return (style & WS_VISIBLE) != 0; }

@@ -87,6 +87,21 @@ TEST_F(ShowTest, DoubleClickOnTheIconOpensIt) {
     EXPECT_EQ(log_of(WM_QUERYOPEN).size(), 1u);
 }
 
+TEST_F(ShowTest, OwnedPopupsHideWhileTheOwnerIsAnIcon) {
+    HWND popup = make_window("Popup", WS_POPUP | WS_CAPTION | WS_VISIBLE, {60, 60, 160, 160}, window_);
+    HWND hidden = make_window("Hidden", WS_POPUP | WS_CAPTION, {60, 60, 160, 160}, window_);
+    clear_log();
+    ShowWindow(window_, SW_MINIMIZE);
+    EXPECT_FALSE(IsWindowVisible(popup));
+    auto shows = log_of(WM_SHOWWINDOW);
+    ASSERT_FALSE(shows.empty());
+    EXPECT_EQ(shows[0].hwnd, popup);
+    EXPECT_EQ(shows[0].lParam, SW_PARENTCLOSING);
+    ShowWindow(window_, SW_RESTORE);
+    EXPECT_TRUE(IsWindowVisible(popup));
+    EXPECT_FALSE(IsWindowVisible(hidden)) << "a popup hidden before stays hidden";
+}
+
 TEST_F(ShowTest, MaximizeFillsTheScreenAndRestoreGoesBack) {
     clear_log();
     ShowWindow(window_, SW_SHOWMAXIMIZED);
