@@ -1,5 +1,6 @@
 #include "pens.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <span>
@@ -13,6 +14,8 @@ constexpr std::array<int, 2> kDash = {18, 6};
 constexpr std::array<int, 2> kDot = {3, 3};
 constexpr std::array<int, 4> kDashDot = {9, 6, 3, 6};
 constexpr std::array<int, 6> kDashDotDot = {9, 3, 3, 3, 3, 3};
+// Every pattern above repeats within this many pixels.
+constexpr int kDashCycle = 24;
 
 std::span<const int> dashes_of(UINT style) {
     switch (style) {
@@ -69,6 +72,14 @@ void PenDrawer::dot(int x, int y, bool on) {
 
 void PenDrawer::line(POINT from, POINT to) {
     if (!visible()) return;
+    // A line wholly to one side of what may be drawn only moves the dashes on.
+    const RECT box = Region(dc_.clip()).box();
+    const int reach = width_;
+    if ((from.x < box.left - reach && to.x < box.left - reach) || (from.x >= box.right + reach && to.x >= box.right + reach) ||
+        (from.y < box.top - reach && to.y < box.top - reach) || (from.y >= box.bottom + reach && to.y >= box.bottom + reach)) {
+        step_ = (step_ + std::max(std::abs(to.x - from.x), std::abs(to.y - from.y))) % kDashCycle;
+        return;
+    }
     // Bresenham's line, stopping before the end point.
     int x = from.x;
     int y = from.y;
@@ -78,7 +89,8 @@ void PenDrawer::line(POINT from, POINT to) {
     const int sy = from.y < to.y ? 1 : -1;
     int error = dx + dy;
     while (x != to.x || y != to.y) {
-        dot(x, y, dash_on(style_, step_++));
+        dot(x, y, dash_on(style_, step_));
+        step_ = (step_ + 1) % kDashCycle;
         const int twice = 2 * error;
         if (twice >= dy) {
             error += dy;

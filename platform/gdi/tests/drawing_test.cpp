@@ -201,6 +201,11 @@ TEST_F(DrawingTest, HugeCoordinatesAreClippedNotOverflowed) {
     clear();
     EXPECT_TRUE(Ellipse(dc_, -kFar, -kFar, kFar, kFar));
     EXPECT_EQ(picture()[4 * (kSide + 1) + 4], 'o');
+    clear();
+    SelectObject(dc_, pen_);
+    MoveTo(dc_, -kFar, -kFar);
+    EXPECT_TRUE(LineTo(dc_, -kFar, kFar));  // far to the left: nothing to draw, and no long walk
+    EXPECT_EQ(picture(), "........\n........\n........\n........\n........\n........\n........\n........\n");
     EXPECT_TRUE(PatBlt(dc_, kFar, kFar, kFar, kFar, WHITENESS));
     EXPECT_TRUE(PatBlt(dc_, -kFar, -kFar, -kFar, -kFar, WHITENESS));
     SetViewportOrg(dc_, kFar, kFar);
