@@ -159,6 +159,23 @@ TEST_F(HookTest, TaskHookDoesNotSeeOtherTasks) {
     UnhookWindowsHookEx(g_sent_hook);
 }
 
+TEST_F(HookTest, GetMessageHookSeesWhatTheTaskTakes) {
+    static std::vector<UINT> taken;
+    static HHOOK hook = 0;
+    taken.clear();
+    hook = SetWindowsHookEx(WH_GETMESSAGE, [](int code, WPARAM w, LPARAM l) -> LRESULT {
+        if (code >= 0) taken.push_back(reinterpret_cast<const MSG*>(l)->message);
+        return CallNextHookEx(hook, code, w, l);
+    }, 0, GetCurrentTask());
+    PostMessage(window_, WM_USER + 3, 0, 0);
+    MSG msg;
+    PeekMessage(&msg, 0, WM_USER + 3, WM_USER + 3, PM_NOREMOVE | PM_NOYIELD);
+    EXPECT_TRUE(taken.empty()) << "a peek that leaves the message is not a retrieval";
+    PeekMessage(&msg, 0, WM_USER + 3, WM_USER + 3, PM_REMOVE | PM_NOYIELD);
+    EXPECT_EQ(taken, (std::vector<UINT>{WM_USER + 3}));
+    UnhookWindowsHookEx(hook);
+}
+
 TEST_F(HookTest, BadRequestsAreRefused) {
     EXPECT_EQ(SetWindowsHookEx(WH_KEYBOARD, nullptr, 0, 0), 0u);
     EXPECT_EQ(SetWindowsHookEx(42, keyboard_hook, 0, 0), 0u);

@@ -204,6 +204,18 @@ TEST_F(InputTest, KeyStateFollowsTheMessagesTaken) {
     EXPECT_LT(GetKeyState(VK_CONTROL), 0);
 }
 
+TEST_F(InputTest, WithoutAFocusKeysReachTheActiveWindowAsSystemKeys) {
+    HWND hwnd = make_window("Icon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 300, 200});
+    ShowWindow(hwnd, SW_SHOWMINIMIZED);
+    pump();
+    ASSERT_EQ(GetActiveWindow(), hwnd);
+    ASSERT_EQ(GetFocus(), 0);
+    clear_log();
+    velm::testing::ui::press('X');
+    EXPECT_EQ(messages_of(hwnd, {WM_KEYDOWN, WM_SYSKEYDOWN, WM_SYSKEYUP, WM_SYSCHAR}),
+              (std::vector<UINT>{WM_SYSKEYDOWN, WM_SYSCHAR, WM_SYSKEYUP}));
+}
+
 TEST_F(InputTest, AltF4ClosesTheActiveWindow) {
     HWND hwnd = make_window("Closing", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 300, 200});
     clear_log();
