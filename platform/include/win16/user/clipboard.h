@@ -31,9 +31,11 @@ BOOL CloseClipboard();
 // Frees the data held, tells the old owner (WM_DESTROYCLIPBOARD) and makes
 // the window that opened the clipboard its owner.
 BOOL EmptyClipboard();
-// The handle then belongs to the clipboard: a global memory handle for most
-// formats, a bitmap for CF_BITMAP and CF_DSPBITMAP, a palette for
-// CF_PALETTE. A null handle promises the data on WM_RENDERFORMAT.
+// The data then belongs to the clipboard: a global memory handle for most
+// formats (its bytes move to a block of the clipboard's own, whose handle
+// is returned), a bitmap for CF_BITMAP and CF_DSPBITMAP, a palette for
+// CF_PALETTE. A null handle promises the data on WM_RENDERFORMAT. 0 when
+// the clipboard is not open to the caller.
 HANDLE SetClipboardData(UINT format, HANDLE data);
 HANDLE GetClipboardData(UINT format);
 BOOL IsClipboardFormatAvailable(UINT format);
