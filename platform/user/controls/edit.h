@@ -16,6 +16,7 @@ struct EditState {
     char password_char = '*';
     bool focused = false;
     bool tracking = false;
+    bool wants_vertical_bar = false;  // WS_VSCROLL at creation
     // The combo box the edit is part of, which takes the list keys.
     HWND combo = 0;
 };

@@ -161,7 +161,8 @@ void place_caret(const EditState& edit) {
 void update_scroll_bars(const EditState& edit) {
     const DWORD style = style_of(edit.hwnd);
     if (!(style & ES_MULTILINE)) return;
-    if (style & WS_VSCROLL) {
+    // The bar shows only while there is more than one line.
+    if (edit.wants_vertical_bar) {
         const int last = static_cast<int>(edit.text.line_count()) - 1;
         SetScrollRange(edit.hwnd, SB_VERT, 0, std::max(last, 0), FALSE);
         SetScrollPos(edit.hwnd, SB_VERT, static_cast<int>(edit.first_line), TRUE);
