@@ -216,6 +216,43 @@ TEST_F(Tamhook2Module, ItsExitProcedureRemovesTheHooksItself) {
     EXPECT_EQ(install(1), 1);      // it knows they are gone
 }
 
+LRESULT CALLBACK other_task_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_DESTROY) PostQuitMessage(0);
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(Tamhook2Module, InputTakenByAnotherTaskCountsToo) {
+    load();
+    ASSERT_EQ(install(1), 1);
+    WNDCLASS wc{};
+    wc.lpfnWndProc = other_task_proc;
+    wc.lpszClassName = "OtherTaskWindow";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    HWND other = 0;
+    HTASK other_task = 0;
+    system().scheduler().spawn("OTHER", 0, 0, [&] {
+        other_task = GetCurrentTask();
+        other = CreateWindow("OtherTaskWindow", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 320, 10, 200, 200, 0, 0, 0,
+                             nullptr);
+        SetFocus(other);
+        MSG msg;
+        while (GetMessage(&msg, 0, 0, 0)) DispatchMessage(&msg);
+    });
+    // Its window's activation sends to this task's window: keep answering.
+    constexpr int kMaxRounds = 20;
+    for (int round = 0; round < kMaxRounds && (other == 0 || GetFocus() != other); ++round) pump();
+    ASSERT_NE(other, 0);
+    ASSERT_EQ(GetFocus(), other);
+    ASSERT_NE(other_task, GetCurrentTask());
+    advance_to(6'000);
+    plat::user::post_key('K', 0x25, true);
+    plat::user::post_key('K', 0x25, false);
+    pump();
+    EXPECT_EQ(last_second(), 6u);
+    PostMessage(other, WM_CLOSE, 0, 0);
+    pump();
+}
+
 TEST_F(Tamhook2Module, TheSystemMayEndWithTheHooksStillInstalled) {
     load();
     ASSERT_EQ(install(1), 1);
