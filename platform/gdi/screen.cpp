@@ -51,6 +51,15 @@ std::vector<std::uint32_t> screen_rgb() {
     return out;
 }
 
+std::uint32_t screen_pixel_rgb(int x, int y) {
+    const Surface& screen = state().screen;
+    if (x < 0 || y < 0 || x >= screen.width || y >= screen.height) return 0;
+    const std::uint32_t pixel = screen.pixels[static_cast<std::size_t>(y) * screen.width + x];
+    if (screen.depth == 24) return pixel;
+    const auto colors = device_colors(screen.depth);
+    return colors[pixel & (colors.size() - 1)];
+}
+
 bool save_screen_png(const std::filesystem::path& file) {
     const ScreenMode mode = screen_mode();
     const std::vector<std::uint32_t> pixels = screen_rgb();

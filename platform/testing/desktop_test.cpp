@@ -45,9 +45,7 @@ void DesktopTest::advance(DWORD ms) {
 }
 
 std::uint32_t DesktopTest::screen_pixel(int x, int y) const {
-    const plat::gdi::ScreenMode mode = plat::gdi::screen_mode();
-    if (x < 0 || y < 0 || x >= mode.width || y >= mode.height) return 0;
-    return plat::gdi::screen_rgb()[static_cast<std::size_t>(y) * mode.width + x];
+    return plat::gdi::screen_pixel_rgb(x, y);
 }
 
 std::filesystem::path DesktopTest::screenshot_folder() {

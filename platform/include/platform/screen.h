@@ -27,6 +27,8 @@ ScreenMode screen_mode();
 
 // The whole screen as 0x00RRGGBB pixels, row by row (for the display and screenshots).
 std::vector<std::uint32_t> screen_rgb();
+// One screen pixel as 0x00RRGGBB; 0 outside the screen.
+std::uint32_t screen_pixel_rgb(int x, int y);
 // Writes the screen as a PNG file; false when it cannot be written.
 bool save_screen_png(const std::filesystem::path& file);
 // Counts changes to the screen, so that a display redraws only when needed.
