@@ -1,0 +1,194 @@
+// The document view ("OpusDoc"): the active document's text in wrapped
+// lines, the selection, a caret, typing and mouse selection.
+#include <algorithm>
+
+#include "program/word_app.h"
+#include "view/text_layout.h"
+
+namespace winword {
+
+namespace {
+
+constexpr int kMargin = 8;
+
+struct ViewFont {
+    HDC dc;
+    HGDIOBJ previous;
+    explicit ViewFont(HDC dc_) : dc(dc_), previous(SelectObject(dc_, GetStockObject(ANSI_VAR_FONT))) {}
+    ~ViewFont() { SelectObject(dc, previous); }
+    int line_height() const {
+        TEXTMETRIC metrics{};
+        GetTextMetrics(dc, &metrics);
+        return metrics.tmHeight + metrics.tmExternalLeading;
+    }
+    int width_of(std::string_view text) const {
+        return text.empty() ? 0 : LOWORD(GetTextExtent(dc, text.data(), static_cast<int>(text.size())));
+    }
+};
+
+int text_width(HWND window) {
+    RECT area;
+    GetClientRect(window, &area);
+    return std::max(static_cast<int>(area.right - area.left) - 2 * kMargin, 1);
+}
+
+Document* document_of() {
+    WordApp* app = WordApp::current();
+    return app ? app->session().active_document() : nullptr;
+}
+
+// Runs `use` with the layout of the document as the window shows it.
+template <class Use>
+void with_layout(HWND window, const Document& document, Use use) {
+    HDC dc = GetDC(window);
+    {
+        ViewFont font(dc);
+        TextLayout layout(document.text(), text_width(window), font.line_height(),
+                          [&font](std::string_view text) { return font.width_of(text); });
+        use(layout, font);
+    }
+    ReleaseDC(window, dc);
+}
+
+void place_caret(HWND window) {
+    Document* document = document_of();
+    if (document == nullptr || GetFocus() != window) return;
+    with_layout(window, *document, [&](const TextLayout& layout, const ViewFont&) {
+        auto [x, y] = layout.point_of(document->selection_end());
+        SetCaretPos(kMargin + x, kMargin + y);
+    });
+}
+
+void changed(HWND window) {
+    InvalidateRect(window, nullptr, TRUE);
+    place_caret(window);
+}
+
+void paint_line(HDC dc, const ViewFont& font, const Document& document, const LayoutLine& line) {
+    const std::string& text = document.text();
+    const int y = kMargin + line.top;
+    const std::size_t start = document.selection_start();
+    const std::size_t end = document.selection_end();
+    // Up to three runs: before, inside and after the selection.
+    std::size_t run_start = line.start;
+    while (run_start < line.end) {
+        const bool selected = run_start >= start && run_start < end;
+        std::size_t run_end = line.end;
+        if (!selected && run_start < start && start < line.end) run_end = start;
+        if (selected) run_end = std::min(line.end, end);
+        const int x = kMargin + font.width_of(std::string_view(text).substr(line.start, run_start - line.start));
+        SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+        SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+        SetBkMode(dc, selected ? OPAQUE : TRANSPARENT);
+        TextOut(dc, x, y, text.data() + run_start, static_cast<int>(run_end - run_start));
+        run_start = run_end;
+    }
+}
+
+LRESULT on_paint(HWND window) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    if (Document* document = document_of()) {
+        ViewFont font(dc);
+        TextLayout layout(document->text(), text_width(window), font.line_height(),
+                          [&font](std::string_view text) { return font.width_of(text); });
+        for (const LayoutLine& line : layout.lines()) paint_line(dc, font, *document, line);
+    }
+    EndPaint(window, &paint);
+    return 0;
+}
+
+LRESULT on_set_focus(HWND window) {
+    Document* document = document_of();
+    int height = 16;
+    if (document) with_layout(window, *document, [&](const TextLayout& layout, const ViewFont&) { height = layout.line_height(); });
+    CreateCaret(window, 0, 1, height);
+    place_caret(window);
+    ShowCaret(window);
+    return 0;
+}
+
+LRESULT on_char(HWND window, char c) {
+    WordApp* app = WordApp::current();
+    Document* document = document_of();
+    if (app == nullptr || document == nullptr) return 0;
+    if (c == '\b') document->backspace();
+    else if (c == '\r' || c == '\t' || static_cast<unsigned char>(c) >= ' ') app->session().type_character(c);
+    else return 0;
+    changed(window);
+    return 0;
+}
+
+LRESULT on_key_down(HWND window, int key) {
+    Document* document = document_of();
+    if (document == nullptr) return 0;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    const std::size_t anchor = document->selection_start();
+    std::size_t caret = document->selection_end();
+    switch (key) {
+    case VK_LEFT: caret = caret > 0 ? caret - 1 : 0; break;
+    case VK_RIGHT: caret = caret + 1; break;
+    case VK_HOME: caret = 0; break;
+    case VK_END: caret = document->length(); break;
+    case VK_DELETE:
+        if (document->selection_start() == document->selection_end())
+            document->select(caret, caret + 1);
+        document->delete_selection();
+        changed(window);
+        return 0;
+    default: return 0;
+    }
+    document->select(shift ? anchor : caret, caret);
+    changed(window);
+    return 0;
+}
+
+std::size_t position_at(HWND window, const Document& document, LPARAM lparam) {
+    std::size_t position = 0;
+    const int x = static_cast<short>(LOWORD(static_cast<DWORD>(lparam))) - kMargin;
+    const int y = static_cast<short>(HIWORD(static_cast<DWORD>(lparam))) - kMargin;
+    with_layout(window, document, [&](const TextLayout& layout, const ViewFont&) { position = layout.position_at(x, y); });
+    return position;
+}
+
+LRESULT on_button_down(HWND window, LPARAM lparam, bool double_click) {
+    Document* document = document_of();
+    if (document == nullptr) return 0;
+    SetFocus(window);
+    const std::size_t position = position_at(window, *document, lparam);
+    if (double_click) document->select_word_at(position);
+    else document->select(position, position);
+    SetCapture(window);
+    changed(window);
+    return 0;
+}
+
+LRESULT on_mouse_move(HWND window, LPARAM lparam) {
+    Document* document = document_of();
+    if (document == nullptr || GetCapture() != window) return 0;
+    document->select(document->selection_start(), position_at(window, *document, lparam));
+    changed(window);
+    return 0;
+}
+
+}  // namespace
+
+LRESULT CALLBACK document_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case WM_PAINT: return on_paint(window);
+    case WM_SETFOCUS: return on_set_focus(window);
+    case WM_KILLFOCUS: DestroyCaret(); return 0;
+    case WM_CHAR: return on_char(window, static_cast<char>(wparam));
+    case WM_KEYDOWN: return on_key_down(window, wparam);
+    case WM_LBUTTONDOWN: return on_button_down(window, lparam, false);
+    case WM_LBUTTONDBLCLK: return on_button_down(window, lparam, true);
+    case WM_MOUSEMOVE: return on_mouse_move(window, lparam);
+    case WM_LBUTTONUP:
+        if (GetCapture() == window) ReleaseCapture();
+        return 0;
+    case WM_SIZE: InvalidateRect(window, nullptr, TRUE); return 0;
+    }
+    return DefWindowProc(window, message, wparam, lparam);
+}
+
+}  // namespace winword

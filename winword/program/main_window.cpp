@@ -1,0 +1,113 @@
+// The main window ("OpusApp"): the document view above a status line.
+#include <algorithm>
+
+#include "program/word_app.h"
+
+namespace winword {
+
+namespace {
+
+constexpr int kStatusHeight = 20;
+constexpr int kDocumentId = 1;
+constexpr int kStatusId = 2;
+
+// The windows of a copy of the program all belong to its task.
+WordApp* app_of(HWND) { return WordApp::current(); }
+
+LRESULT on_create(HWND window, const CREATESTRUCT* create) {
+    auto* app = static_cast<WordApp*>(create->lpCreateParams);
+    HWND document = CreateWindow(kDocumentClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 0, 0, window,
+                                 static_cast<HMENU>(kDocumentId), app->instance(), app);
+    HWND status = CreateWindow(kStatusClass, "Ready", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window,
+                               static_cast<HMENU>(kStatusId), app->instance(), nullptr);
+    if (document == 0 || status == 0) return -1;
+    app->created(window, document, status);
+    return 0;
+}
+
+LRESULT on_size(HWND window, int width, int height) {
+    WordApp* app = app_of(window);
+    if (app == nullptr) return 0;
+    MoveWindow(app->document_window(), 0, 0, width, std::max(height - kStatusHeight, 0), TRUE);
+    MoveWindow(app->status_window(), 0, std::max(height - kStatusHeight, 0), width, kStatusHeight, TRUE);
+    return 0;
+}
+
+LRESULT on_close(HWND window) {
+    // The add-ins are told before anything of the program goes.
+    if (WordApp* app = app_of(window)) app->remove_addins();
+    DestroyWindow(window);
+    return 0;
+}
+
+}  // namespace
+
+LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case WM_CREATE: return on_create(window, reinterpret_cast<const CREATESTRUCT*>(lparam));
+    case WM_SIZE: return on_size(window, LOWORD(static_cast<DWORD>(lparam)), HIWORD(static_cast<DWORD>(lparam)));
+    case WM_SETFOCUS:
+        if (WordApp* app = app_of(window)) SetFocus(app->document_window());
+        return 0;
+    case WM_CLOSE: return on_close(window);
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    }
+    return DefWindowProc(window, message, wparam, lparam);
+}
+
+LRESULT CALLBACK status_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        RECT area;
+        GetClientRect(window, &area);
+        HBRUSH face = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+        FillRect(dc, &area, face);
+        DeleteObject(face);
+        char text[160];
+        GetWindowText(window, text, sizeof text);
+        SelectObject(dc, GetStockObject(ANSI_VAR_FONT));
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+        TextOut(dc, 6, 3, text, lstrlen(text));
+        EndPaint(window, &paint);
+        return 0;
+    }
+    if (message == WM_SETTEXT) {
+        LRESULT result = DefWindowProc(window, message, wparam, lparam);
+        InvalidateRect(window, nullptr, TRUE);
+        return result;
+    }
+    return DefWindowProc(window, message, wparam, lparam);
+}
+
+bool register_window_classes(HINSTANCE instance) {
+    struct ClassEntry {
+        const char* name;
+        WNDPROC procedure;
+        int extra;
+        UINT style;
+        int background;
+        LPCSTR cursor;
+    };
+    const ClassEntry classes[] = {
+        {kMainWindowClass, main_window_procedure, 0, 0, COLOR_WINDOW, IDC_ARROW},
+        {kDocumentClass, document_procedure, 0, CS_DBLCLKS, COLOR_WINDOW, IDC_IBEAM},
+        {kStatusClass, status_procedure, 0, 0, COLOR_BTNFACE, IDC_ARROW},
+    };
+    for (const ClassEntry& entry : classes) {
+        WNDCLASS wc{};
+        if (GetClassInfo(instance, entry.name, &wc)) continue;  // another copy registered it
+        wc.style = entry.style;
+        wc.lpfnWndProc = entry.procedure;
+        wc.cbWndExtra = entry.extra;
+        wc.hInstance = instance;
+        wc.hCursor = LoadCursor(0, entry.cursor);
+        wc.hbrBackground = static_cast<HBRUSH>(entry.background + 1);
+        wc.lpszClassName = entry.name;
+        if (!RegisterClass(&wc)) return false;
+    }
+    return true;
+}
+
+}  // namespace winword

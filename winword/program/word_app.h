@@ -1,0 +1,77 @@
+// One running copy of the word-processor program: its session, its
+// windows and the add-ins it loaded.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "session.h"
+#include "win16/win16.h"
+
+namespace winword {
+
+// The window classes of the program.
+inline constexpr const char* kMainWindowClass = "OpusApp";
+inline constexpr const char* kDocumentClass = "OpusDoc";
+inline constexpr const char* kStatusClass = "OpusStatus";
+
+struct LoadedAddin {
+    HINSTANCE module = 0;
+    WORD id = 0;
+    std::string dos_path;
+};
+
+class WordApp : public SessionView {
+public:
+    explicit WordApp(HINSTANCE instance);
+    ~WordApp() override;
+
+    // The copy of the program running on the current task; null elsewhere.
+    static WordApp* current();
+
+    // Creates the windows, loads the add-ins and runs the message loop.
+    int run(int show);
+
+    Session& session() { return session_; }
+    HINSTANCE instance() const { return instance_; }
+    HWND main_window() const { return main_window_; }
+    HWND document_window() const { return document_window_; }
+    HWND status_window() const { return status_window_; }
+
+    // Add-ins: every *.WLL of the startup folder at start, and one at a time.
+    void load_startup_addins();
+    bool load_addin(const std::string& dos_path);
+    void remove_addins();
+    const std::vector<LoadedAddin>& addins() const { return addins_; }
+
+    // Runs the export of a registered add-in function (a menu item's command).
+    bool run_function(const std::string& name);
+
+    void set_status(const std::string& text);
+
+    // SessionView
+    void check_spelling() override;
+    void show_thesaurus() override;
+    void menus_changed(MenuType type) override;
+    void document_changed() override;
+
+    // For the windows' procedures.
+    void created(HWND main_window, HWND document_window, HWND status_window);
+
+private:
+    HINSTANCE instance_;
+    Session session_;
+    HWND main_window_ = 0;
+    HWND document_window_ = 0;
+    HWND status_window_ = 0;
+    std::vector<LoadedAddin> addins_;
+};
+
+// Window procedures and class registration of the program's windows.
+bool register_window_classes(HINSTANCE instance);
+LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+LRESULT CALLBACK document_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+LRESULT CALLBACK status_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+}  // namespace winword
