@@ -6,3 +6,6 @@ target_link_libraries(win16 PRIVATE PkgConfig::VELM_GDI_FONTS PNG::PNG)
 # Sound: wave files through libsndfile.
 pkg_check_modules(VELM_SOUND REQUIRED IMPORTED_TARGET sndfile)
 target_link_libraries(win16 PRIVATE PkgConfig::VELM_SOUND)
+# Structured storage: compound files through libgsf.
+pkg_check_modules(VELM_OLE REQUIRED IMPORTED_TARGET libgsf-1)
+target_link_libraries(win16 PRIVATE PkgConfig::VELM_OLE)

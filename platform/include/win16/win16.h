@@ -7,3 +7,4 @@
 #include "win16/gdi.h"
 #include "win16/user.h"
 #include "win16/ctl3d.h"
+#include "win16/ole.h"

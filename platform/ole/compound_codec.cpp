@@ -1,0 +1,152 @@
+#include "compound_codec.h"
+
+#include <algorithm>
+#include <array>
+
+#include "gsf_handles.h"
+
+namespace plat::ole {
+
+namespace {
+
+constexpr std::array<BYTE, 8> kSignature = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+constexpr std::size_t kClassIdBytes = 16;
+constexpr std::size_t kReadChunk = 4096;
+// Storages nested deeper than this are taken for a damaged directory.
+constexpr int kMaxDepth = 64;
+
+CLSID class_id_from_bytes(const guint8* bytes) {
+    auto word = [&](int at) { return static_cast<WORD>(bytes[at] | (bytes[at + 1] << 8)); };
+    CLSID id{};
+    id.Data1 = static_cast<DWORD>(word(0)) | (static_cast<DWORD>(word(2)) << 16);
+    id.Data2 = word(4);
+    id.Data3 = word(6);
+    std::copy(bytes + 8, bytes + 16, id.Data4);
+    return id;
+}
+
+std::array<guint8, kClassIdBytes> bytes_of_class_id(const CLSID& id) {
+    std::array<guint8, kClassIdBytes> bytes{};
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<guint8>(id.Data1 >> (8 * i));
+    bytes[4] = static_cast<guint8>(id.Data2);
+    bytes[5] = static_cast<guint8>(id.Data2 >> 8);
+    bytes[6] = static_cast<guint8>(id.Data3);
+    bytes[7] = static_cast<guint8>(id.Data3 >> 8);
+    std::copy(id.Data4, id.Data4 + 8, bytes.begin() + 8);
+    return bytes;
+}
+
+void read_class_id(GsfInput* input, Element& element) {
+    if (!GSF_IS_INFILE_MSOLE(input)) return;
+    guint8 bytes[kClassIdBytes] = {};
+    if (gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(input), bytes)) element.clsid = class_id_from_bytes(bytes);
+}
+
+// A stream cannot hold more than the whole file.
+bool load_stream(GsfInput* input, Element& element, gsf_off_t file_size) {
+    gsf_off_t size = gsf_input_size(input);
+    if (size < 0 || size > file_size) return false;
+    element.bytes.resize(static_cast<std::size_t>(size));
+    std::size_t done = 0;
+    while (done < element.bytes.size()) {
+        std::size_t chunk = std::min(kReadChunk, element.bytes.size() - done);
+        if (!gsf_input_read(input, chunk, element.bytes.data() + done)) return false;
+        done += chunk;
+    }
+    return true;
+}
+
+bool load_children(GsfInfile* storage, Element& element, gsf_off_t file_size, int depth) {
+    if (depth > kMaxDepth) return false;
+    int count = gsf_infile_num_children(storage);
+    for (int i = 0; i < count; ++i) {
+        GsfPtr<GsfInput> child(gsf_infile_child_by_index(storage, i));
+        const char* name = gsf_infile_name_by_index(storage, i);
+        if (!child || !name) return false;
+        auto element_child = std::make_shared<Element>();
+        element_child->name = ansi_from_utf8(name);
+        read_class_id(child.get(), *element_child);
+        bool is_storage = GSF_IS_INFILE(child.get()) && gsf_infile_num_children(GSF_INFILE(child.get())) >= 0;
+        element_child->storage = is_storage;
+        bool loaded = is_storage ? load_children(GSF_INFILE(child.get()), *element_child, file_size, depth + 1)
+                                 : load_stream(child.get(), *element_child, file_size);
+        if (!loaded) return false;
+        element.children.push_back(std::move(element_child));
+    }
+    return true;
+}
+
+bool save_children(GsfOutfile* storage, const Element& element) {
+    for (const auto& child : element.children) {
+        std::optional<std::string> name = utf8_from_ansi(child->name);
+        if (!name) return false;
+        GsfPtr<GsfOutput> output(gsf_outfile_new_child(storage, name->c_str(), child->storage));
+        if (!output) return false;
+        bool saved = true;
+        if (child->storage) {
+            if (GSF_IS_OUTFILE_MSOLE(output.get()) && !(child->clsid == CLSID_NULL)) {
+                auto id = bytes_of_class_id(child->clsid);
+                gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(output.get()), id.data());
+            }
+            saved = save_children(GSF_OUTFILE(output.get()), *child);
+        } else if (!child->bytes.empty()) {
+            saved = gsf_output_write(output.get(), child->bytes.size(), child->bytes.data());
+        }
+        if (!gsf_output_close(output.get())) saved = false;
+        if (!saved) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool has_compound_signature(std::span<const BYTE> bytes) {
+    return bytes.size() >= kSignature.size() && std::equal(kSignature.begin(), kSignature.end(), bytes.begin());
+}
+
+std::shared_ptr<Element> load_compound_file(std::span<const BYTE> bytes, HRESULT& error) {
+    if (!has_compound_signature(bytes)) {
+        error = STG_E_FILEALREADYEXISTS;
+        return nullptr;
+    }
+    ensure_gsf();
+    GsfPtr<GsfInput> source(gsf_input_memory_new(bytes.data(), static_cast<gsf_off_t>(bytes.size()), FALSE));
+    GError* raw_error = nullptr;
+    GsfPtr<GsfInfile> file(source ? gsf_infile_msole_new(source.get(), &raw_error) : nullptr);
+    std::unique_ptr<GError, GErrorFree> owned_error(raw_error);
+    auto root = std::make_shared<Element>();
+    root->storage = true;
+    if (!file || !load_children(file.get(), *root, static_cast<gsf_off_t>(bytes.size()), 0)) {
+        error = STG_E_INVALIDHEADER;
+        return nullptr;
+    }
+    read_class_id(GSF_INPUT(file.get()), *root);
+    error = S_OK;
+    return root;
+}
+
+std::optional<std::vector<BYTE>> save_compound_file(const Element& root, HRESULT& error) {
+    ensure_gsf();
+    error = STG_E_WRITEFAULT;
+    GsfPtr<GsfOutput> sink(gsf_output_memory_new());
+    if (!sink) return std::nullopt;
+    GsfPtr<GsfOutfile> file(gsf_outfile_msole_new(sink.get()));
+    if (!file) return std::nullopt;
+    if (!(root.clsid == CLSID_NULL)) {
+        auto id = bytes_of_class_id(root.clsid);
+        gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(file.get()), id.data());
+    }
+    bool saved = save_children(file.get(), root);
+    if (!gsf_output_close(GSF_OUTPUT(file.get()))) saved = false;
+    file.reset();
+    if (!saved) return std::nullopt;
+    const guint8* data = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink.get()));
+    gsf_off_t size = gsf_output_size(sink.get());
+    if (!data || size <= 0) return std::nullopt;
+    std::vector<BYTE> bytes(data, data + size);
+    if (!gsf_output_is_closed(sink.get())) gsf_output_close(sink.get());
+    error = S_OK;
+    return bytes;
+}
+
+}  // namespace plat::ole

@@ -1,0 +1,119 @@
+#include <string>
+
+#include "storage_test_support.h"
+#include "testing/test_system.h"
+#include "win16/kernel.h"
+
+namespace {
+
+using namespace ole_test;
+using velm::testing::SystemTest;
+
+constexpr const char* kFile = "C:\\ERRORS.STG";
+
+class StorageErrors : public SystemTest {
+protected:
+    void SetUp() override {
+        SystemTest::SetUp();
+        Held<IStorage> root;
+        ASSERT_EQ(StgCreateDocfile(kFile, kCreateMode, 0, root.out()), S_OK);
+        write_stream(root.get(), "Text", pattern(2000));
+        Held<IStorage> inner;
+        ASSERT_EQ(root->CreateStorage("Inner", kCreateMode, 0, 0, inner.out()), S_OK);
+    }
+
+    std::string sample_bytes() const { return read_file(drive_c("ERRORS.STG")); }
+};
+
+TEST_F(StorageErrors, OpeningFilesThatAreMissingPlainOrDamaged) {
+    const std::string good = sample_bytes();
+    ASSERT_GT(good.size(), 1024u);
+    std::string bad_directory = good;
+    // The header's first directory sector, pointed far past the end.
+    bad_directory[0x30] = '\x7F';
+    bad_directory[0x31] = '\x7F';
+    write_file(drive_c("PLAIN.TXT"), "just some text, no compound file here");
+    write_file(drive_c("EMPTY.STG"), "");
+    write_file(drive_c("SIGONLY.STG"), good.substr(0, 8) + std::string(600, '\xFF'));
+    write_file(drive_c("TRUNC.STG"), good.substr(0, 700));
+    write_file(drive_c("BADDIR.STG"), bad_directory);
+    struct Case {
+        const char* path;
+        HRESULT open;
+        HRESULT is_storage;
+    };
+    const Case cases[] = {
+        {"C:\\MISSING.STG", STG_E_FILENOTFOUND, STG_E_FILENOTFOUND},
+        {"C:\\NODIR\\MISSING.STG", STG_E_PATHNOTFOUND, STG_E_PATHNOTFOUND},
+        {"C:\\PLAIN.TXT", STG_E_FILEALREADYEXISTS, S_FALSE},
+        {"C:\\EMPTY.STG", STG_E_FILEALREADYEXISTS, S_FALSE},
+        {"C:\\SIGONLY.STG", STG_E_INVALIDHEADER, S_OK},
+        {"C:\\TRUNC.STG", STG_E_INVALIDHEADER, S_OK},
+        {"C:\\BADDIR.STG", STG_E_INVALIDHEADER, S_OK},
+    };
+    for (const Case& c : cases) {
+        IStorage* storage = reinterpret_cast<IStorage*>(1);
+        EXPECT_EQ(StgOpenStorage(c.path, nullptr, kReadRoot, nullptr, 0, &storage), c.open) << c.path;
+        EXPECT_EQ(storage, nullptr) << c.path;
+        EXPECT_EQ(StgIsStorageFile(c.path), c.is_storage) << c.path;
+    }
+}
+
+TEST_F(StorageErrors, ElementCallsRefuseWhatTheyCannotDo) {
+    Held<IStorage> root;
+    ASSERT_EQ(StgOpenStorage(kFile, nullptr, kReadRoot, nullptr, 0, root.out()), S_OK);
+    Held<IStream> stream;
+    Held<IStorage> storage;
+    EXPECT_EQ(root->OpenStream("Missing", nullptr, kReadElement, 0, stream.out()), STG_E_FILENOTFOUND);
+    EXPECT_EQ(root->OpenStream("Inner", nullptr, kReadElement, 0, stream.out()), STG_E_FILENOTFOUND);
+    EXPECT_EQ(root->OpenStorage("Text", nullptr, kReadElement, nullptr, 0, storage.out()), STG_E_FILENOTFOUND);
+    EXPECT_EQ(root->OpenStream("Text", nullptr, STGM_READ | STGM_SHARE_DENY_WRITE, 0, stream.out()), STG_E_INVALIDFLAG);
+    EXPECT_EQ(root->OpenStream("Text", nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, stream.out()),
+              STG_E_ACCESSDENIED);
+    EXPECT_EQ(root->OpenStream("Bad\\Name", nullptr, kReadElement, 0, stream.out()), STG_E_INVALIDNAME);
+    EXPECT_EQ(root->OpenStream(std::string(32, 'N').c_str(), nullptr, kReadElement, 0, stream.out()),
+              STG_E_INVALIDNAME);
+    EXPECT_EQ(root->CreateStream("New", kCreateMode, 0, 0, stream.out()), STG_E_ACCESSDENIED);
+    EXPECT_EQ(root->DestroyElement("Text"), STG_E_ACCESSDENIED);
+    EXPECT_EQ(root->OpenStream("Text", nullptr, kReadElement, 0, nullptr), STG_E_INVALIDPOINTER);
+
+    ASSERT_EQ(root->OpenStream("Text", nullptr, kReadElement, 0, stream.out()), S_OK);
+    EXPECT_EQ(stream->Write("x", 1, nullptr), STG_E_ACCESSDENIED);
+    EXPECT_EQ(stream->SetSize(make_ularge(0)), STG_E_ACCESSDENIED);
+    EXPECT_EQ(stream->Seek(make_large(0), 7, nullptr), STG_E_INVALIDFUNCTION);
+    Held<IStream> twice;
+    EXPECT_EQ(root->OpenStream("Text", nullptr, kReadElement, 0, twice.out()), STG_E_ACCESSDENIED);
+    stream.reset();
+    EXPECT_EQ(root->OpenStream("Text", nullptr, kReadElement, 0, twice.out()), S_OK);
+}
+
+TEST_F(StorageErrors, CreatingRefusesAnExistingFileUnlessAskedToReplaceIt) {
+    Held<IStorage> root;
+    EXPECT_EQ(StgCreateDocfile(kFile, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, root.out()), STG_E_FILEALREADYEXISTS);
+    EXPECT_EQ(StgCreateDocfile("C:\\READ.STG", STGM_READ | STGM_SHARE_EXCLUSIVE, 0, root.out()), STG_E_INVALIDFLAG);
+    EXPECT_EQ(StgCreateDocfile("C:\\NODIR\\NEW.STG", kCreateMode, 0, root.out()), STG_E_PATHNOTFOUND);
+    EXPECT_EQ(StgOpenStorage(kFile, nullptr, STGM_READ | 0x50, nullptr, 0, root.out()), STG_E_INVALIDFLAG);
+
+    ASSERT_EQ(StgCreateDocfile(kFile, kCreateMode, 0, root.out()), S_OK);
+    root.reset();
+    ASSERT_EQ(StgOpenStorage(kFile, nullptr, kReadRoot, nullptr, 0, root.out()), S_OK);
+    Held<IStream> stream;
+    EXPECT_EQ(root->OpenStream("Text", nullptr, kReadElement, 0, stream.out()), STG_E_FILENOTFOUND);
+}
+
+TEST_F(StorageErrors, TheOpenFileFollowsTheShareRulesOfTheFileCalls) {
+    Held<IStorage> reader;
+    ASSERT_EQ(StgOpenStorage(kFile, nullptr, kReadRoot, nullptr, 0, reader.out()), S_OK);
+    Held<IStorage> second_reader;
+    EXPECT_EQ(StgOpenStorage(kFile, nullptr, kReadRoot, nullptr, 0, second_reader.out()), S_OK);
+    Held<IStorage> writer;
+    EXPECT_EQ(StgOpenStorage(kFile, nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, nullptr, 0, writer.out()),
+              STG_E_SHAREVIOLATION);
+    EXPECT_EQ(_lopen(kFile, WRITE | OF_SHARE_DENY_NONE), HFILE_ERROR);
+    EXPECT_EQ(plat::dos::last_error(), ERROR_SHARING_VIOLATION);
+    reader.reset();
+    second_reader.reset();
+    EXPECT_EQ(StgOpenStorage(kFile, nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, nullptr, 0, writer.out()), S_OK);
+}
+
+}  // namespace
