@@ -110,9 +110,10 @@ bool create_buttons(HWND dialog, const Box& box, HINSTANCE instance) {
         DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
         style |= static_cast<int>(i) == box.default_index ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
         if (i == kFirstButtonId) style |= WS_GROUP;
-        if (!CreateWindow("BUTTON", box.buttons[i].label, style, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                          dialog, static_cast<HMENU>(box.buttons[i].id), instance, nullptr))
-            return false;
+        HWND button = CreateWindow("BUTTON", box.buttons[i].label, style, r.left, r.top, r.right - r.left,
+                                   r.bottom - r.top, dialog, static_cast<HMENU>(box.buttons[i].id), instance, nullptr);
+        if (!button) return false;
+        SetWindowPos(button, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
     }
     return true;
 }

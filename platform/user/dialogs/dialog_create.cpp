@@ -63,6 +63,8 @@ bool create_controls(HWND dialog, const DialogRequest& request, const DialogInfo
                                       item.style | WS_CHILD, r.left, r.top, r.right - r.left, r.bottom - r.top,
                                       dialog, item.id, request.instance, creation_data);
         if (!control) return false;
+        // Template order is the order of the window list, front to back.
+        SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
         if (info.font) SendMessage(control, WM_SETFONT, info.font, FALSE);
     }
     return true;

@@ -68,7 +68,12 @@ void set_button_style(HWND button, DWORD type) {
 
 }  // namespace
 
-bool reachable(HWND control) { return IsWindowVisible(control) && IsWindowEnabled(control); }
+// The control's own style decides, so that a dialog still hidden (in
+// WM_INITDIALOG) has reachable controls.
+bool reachable(HWND control) {
+    const DWORD style = style_of(control);
+    return IsWindow(control) && (style & WS_VISIBLE) && !(style & WS_DISABLED);
+}
 
 LRESULT dialog_code_of(HWND control, MSG* msg) {
     return SendMessage(control, WM_GETDLGCODE, 0, reinterpret_cast<LPARAM>(msg));
