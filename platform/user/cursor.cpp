@@ -8,6 +8,7 @@
 #include "platform/icons.h"
 #include "platform/input.h"
 #include "platform/modules.h"
+#include "platform/window_system.h"
 #include "state.h"
 #include "win16/kernel/resources.h"
 
@@ -108,6 +109,12 @@ void GetClipCursor(RECT* rect) {
 }
 
 namespace plat::user {
+
+CursorView cursor_view() {
+    if (!has_state()) return {};
+    const WindowSystem& ws = state();
+    return {ws.cursor_pos, ws.cursor, ws.cursor_count >= 0};
+}
 
 LRESULT set_cursor_for_hit(Window& w, int hit, UINT) {
     WORD id = gdi::kCursorArrow;

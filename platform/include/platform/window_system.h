@@ -24,4 +24,12 @@ namespace plat::user {
 // repaints.
 void screen_changed();
 
+// What the display needs to draw the mouse pointer over the screen.
+struct CursorView {
+    POINT position{0, 0};
+    HCURSOR cursor = 0;  // 0: no pointer
+    bool shown = true;   // ShowCursor's count is 0 or more
+};
+CursorView cursor_view();
+
 }  // namespace plat::user

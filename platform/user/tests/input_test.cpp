@@ -1,5 +1,6 @@
 // Mouse and keyboard routing: the window under the cursor, capture,
 // double clicks, disabled and transparent windows, keys and key state.
+#include "platform/window_system.h"
 #include "window_test_support.h"
 
 namespace velm::user_tests {
@@ -241,6 +242,19 @@ TEST_F(InputTest, CursorFollowsTheMouseAndStaysInItsClip) {
     SetCursorPos(5000, 7);
     GetCursorPos(&p);
     EXPECT_EQ(p.x, 639);
+}
+
+TEST_F(InputTest, TheDisplaySeesWhereThePointerIsAndWhetherItShows) {
+    plat::user::post_mouse_move({12, 34});
+    SetCursor(LoadCursor(0, IDC_WAIT));
+    plat::user::CursorView view = plat::user::cursor_view();
+    EXPECT_EQ(view.position.x, 12);
+    EXPECT_EQ(view.cursor, LoadCursor(0, IDC_WAIT));
+    EXPECT_TRUE(view.shown);
+    EXPECT_EQ(ShowCursor(FALSE), -1);
+    EXPECT_FALSE(plat::user::cursor_view().shown);
+    EXPECT_EQ(ShowCursor(TRUE), 0);
+    EXPECT_TRUE(plat::user::cursor_view().shown);
 }
 
 TEST_F(InputTest, ClassCursorIsSetOverTheClientArea) {
