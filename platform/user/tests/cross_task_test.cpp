@@ -92,6 +92,38 @@ TEST_F(CrossTaskTest, ReplyMessageAnswersBeforeTheHandlerEnds) {
     EXPECT_EQ(shared_.trace, (std::vector<std::string>{"after reply"}));
 }
 
+TEST_F(CrossTaskTest, ActivatingAnotherTasksWindowTellsBothApplications) {
+    static HWND visible = 0;
+    static std::vector<std::pair<WPARAM, LPARAM>> server_heard;
+    server_heard.clear();
+    const HTASK other = system().scheduler().spawn("SHOWN", 0, 0, [] {
+        visible = CreateWindow(WindowTest::kClass, "Shown", WS_OVERLAPPEDWINDOW, 300, 0, 200, 100, 0, 0, 0, nullptr);
+        MSG msg;
+        while (GetMessage(&msg, 0, 0, 0)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+    });
+    settle();
+    HWND mine = make_window("Mine", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 200, 100});
+    ShowWindow(visible, SW_SHOWNA);
+    pump();
+    clear_log();
+    SetActiveWindow(visible);
+    pump();
+    EXPECT_EQ(GetActiveWindow(), visible);
+    std::vector<LoggedMessage> apps = log_of(WM_ACTIVATEAPP);
+    ASSERT_EQ(apps.size(), 2u);
+    EXPECT_EQ(apps[0].hwnd, mine);
+    EXPECT_EQ(apps[0].wParam, FALSE);
+    EXPECT_EQ(LOWORD(static_cast<DWORD>(apps[0].lParam)), other);
+    EXPECT_EQ(apps[1].hwnd, visible);
+    EXPECT_EQ(apps[1].wParam, TRUE);
+    EXPECT_EQ(LOWORD(static_cast<DWORD>(apps[1].lParam)), GetCurrentTask());
+    PostAppMessage(other, WM_QUIT, 0, 0);
+    settle();
+}
+
 TEST_F(CrossTaskTest, SendingToAnEndedTaskReturnsZero) {
     PostMessage(shared_.window, kStop, 0, 0);
     settle();
