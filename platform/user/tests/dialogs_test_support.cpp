@@ -24,7 +24,12 @@ void DialogTest::TearDown() {
 
 void DialogTest::run_task(std::function<void()> body) {
     ASSERT_NE(system().scheduler().spawn("DLGPROG", 0, 0, std::move(body)), 0);
-    pump();
+    pump_tasks();
+}
+
+void DialogTest::pump_tasks() {
+    constexpr int kRounds = 32;
+    for (int i = 0; i < kRounds; ++i) pump();
 }
 
 BOOL CALLBACK DialogTest::recording_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -27,6 +27,9 @@ protected:
 
     // Runs `body` as a program task and lets it run until it waits.
     void run_task(std::function<void()> body);
+    // Pumps until messages sent between tasks are answered too: a pump
+    // that only answers a sent message leaves its sender ready but not run.
+    void pump_tasks();
 
     // The dialog procedure every test uses: it records WM_INITDIALOG,
     // WM_COMMAND and WM_ENTERIDLE, lets `on_dialog_` answer first, and ends
