@@ -8,6 +8,7 @@
 #include "platform/display.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "platform/window_system.h"
 #include "root_setup.h"
 #include "waiting.h"
 #include "win16/kernel.h"
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
     boot.clock = plat::ClockMode::Real;
     plat::System::boot(boot);
     plat::gdi::set_screen_mode({options->screen_width, options->screen_height, options->depth});
+    plat::user::screen_changed();
     std::printf("velm: booted on %s with %zu module files\n", root.c_str(), modules.size());
     report_libraries(modules);
     start_programs(modules);
