@@ -3,6 +3,7 @@
 
 #include "controls/window_scroll_bars.h"
 #include "frame.h"
+#include "menus/nonclient.h"
 #include "messaging.h"
 #include "names.h"
 #include "state.h"
@@ -45,6 +46,7 @@ LRESULT on_nc_create(Window& w, LPARAM lParam) {
 LRESULT on_nc_calc_size(Window& w, LPARAM lParam) {
     auto* r = reinterpret_cast<RECT*>(lParam);
     if (r) *r = client_for(*r, w.style, w.ex_style);
+    if (r) menus::reserve_menu_bar(w.handle, *r);
     return 0;
 }
 
@@ -109,6 +111,8 @@ LRESULT on_sys_command(Window& w, WPARAM wParam, LPARAM lParam) {
     case SC_MOVE:
         if ((wParam & 0x000F) == kMoveWithMouse) track_move_size(w.handle, HTCAPTION, point_of(lParam));
         return 0;
+    case SC_KEYMENU:
+    case SC_MOUSEMENU: menus::track_system_command(w.handle, wParam, lParam); return 0;
     case SC_SIZE:
         if (wParam & 0x000F) track_move_size(w.handle, static_cast<int>(wParam & 0x000F) + kSizeSideBase, point_of(lParam));
         return 0;
@@ -126,6 +130,8 @@ LRESULT on_nc_button_down(Window& w, WPARAM hit, LPARAM lParam) {
     case HTHSCROLL:
         controls::track_window_scroll_bar(w.handle, code == HTVSCROLL, point_of(lParam));
         return 0;
+    case HTMENU:
+    case HTSYSMENU: SendMessage(w.handle, WM_SYSCOMMAND, SC_MOUSEMENU + code, lParam); return 0;
     case HTMINBUTTON:
     case HTMAXBUTTON:
         pressed_box() = {w.handle, code};
@@ -158,6 +164,7 @@ LRESULT on_nc_double_click(Window& w, WPARAM hit) {
 }
 
 LRESULT on_sys_key_down(Window& w, WPARAM vk, LPARAM lParam) {
+    menus::menu_key(w.handle, WM_SYSKEYDOWN, vk, lParam);
     if (vk == VK_F4 && (lParam & kAltDownFlag)) {
         Window* top = top_level_of(&w);
         if (top) SendMessage(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -205,6 +212,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCLBUTTONUP: return on_nc_button_up(w, wParam);
     case WM_NCLBUTTONDBLCLK: return on_nc_double_click(w, wParam);
     case WM_SYSKEYDOWN: return on_sys_key_down(w, wParam, lParam);
+    case WM_SYSKEYUP:
+    case WM_SYSCHAR: menus::menu_key(hwnd, message, wParam, lParam); return 0;
     case WM_WINDOWPOSCHANGED: return on_window_pos_changed(w, lParam);
     case WM_CANCELMODE: return on_cancel_mode(w);
     case WM_SETREDRAW: w.redraw_off = wParam == 0; return 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "desktop.h"
+#include "menus/nonclient.h"
 #include "win16/gdi.h"
 
 namespace plat::user {
@@ -107,6 +108,7 @@ int hit_test(const Window& w, POINT p) {
         if (contains(caption.maximize_box, p)) return HTMAXBUTTON;
         return HTCAPTION;
     }
+    if (menus::menu_bar_hit_test(w.handle, p) == HTMENU) return HTMENU;
     if ((w.style & WS_VSCROLL) && p.x >= w.client_rect.right && p.y >= w.client_rect.top &&
         p.y < w.client_rect.bottom)
         return HTVSCROLL;

@@ -2,6 +2,7 @@
 // title, the system menu box and the minimize and maximize boxes.
 #include "controls/window_scroll_bars.h"
 #include "frame.h"
+#include "menus/nonclient.h"
 #include "painter.h"
 #include "platform/screen.h"
 #include "state.h"
@@ -97,6 +98,7 @@ void paint_frame_now(Window& w) {
     if (!dc) return;
     paint_border(dc, w);
     paint_caption(dc, w);
+    menus::paint_menu_bar(dc, w.handle);
     paint_scroll_areas(dc, w);
     gdi::close_screen_dc(dc);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/register.h"
 #include "desktop.h"
+#include "menus/nonclient.h"
 #include "platform/modules.h"
 #include "platform/system.h"
 
@@ -25,6 +26,7 @@ BootHook start_window_system([](System& system) {
     system.at_shut_down([] { g_state.reset(); });
     create_desktop_window(*g_state);
     controls::register_control_classes();
+    menus::install_system_menus();
 });
 
 struct UnloadListener {

@@ -11,3 +11,4 @@
 #include "win16/user/controls.h"
 #include "win16/user/dialogs.h"
 #include "win16/user/clipboard.h"
+#include "win16/user/menus.h"
