@@ -47,13 +47,7 @@ TEST_F(StaticTest, RectanglesAndFramesTakeTheirSystemColour) {
 
 TEST_F(StaticTest, TextIsDrawnAndReplacedBySetText) {
     HWND label = control("STATIC", "", SS_LEFT, {10, 10, 200, 30}, 1);
-    auto dark_pixels = [&] {
-        int count = 0;
-        for (int y = 0; y < 20; ++y)
-            for (int x = 0; x < 190; ++x)
-                if (pixel(label, {x, y}) == rgb_of_sys_color(COLOR_WINDOWTEXT)) ++count;
-        return count;
-    };
+    auto dark_pixels = [&] { return count_pixels(label, {0, 0, 190, 20}, rgb_of_sys_color(COLOR_WINDOWTEXT)); };
     EXPECT_EQ(dark_pixels(), 0);
     SetWindowText(label, "Hello");
     pump();
@@ -71,13 +65,7 @@ TEST_F(StaticTest, AlignmentPutsTheTextLeftCentredOrRight) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
         HWND label = control("STATIC", "ii", c.style, {10, 10, 310, 30}, 1);
-        int first = -1;
-        for (int x = 0; x < 300 && first < 0; ++x)
-            for (int y = 0; y < 20; ++y)
-                if (pixel(label, {x, y}) == rgb_of_sys_color(COLOR_WINDOWTEXT)) {
-                    first = x;
-                    break;
-                }
+        const int first = first_column_with(label, {0, 0, 300, 20}, rgb_of_sys_color(COLOR_WINDOWTEXT));
         ASSERT_GE(first, 0);
         EXPECT_EQ(first / 100, c.expected_third);
         DestroyWindow(label);

@@ -1,5 +1,7 @@
 #include "controls_test_support.h"
 
+#include "platform/screen.h"
+
 namespace velm::user_tests {
 
 void ControlsTest::SetUp() {
@@ -49,6 +51,43 @@ std::string ControlsTest::text_of(HWND hwnd) const {
 std::uint32_t ControlsTest::pixel(HWND hwnd, POINT client) const {
     ClientToScreen(hwnd, &client);
     return screen_pixel(client.x, client.y);
+}
+
+namespace {
+
+template <class Visit>
+void each_pixel(HWND hwnd, RECT client, Visit visit) {
+    const std::vector<std::uint32_t> screen = plat::gdi::screen_rgb();
+    const plat::gdi::ScreenMode mode = plat::gdi::screen_mode();
+    POINT origin{0, 0};
+    ClientToScreen(hwnd, &origin);
+    for (int x = client.left; x < client.right; ++x)
+        for (int y = client.top; y < client.bottom; ++y) {
+            const int sx = origin.x + x, sy = origin.y + y;
+            if (sx < 0 || sy < 0 || sx >= mode.width || sy >= mode.height) continue;
+            if (!visit(x, screen[static_cast<std::size_t>(sy) * mode.width + sx])) return;
+        }
+}
+
+}  // namespace
+
+int ControlsTest::count_pixels(HWND hwnd, RECT client, std::uint32_t colour) const {
+    int count = 0;
+    each_pixel(hwnd, client, [&](int, std::uint32_t p) {
+        if (p == colour) ++count;
+        return true;
+    });
+    return count;
+}
+
+int ControlsTest::first_column_with(HWND hwnd, RECT client, std::uint32_t colour) const {
+    int column = -1;
+    each_pixel(hwnd, client, [&](int x, std::uint32_t p) {
+        if (p != colour) return true;
+        column = x;
+        return false;
+    });
+    return column;
 }
 
 std::uint32_t ControlsTest::rgb_of_sys_color(int index) {

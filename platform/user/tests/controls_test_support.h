@@ -30,6 +30,10 @@ protected:
     // The colour at a client point of a window, as 0x00RRGGBB.
     std::uint32_t pixel(HWND hwnd, POINT client) const;
     static std::uint32_t rgb_of_sys_color(int index);
+    // The pixels of a client rectangle of `hwnd` that have `colour`, and the
+    // leftmost column holding one (-1 when none), from one look at the screen.
+    int count_pixels(HWND hwnd, RECT client, std::uint32_t colour) const;
+    int first_column_with(HWND hwnd, RECT client, std::uint32_t colour) const;
 
     HWND parent_ = 0;
 };
