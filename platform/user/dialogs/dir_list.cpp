@@ -33,6 +33,9 @@ bool valid_pattern(std::string_view pattern) {
 }
 
 bool is_directory(const std::string& path) {
+    const std::size_t cut = path.find_last_of("\\:");
+    const std::string last = cut == std::string::npos ? path : path.substr(cut + 1);
+    if (last == "." || last == "..") return true;
     UINT attributes = 0;
     return _dos_getfileattr(path.c_str(), &attributes) == 0 && (attributes & _A_SUBDIR);
 }
