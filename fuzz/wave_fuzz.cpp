@@ -1,10 +1,13 @@
 // Feeds arbitrary bytes to the wave decoder as an image in memory. A wave
 // it accepts must have a format the platform plays and whole frames.
+//
+// The decoder is compiled into the target itself, so that the fuzzer sees
+// the coverage of its reading code; libsndfile comes from its package.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
 
-#include "platform/sound.h"
+#include "../platform/mmsystem/wave_decoder.cpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto* bytes = reinterpret_cast<const std::byte*>(data);
