@@ -12,7 +12,10 @@ std::unordered_map<HWND, CWnd*>& windows() {
 }  // namespace
 
 CWinApp*& application() {
-    static CWinApp* the_application = nullptr;
+    // One application object per running copy of a program: each copy is a
+    // task on a thread of its own, while the program's module (and so its
+    // globals) is loaded once for all copies.
+    thread_local CWinApp* the_application = nullptr;
     return the_application;
 }
 

@@ -123,11 +123,18 @@ TEST_F(AfxTest, StartUpRunsInitApplicationOnlyForTheFirstCopy) {
 }
 
 TEST_F(AfxTest, TheMessageLoopIdlesFiltersAndEndsWithTheMainWindow) {
-    CTestApp app("Looping");
     std::optional<int> exit_code;
-    system().scheduler().spawn("AFXAPP", 0, 0,
-                               [&] { exit_code = AfxWinMain(0, 0, const_cast<LPSTR>("/x"), SW_SHOWMINIMIZED); });
-    pump_until([&] { return app.m_pMainWnd != nullptr && app.m_nIdleCalls > 0; });
+    CTestApp* running = nullptr;
+    system().scheduler().spawn("AFXAPP", 0, 0, [&] {
+        CTestApp app("Looping");
+        running = &app;
+        exit_code = AfxWinMain(0, 0, const_cast<LPSTR>("/x"), SW_SHOWMINIMIZED);
+        running = nullptr;
+    });
+    pump_until([&] { return running && running->m_pMainWnd != nullptr && running->m_nIdleCalls > 0; });
+    ASSERT_NE(running, nullptr);
+    CTestApp& app = *running;
+    EXPECT_EQ(AfxGetApp(), nullptr) << "the application object belongs to its own task";
     ASSERT_NE(app.m_pMainWnd, nullptr);
     EXPECT_STREQ(app.m_lpCmdLine, "/x");
     const HWND frame = app.m_pMainWnd->m_hWnd;
@@ -142,7 +149,6 @@ TEST_F(AfxTest, TheMessageLoopIdlesFiltersAndEndsWithTheMainWindow) {
     pump_until([&] { return exit_code.has_value(); });
     EXPECT_EQ(exit_code, std::optional<int>(0));
     EXPECT_FALSE(IsWindow(frame));
-    EXPECT_EQ(app.m_pMainWnd, nullptr);
     EXPECT_EQ(events(), (Events{"init application", "init instance", "create Looping", "timer 1", "eaten",
                                 "frame command", "destroy", "exit"}));
 }

@@ -207,7 +207,9 @@ public:
 
 class CWinApp : public CCmdTarget {
 public:
-    // The program's one application object; it becomes AfxGetApp().
+    // The application object of one running copy of a program: made on the
+    // copy's task (in its WinMain), it is AfxGetApp() there. Two copies of a
+    // program share its module's globals, so the object is no global.
     explicit CWinApp(LPCSTR lpszAppName = nullptr);
     ~CWinApp() override;
 
