@@ -109,6 +109,8 @@ void MenuTest::on_idle() {
         std::function<void()> step = std::move(steps_.front());
         steps_.pop_front();
         step();
+        // A step that only looks leaves the loop nothing to wake for.
+        if (plat::user::pending_input() == 0) queue_key(VK_ESCAPE);
         return;
     }
     if (++idle_without_steps_ > kIdleWithoutStepsAllowed) {

@@ -32,7 +32,8 @@ protected:
     // A shown, active top-level window of the owner class with `bar` as its menu.
     HWND make_owner(HMENU bar, DWORD style = WS_OVERLAPPEDWINDOW, RECT r = {40, 30, 440, 330});
 
-    // Runs `step` the next time the menu loop waits for input.
+    // Runs `step` the next time the menu loop waits for input; a step that
+    // queues no input is followed by Esc.
     void then(std::function<void()> step) { steps_.push_back(std::move(step)); }
 
     // Input that only queues, for steps inside the menu loop.

@@ -211,7 +211,8 @@ TEST_F(MenuTrackingTest, TimersKeepRunningAndTheOwnerHearsOfIdleTimes) {
     });
     then([&] {
         plat::Clock& clock = system().clock();
-        clock.set_ticks(clock.ticks() + 250);  // the timer is due: the loop wakes for it
+        clock.set_ticks(clock.ticks() + 250);
+        queue_key(VK_SHIFT);  // wakes the loop; the due timer comes after it
     });
     then([&] {
         EXPECT_GE(ticks, 1);
