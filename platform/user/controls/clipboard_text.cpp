@@ -1,22 +1,60 @@
 #include "clipboard_text.h"
 
-#include "control_support.h"
+#include <cstring>
+
+#include "win16/win16.h"
 
 namespace plat::controls {
 
 namespace {
 
-std::optional<std::string>& held_text() {
-    static std::optional<std::string> text;
-    static const bool cleared_at_shut_down = (at_each_shut_down([] { text.reset(); }), true);
-    (void)cleared_at_shut_down;
-    return text;
-}
+class OpenedClipboard {
+public:
+    explicit OpenedClipboard(HWND owner) : open_(OpenClipboard(owner) != 0) {}
+    ~OpenedClipboard() {
+        if (open_) CloseClipboard();
+    }
+    OpenedClipboard(const OpenedClipboard&) = delete;
+    OpenedClipboard& operator=(const OpenedClipboard&) = delete;
+    bool open() const { return open_; }
+
+private:
+    bool open_;
+};
 
 }  // namespace
 
-std::optional<std::string> clipboard_text() { return held_text(); }
+std::optional<std::string> clipboard_text(HWND owner) {
+    OpenedClipboard clipboard(owner);
+    if (!clipboard.open()) return std::nullopt;
+    const HGLOBAL data = GetClipboardData(CF_TEXT);
+    if (!data) return std::nullopt;
+    const char* bytes = static_cast<const char*>(GlobalLock(data));
+    if (!bytes) return std::nullopt;
+    // The block need not hold a terminating zero: read no further than its size.
+    std::string text(bytes, strnlen(bytes, GlobalSize(data)));
+    GlobalUnlock(data);
+    return text;
+}
 
-void set_clipboard_text(std::string text) { held_text() = std::move(text); }
+bool set_clipboard_text(HWND owner, const std::string& text) {
+    OpenedClipboard clipboard(owner);
+    if (!clipboard.open()) return false;
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<DWORD>(text.size() + 1));
+    if (!block) return false;
+    char* bytes = static_cast<char*>(GlobalLock(block));
+    if (!bytes) {
+        GlobalFree(block);
+        return false;
+    }
+    std::memcpy(bytes, text.c_str(), text.size() + 1);
+    GlobalUnlock(block);
+    EmptyClipboard();
+    if (!SetClipboardData(CF_TEXT, block)) {
+        GlobalFree(block);
+        return false;
+    }
+    return true;
+}
 
 }  // namespace plat::controls

@@ -1,14 +1,17 @@
-// The text the edit controls cut, copy and paste. The clipboard itself
-// comes with its own part of the window system; until then the text is
-// kept here, for this system only.
+// The text the edit controls cut, copy and paste, through the clipboard
+// as CF_TEXT.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "win16/types.h"
+
 namespace plat::controls {
 
-std::optional<std::string> clipboard_text();
-void set_clipboard_text(std::string text);
+// Nothing when the clipboard cannot be opened or holds no text.
+std::optional<std::string> clipboard_text(HWND owner);
+// False when the clipboard cannot be opened or the memory not had.
+bool set_clipboard_text(HWND owner, const std::string& text);
 
 }  // namespace plat::controls

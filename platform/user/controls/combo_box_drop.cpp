@@ -35,7 +35,8 @@ void paint_list_field(const ComboState& combo, HDC dc, const RECT& field) {
     RECT inner = inset(field, kFieldIndent, kFieldIndent);
     if (is_owner_draw(combo.list)) {
         DRAWITEMSTRUCT item{ODT_COMBOBOX, control_id(combo.hwnd), static_cast<UINT>(current), ODA_DRAWENTIRE,
-                            (combo.focused ? ODS_SELECTED | ODS_FOCUS : 0u) | (IsWindowEnabled(combo.hwnd) ? 0u : ODS_DISABLED),
+                            static_cast<UINT>((combo.focused ? ODS_SELECTED | ODS_FOCUS : 0u) |
+                                              (IsWindowEnabled(combo.hwnd) ? 0u : ODS_DISABLED)),
                             combo.hwnd, dc, inner, list->model.valid(current) ? list->model.item(current).data : 0};
         if (HWND parent = GetParent(combo.hwnd)) SendMessage(parent, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
         return;

@@ -200,6 +200,11 @@ LRESULT on_kill_focus(EditState& edit) {
     return 0;
 }
 
+LRESULT on_destroy(const EditState& edit) {
+    if (edit.focused) DestroyCaret();
+    return 0;
+}
+
 LRESULT on_paint(const EditState& edit) {
     CaretHidden hidden(edit.hwnd);
     PaintSession paint(edit.hwnd);
@@ -278,16 +283,15 @@ void cut_copy_paste(EditState& edit, UINT message) {
     switch (message) {
     case WM_COPY:
         // A password is never handed out.
-        if (!password && !selected.empty()) set_clipboard_text(selected);
+        if (!password && !selected.empty()) set_clipboard_text(edit.hwnd, selected);
         break;
     case WM_CUT:
         if (password || selected.empty() || (style_of(edit.hwnd) & ES_READONLY)) break;
-        set_clipboard_text(selected);
-        user_delete(edit, false);
+        if (set_clipboard_text(edit.hwnd, selected)) user_delete(edit, false);
         break;
     case WM_CLEAR: user_delete(edit, false); break;
     case WM_PASTE:
-        if (auto text = clipboard_text()) user_replace(edit, *text);
+        if (auto text = clipboard_text(edit.hwnd)) user_replace(edit, *text);
         break;
     }
 }
@@ -297,6 +301,7 @@ LRESULT CALLBACK edit_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     auto edit = edits().of(hwnd);
     if (!edit) return DefWindowProc(hwnd, message, wParam, lParam);
     switch (message) {
+    case WM_DESTROY: return on_destroy(*edit);
     case WM_NCDESTROY: edits().detach(hwnd); break;
     case WM_PAINT: return on_paint(*edit);
     case WM_ERASEBKGND: return TRUE;
