@@ -1,0 +1,18 @@
+// Reading and writing documents on the DOS drives in each format.
+#pragma once
+
+#include "document_content.h"
+
+namespace winword::formats {
+
+// Reads `dos_path` as the format its content shows: a compound file as a
+// Word 6.0 (or Word 95) document, a file starting with the Word 2.0
+// identifier as Word 2.0, "{\rtf" as RTF, anything else as plain text.
+ReadResult read_document(const char* dos_path);
+ReadResult read_word6_document(const char* dos_path);
+
+// Writes `content` in `format` (Word 6.0, RTF or plain text). The new file
+// is written beside the old one and takes its place only when complete.
+WriteResult write_document(const char* dos_path, Format format, const DocumentContent& content);
+
+}  // namespace winword::formats

@@ -1,0 +1,56 @@
+// The File Information Block at the start of a Word 6.0 document's
+// "WordDocument" stream, or of a Word 2.0 file: the fields the readers use.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "byte_view.h"
+#include "document_content.h"
+
+namespace winword::formats {
+
+enum class FibKind { Word6, Word2 };
+
+inline constexpr std::uint16_t kWord6Identifier = 0xA5DC;
+inline constexpr std::uint16_t kWord2Identifier = 0xA5DB;
+
+struct FibFields {
+    std::uint16_t identifier = 0;
+    std::uint16_t version = 0;  // nFib
+    std::uint16_t flags = 0;
+    std::uint32_t text_start = 0;  // fcMin
+    std::uint32_t text_end = 0;    // fcMac
+    std::uint32_t associated_strings_at = 0;      // fcSttbfAssoc
+    std::uint16_t associated_strings_length = 0;  // lcbSttbfAssoc, 16 bits used
+};
+
+// Where the fields sit in each kind of block.
+struct FibLayout {
+    std::uint16_t identifier;
+    std::size_t associated_strings_at;
+    std::size_t associated_strings_length;
+    std::size_t minimum_size;  // the block's size; shorter data is no document
+};
+const FibLayout& layout_of(FibKind kind);
+
+inline constexpr std::size_t kFibIdentifierAt = 0;
+inline constexpr std::size_t kFibVersionAt = 2;
+inline constexpr std::size_t kFibFlagsAt = 10;
+inline constexpr std::size_t kFibTextStartAt = 24;
+inline constexpr std::size_t kFibTextEndAt = 28;
+inline constexpr std::uint16_t kFibComplexFlag = 0x0004;
+inline constexpr std::uint16_t kFibEncryptedFlag = 0x0100;
+
+// The fields, checked against `data` (the whole stream or file): Failure
+// NotThisFormat for another identifier, Damaged for a text range or a
+// strings table outside the data, Unsupported for fast-saved or encrypted
+// documents, whose text is not one range.
+std::optional<FibFields> parse_fib(Bytes data, FibKind kind, Failure& failure, std::string& message);
+
+// The paragraphs of the text range; the final paragraph mark ends the last
+// paragraph. Word 2.0 ends paragraphs with CR LF, Word 6.0 with CR.
+std::vector<Paragraph> paragraphs_of_text(Bytes text);
+
+}  // namespace winword::formats

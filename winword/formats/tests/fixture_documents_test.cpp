@@ -1,0 +1,66 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "formats/document_files.h"
+#include "platform/dos_paths.h"
+#include "testing/test_system.h"
+
+namespace {
+
+using namespace winword::formats;
+using velm::testing::SystemTest;
+
+// The fixture documents are read in place, through a drive of their own.
+class FixtureDocuments : public SystemTest {
+protected:
+    void SetUp() override {
+        SystemTest::SetUp();
+        const std::filesystem::path documents = fixtures() / "documents";
+        if (!std::filesystem::is_directory(documents)) GTEST_SKIP() << "no fixtures folder at " << documents;
+        plat::dos::drives().set('F', documents, false);
+    }
+};
+
+struct FixtureCase {
+    const char* path;
+    Format format;
+    std::size_t paragraphs;
+    std::size_t index;  // of the paragraph checked
+    std::string paragraph;
+    Summary summary;
+};
+
+const FixtureCase kFixtures[] = {
+    {"F:\\WORD6.DOC", Format::Word6, 1, 0, "The quick brown fox jumps over the lazy dog", {}},
+    {"F:\\WORD6_SECTIONS.DOC", Format::Word6, 4, 2, "\fThis is a new section.", {}},
+    {"F:\\WORD6_SECTIONS2.DOC", Format::Word6, 0, 1, "STATEMENT  OF  INSOLVENCY  PRACTICE  10  (SCOTLAND)",
+     {"DRAFT  STATEMENT  OF  INSOLVENCY  PRACTICE", "", "JQRSP", "", ""}},
+    {"F:\\WORD95.DOC", Format::Word6, 7, 6, "Last (4th) paragraph.", {}},
+    {"F:\\WORD95ERR.DOC", Format::Word6, 0, 0, "\xCA\xEE\xEC\xEF\xE0\xED\xE8\xFF \xC0\xF1\xEA\xE0\xF2 \xCC",
+     {"\xC2\xE8\xED\xE0 \xCC\xEE\xEB\xE4\xEE\xE2\xFB \xE4\xEB\xFF \xC2\xE0\xF1!!!", "\xEF\xF0\xE0\xE9\xF1-\xEB\xE8\xF1\xF2",
+      "A\xED\xE4\xF0\xE5\xE9", "", ""}},
+    {"F:\\WORD2.DOC", Format::Word2, 0, 0, "\tMember of 3GPP (ARIB)", {}},
+};
+
+TEST_F(FixtureDocuments, EveryDocumentGivesItsTextAndSummary) {
+    for (const FixtureCase& c : kFixtures) {
+        SCOPED_TRACE(c.path);
+        ReadResult result = read_document(c.path);
+        ASSERT_TRUE(result.ok()) << result.message;
+        EXPECT_EQ(result.format, c.format);
+        if (c.paragraphs != 0) EXPECT_EQ(result.content.paragraphs.size(), c.paragraphs);
+        ASSERT_GT(result.content.paragraphs.size(), c.index);
+        EXPECT_EQ(result.content.paragraphs[c.index].text, c.paragraph);
+        EXPECT_EQ(result.content.paragraphs[c.index].style, "Normal");
+        EXPECT_EQ(result.content.summary, c.summary);
+    }
+}
+
+TEST_F(FixtureDocuments, Word2DocumentsAreNotTakenForWord6) {
+    ReadResult result = read_word6_document("F:\\WORD2.DOC");
+    EXPECT_EQ(result.failure, Failure::NotThisFormat);
+    EXPECT_FALSE(result.message.empty());
+}
+
+}  // namespace
