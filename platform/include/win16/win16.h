@@ -7,4 +7,5 @@
 #include "win16/gdi.h"
 #include "win16/user.h"
 #include "win16/ctl3d.h"
+#include "win16/commdlg.h"
 #include "win16/ole.h"

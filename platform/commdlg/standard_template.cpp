@@ -1,0 +1,119 @@
+#include "standard_template.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/resource_formats.h"
+#include "win16/commdlg.h"
+#include "win16/win16.h"
+
+namespace plat::commdlg {
+
+namespace {
+
+constexpr DWORD kDialogStyle = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr WORD kPointSize = 8;
+constexpr char kFace[] = "Helv";
+constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+constexpr DWORD kLabel = kChild | SS_LEFT;
+constexpr DWORD kList = kChild | LBS_HASSTRINGS | LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP;
+constexpr DWORD kDropList = kChild | CBS_DROPDOWNLIST | CBS_AUTOHSCROLL | CBS_HASSTRINGS | WS_BORDER | WS_VSCROLL | WS_TABSTOP;
+constexpr DWORD kButton = kChild | WS_GROUP | WS_TABSTOP;
+constexpr WORD kNoId = 0xFFFF;
+
+struct Control {
+    int x, y, cx, cy;
+    WORD id;
+    DWORD style;
+    BYTE class_code;
+    std::string text;
+};
+
+class TemplateWriter {
+public:
+    void u8(BYTE v) { bytes_.push_back(v); }
+    void u16(WORD v) {
+        u8(static_cast<BYTE>(v));
+        u8(static_cast<BYTE>(v >> 8));
+    }
+    void u32(DWORD v) {
+        u16(static_cast<WORD>(v));
+        u16(static_cast<WORD>(v >> 16));
+    }
+    void text(const std::string& s) {
+        bytes_.insert(bytes_.end(), s.begin(), s.end());
+        u8(0);
+    }
+    const std::vector<BYTE>& bytes() const { return bytes_; }
+
+private:
+    std::vector<BYTE> bytes_;
+};
+
+std::vector<Control> controls_of(DialogKind kind, bool multiple) {
+    const DWORD file_list = kList | LBS_SORT | (multiple ? LBS_EXTENDEDSEL : 0);
+    const DWORD directory_list = kList | LBS_OWNERDRAWFIXED;
+    const char* type_label = kind == DialogKind::Save ? "Save File as &Type:" : "List Files of &Type:";
+    return {
+        {6, 6, 90, 9, static_cast<WORD>(stc3), kLabel, res::kClassStatic, "File &Name:"},
+        {6, 16, 90, 12, static_cast<WORD>(edt1), kChild | ES_AUTOHSCROLL | ES_OEMCONVERT | WS_BORDER | WS_TABSTOP,
+         res::kClassEdit, ""},
+        {6, 32, 90, 68, static_cast<WORD>(lst1), file_list, res::kClassListBox, ""},
+        {110, 6, 92, 9, kNoId, kLabel, res::kClassStatic, "&Directories:"},
+        {110, 18, 92, 9, static_cast<WORD>(stc1), kLabel | SS_NOPREFIX, res::kClassStatic, ""},
+        {110, 32, 92, 68, static_cast<WORD>(lst2), directory_list, res::kClassListBox, ""},
+        {6, 104, 90, 9, static_cast<WORD>(stc2), kLabel, res::kClassStatic, type_label},
+        {6, 114, 90, 36, static_cast<WORD>(cmb1), kDropList, res::kClassComboBox, ""},
+        {110, 104, 92, 9, static_cast<WORD>(stc4), kLabel, res::kClassStatic, "Dri&ves:"},
+        {110, 114, 92, 68, static_cast<WORD>(cmb2), kDropList | CBS_SORT, res::kClassComboBox, ""},
+        {208, 6, 50, 14, static_cast<WORD>(IDOK), kButton | BS_DEFPUSHBUTTON, res::kClassButton, "OK"},
+        {208, 24, 50, 14, static_cast<WORD>(IDCANCEL), kButton | BS_PUSHBUTTON, res::kClassButton, "Cancel"},
+        {208, 46, 50, 14, static_cast<WORD>(pshHelp), kButton | BS_PUSHBUTTON, res::kClassButton, "&Help"},
+        {208, 68, 50, 12, static_cast<WORD>(chx1), kButton | BS_AUTOCHECKBOX, res::kClassButton, "&Read Only"},
+    };
+}
+
+std::vector<BYTE> template_bytes(DialogKind kind, bool multiple) {
+    const std::vector<Control> controls = controls_of(kind, multiple);
+    TemplateWriter w;
+    w.u32(kDialogStyle);
+    w.u8(static_cast<BYTE>(controls.size()));
+    for (WORD v : {36, 24, 264, 134}) w.u16(v);
+    w.u8(0);  // no menu
+    w.u8(0);  // the dialog class
+    w.text(kind == DialogKind::Save ? "Save As" : "Open");
+    w.u16(kPointSize);
+    w.text(kFace);
+    for (const Control& c : controls) {
+        for (int v : {c.x, c.y, c.cx, c.cy}) w.u16(static_cast<WORD>(v));
+        w.u16(c.id);
+        w.u32(c.style);
+        w.u8(c.class_code);
+        w.text(c.text);
+        w.u8(0);  // no creation data
+    }
+    return w.bytes();
+}
+
+}  // namespace
+
+TemplateBlock::~TemplateBlock() {
+    if (block_) GlobalFree(block_);
+}
+
+HGLOBAL make_standard_template(DialogKind kind, bool multiple) {
+    const std::vector<BYTE> bytes = template_bytes(kind, multiple);
+    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, static_cast<DWORD>(bytes.size()));
+    if (!block) return 0;
+    void* at = GlobalLock(block);
+    if (!at) {
+        GlobalFree(block);
+        return 0;
+    }
+    std::memcpy(at, bytes.data(), bytes.size());
+    GlobalUnlock(block);
+    return block;
+}
+
+}  // namespace plat::commdlg

@@ -1,0 +1,144 @@
+// The standard dialog: what its lists show, and how typed directories,
+// patterns, full paths, the directory list, the type list and the drive
+// list move it about.
+#include <filesystem>
+
+#include "file_dialog_test_support.h"
+
+namespace velm::commdlg_tests {
+namespace {
+
+using ::testing::ElementsAre;
+
+using NavigationTest = FileDialogTest;
+
+TEST_F(NavigationTest, TheListsShowTheInitialDirectoryAndTheFirstFilter) {
+    prepare();
+    ASSERT_NE(start_open(), 0);
+    EXPECT_EQ(item_text(stc1), "c:\\docs");
+    EXPECT_EQ(item_text(edt1), "*.TXT");
+    EXPECT_THAT(list_items(lst1), ElementsAre("letter.txt", "notes.txt"));
+    EXPECT_THAT(list_items(lst2), ElementsAre("c:\\", "docs", "new", "old"));
+    EXPECT_EQ(SendDlgItemMessage(dialog_, lst2, LB_GETCURSEL, 0, 0), 1);
+    EXPECT_THAT(combo_items(cmb1), ElementsAre("Text Files (*.TXT)", "Documents (*.DOC;*.DOT)", "All Files (*.*)"));
+    EXPECT_THAT(combo_items(cmb2), ElementsAre("a:", "c:"));
+    EXPECT_EQ(SendDlgItemMessage(dialog_, cmb2, CB_GETCURSEL, 0, 0), 1);
+    // Help and the read-only box are there, help hidden without OFN_SHOWHELP.
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog_, pshHelp)));
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog_, chx1)));
+    ui::press(VK_ESCAPE);
+    pump();
+    ASSERT_TRUE(finished());
+    EXPECT_FALSE(*result_);
+    EXPECT_EQ(error_, 0u);
+}
+
+TEST_F(NavigationTest, ATypedDirectoryOrPatternMovesTheListsAndAFullPathIsTakenWhole) {
+    prepare();
+    ASSERT_NE(start_open(), 0);
+    enter_name("old");
+    EXPECT_EQ(item_text(stc1), "c:\\docs\\old");
+    EXPECT_THAT(list_items(lst1), ElementsAre("memo.txt"));
+    EXPECT_EQ(item_text(edt1), "*.TXT");
+    EXPECT_THAT(list_items(lst2), ElementsAre("c:\\", "docs", "old"));
+
+    enter_name("..\\*.do?");
+    EXPECT_EQ(item_text(stc1), "c:\\docs");
+    EXPECT_THAT(list_items(lst1), ElementsAre("plan.dot", "report.doc"));
+    EXPECT_EQ(item_text(edt1), "*.do?");
+
+    enter_name("c:\\");
+    EXPECT_EQ(item_text(stc1), "c:\\");
+    EXPECT_THAT(list_items(lst2), ElementsAre("c:\\", "docs", "windows"));
+
+    enter_name("C:\\DOCS\\OLD\\MEMO.TXT");
+    ASSERT_TRUE(finished());
+    EXPECT_TRUE(*result_);
+    EXPECT_STREQ(file_, "c:\\docs\\old\\memo.txt");
+    EXPECT_STREQ(title_, "memo.txt");
+    EXPECT_EQ(directory_after_, "C:\\");
+}
+
+TEST_F(NavigationTest, DoubleClicksInTheDirectoryListOpenAndCloseFolders) {
+    prepare();
+    ASSERT_NE(start_open(), 0);
+    double_click_item(lst2, 3);  // old
+    EXPECT_EQ(item_text(stc1), "c:\\docs\\old");
+    EXPECT_THAT(list_items(lst1), ElementsAre("memo.txt"));
+    double_click_item(lst2, 0);  // c:\ .
+    EXPECT_EQ(item_text(stc1), "c:\\");
+    EXPECT_THAT(list_items(lst1), ElementsAre());
+    double_click_item(lst2, 1);  // docs
+    EXPECT_EQ(item_text(stc1), "c:\\docs");
+    // A double click on a file takes it.
+    double_click_item(lst1, 1);
+    ASSERT_TRUE(finished());
+    EXPECT_STREQ(file_, "c:\\docs\\notes.txt");
+    EXPECT_EQ(directory_after_, "C:\\DOCS");
+}
+
+TEST_F(NavigationTest, TheTypeListRefiltersAndKeepsATypedName) {
+    prepare();
+    ASSERT_NE(start_open(), 0);
+    choose_combo_entry(cmb1, 1);
+    EXPECT_THAT(list_items(lst1), ElementsAre("plan.dot", "report.doc"));
+    EXPECT_EQ(item_text(edt1), "*.DOC;*.DOT");
+    SetDlgItemText(dialog_, edt1, "draft");
+    choose_combo_entry(cmb1, 2);
+    EXPECT_THAT(list_items(lst1),
+                ElementsAre("letter.txt", "notes.txt", "plan.dot", "readme", "report.doc"));
+    EXPECT_EQ(item_text(edt1), "draft");
+    enter_name("readme");
+    ASSERT_TRUE(finished());
+    EXPECT_STREQ(file_, "c:\\docs\\readme");
+    EXPECT_EQ(ofn_.nFilterIndex, 3u);
+}
+
+TEST_F(NavigationTest, ADriveWithoutADiskIsRefusedAndADriveWithOneIsOpened) {
+    prepare();
+    ASSERT_NE(start_open(), 0);
+    choose_combo_entry(cmb2, 0);
+    answer_box("Open", VK_RETURN);
+    EXPECT_EQ(item_text(stc1), "c:\\docs");
+    EXPECT_EQ(SendDlgItemMessage(dialog_, cmb2, CB_GETCURSEL, 0, 0), 1);
+
+    std::filesystem::create_directories(root() / "drive_a");
+    write_file(root() / "drive_a" / "DISK.TXT", "on the floppy");
+    choose_combo_entry(cmb2, 0);
+    EXPECT_EQ(message_box("Open"), 0);
+    EXPECT_EQ(item_text(stc1), "a:\\");
+    EXPECT_THAT(list_items(lst1), ElementsAre("disk.txt"));
+    enter_name("disk.txt");
+    ASSERT_TRUE(finished());
+    EXPECT_STREQ(file_, "a:\\disk.txt");
+}
+
+TEST_F(NavigationTest, NoChangeDirPutsTheTasksDirectoryBack) {
+    prepare(OFN_NOCHANGEDIR);
+    ASSERT_NE(start_open(), 0);
+    enter_name("old");
+    enter_name("memo.txt");
+    ASSERT_TRUE(finished());
+    EXPECT_STREQ(file_, "c:\\docs\\old\\memo.txt");
+    EXPECT_EQ(directory_after_, "C:\\");
+}
+
+TEST_F(NavigationTest, TheCustomFilterIsShownFirstAndKeepsATypedPattern) {
+    char custom[64] = "Mine\0*.DOT";
+    prepare();
+    ofn_.lpstrCustomFilter = custom;
+    ofn_.nMaxCustFilter = sizeof custom;
+    ofn_.nFilterIndex = 0;
+    ASSERT_NE(start_open(), 0);
+    EXPECT_EQ(combo_items(cmb1).front(), "Mine");
+    EXPECT_THAT(list_items(lst1), ElementsAre("plan.dot"));
+    enter_name("*.doc");
+    enter_name("report.doc");
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(ofn_.nFilterIndex, 0u);
+    EXPECT_STREQ(custom, "Mine");
+    EXPECT_STREQ(custom + 5, "*.doc");
+}
+
+}  // namespace
+}  // namespace velm::commdlg_tests
