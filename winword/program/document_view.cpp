@@ -1,6 +1,7 @@
 // The document view ("OpusDoc"): the active document's text in wrapped
 // lines, the selection, a caret, typing and mouse selection.
 #include <algorithm>
+#include <cstring>
 
 #include "program/word_app.h"
 #include "view/text_layout.h"
@@ -121,7 +122,13 @@ LRESULT on_char(HWND window, char c) {
 
 LRESULT on_key_down(HWND window, int key) {
     Document* document = document_of();
-    if (document == nullptr) return 0;
+    WordApp* app = WordApp::current();
+    if (document == nullptr || app == nullptr) return 0;
+    if (key == VK_F7) {
+        if (GetKeyState(VK_SHIFT) < 0) app->show_thesaurus();
+        else app->check_spelling();
+        return 0;
+    }
     const bool shift = GetKeyState(VK_SHIFT) < 0;
     const std::size_t anchor = document->selection_start();
     std::size_t caret = document->selection_end();
@@ -163,12 +170,47 @@ LRESULT on_button_down(HWND window, LPARAM lparam, bool double_click) {
     return 0;
 }
 
+// A right click puts the insertion point at the click, unless it falls in
+// the selection, and shows the shortcut menu of the text.
+LRESULT on_right_button_up(HWND window, LPARAM lparam) {
+    WordApp* app = WordApp::current();
+    Document* document = document_of();
+    if (app == nullptr || document == nullptr) return 0;
+    SetFocus(window);
+    const std::size_t position = position_at(window, *document, lparam);
+    if (position < document->selection_start() || position >= document->selection_end()) {
+        document->select(position, position);
+        changed(window);
+    }
+    POINT screen{static_cast<short>(LOWORD(static_cast<DWORD>(lparam))), static_cast<short>(HIWORD(static_cast<DWORD>(lparam)))};
+    ClientToScreen(window, &screen);
+    app->show_shortcut_menu(screen);
+    return 0;
+}
+
 LRESULT on_mouse_move(HWND window, LPARAM lparam) {
     Document* document = document_of();
     if (document == nullptr || GetCapture() != window) return 0;
     document->select(document->selection_start(), position_at(window, *document, lparam));
     changed(window);
     return 0;
+}
+
+// The window's text is the document's text, so that other programs (and
+// tests) can read what it holds.
+LRESULT on_get_text(LPSTR buffer, WPARAM size) {
+    Document* document = document_of();
+    if (document == nullptr || buffer == nullptr || size == 0) return 0;
+    const std::string& text = document->text();
+    const std::size_t length = std::min<std::size_t>(text.size(), size - 1u);
+    std::memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+    return static_cast<LRESULT>(length);
+}
+
+LRESULT on_get_text_length() {
+    Document* document = document_of();
+    return document ? static_cast<LRESULT>(document->text().size()) : 0;
 }
 
 }  // namespace
@@ -183,6 +225,9 @@ LRESULT CALLBACK document_procedure(HWND window, UINT message, WPARAM wparam, LP
     case WM_LBUTTONDOWN: return on_button_down(window, lparam, false);
     case WM_LBUTTONDBLCLK: return on_button_down(window, lparam, true);
     case WM_MOUSEMOVE: return on_mouse_move(window, lparam);
+    case WM_RBUTTONUP: return on_right_button_up(window, lparam);
+    case WM_GETTEXT: return on_get_text(reinterpret_cast<LPSTR>(lparam), wparam);
+    case WM_GETTEXTLENGTH: return on_get_text_length();
     case WM_LBUTTONUP:
         if (GetCapture() == window) ReleaseCapture();
         return 0;

@@ -49,6 +49,9 @@ LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPARAM wparam,
     case WM_SETFOCUS:
         if (WordApp* app = app_of(window)) SetFocus(app->document_window());
         return 0;
+    case WM_COMMAND:
+        if (WordApp* app = app_of(window)) app->run_menu_command(wparam);
+        return 0;
     case WM_CLOSE: return on_close(window);
     case WM_DESTROY: PostQuitMessage(0); return 0;
     }

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "model/menu_store.h"
+
 namespace winword {
 
 namespace {
@@ -22,6 +24,7 @@ WordApp::WordApp(HINSTANCE instance) : instance_(instance) {
     running_copies()[GetCurrentTask()] = this;
     session_.set_view(this);
     session_.new_document();
+    load_menus(session_.menus());
 }
 
 WordApp::~WordApp() {
@@ -40,6 +43,7 @@ int WordApp::run(int show) {
                              kMainWidth, kMainHeight, 0, 0, instance_, this);
     if (main == 0) return 1;
     session_.set_main_window(main);
+    refresh_menu_bar();
     ShowWindow(main, show);
     UpdateWindow(main);
     load_startup_addins();
@@ -61,11 +65,39 @@ void WordApp::set_status(const std::string& text) {
     if (status_window_) SetWindowText(status_window_, text.c_str());
 }
 
-void WordApp::check_spelling() { set_status("The spelling check is not available yet."); }
+void WordApp::menus_changed(MenuType type) {
+    if (!save_menus(session_.menus())) set_status("The menus could not be saved.");
+    if (type == MenuType::WithDocument) refresh_menu_bar();
+}
 
-void WordApp::show_thesaurus() { set_status("The thesaurus is not available yet."); }
+void WordApp::refresh_menu_bar() {
+    if (main_window_ == 0) return;
+    const HMENU old = GetMenu(main_window_);
+    menu_commands_.clear();
+    SetMenu(main_window_, menu_commands_.build_bar(session_.menus().menus(MenuType::WithDocument)));
+    if (old) DestroyMenu(old);
+    DrawMenuBar(main_window_);
+}
 
-void WordApp::menus_changed(MenuType) {}
+void WordApp::show_shortcut_menu(POINT screen) {
+    const Menu* menu = session_.menus().find(MenuType::Shortcut, kTextShortcutMenu);
+    if (menu == nullptr) return;
+    const HMENU popup = menu_commands_.build_popup(*menu);
+    TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, 0, main_window_, nullptr);
+    DestroyMenu(popup);
+}
+
+void WordApp::run_menu_command(UINT id) {
+    const std::string command = menu_commands_.command_of(id);
+    if (command.empty() || run_function(command)) return;
+    if (command == "FileExit") PostMessage(main_window_, WM_CLOSE, 0, 0);
+    else if (command == "EditSelectAll" && session_.active_document()) {
+        session_.active_document()->select(0, session_.active_document()->length());
+        document_changed();
+    } else if (command == "ToolsSpelling") check_spelling();
+    else if (command == "ToolsThesaurus") show_thesaurus();
+    else set_status("The command " + command + " is not available.");
+}
 
 void WordApp::document_changed() {
     if (document_window_) InvalidateRect(document_window_, nullptr, TRUE);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "program/menu_bar.h"
 #include "session.h"
 #include "win16/win16.h"
 
@@ -47,6 +48,12 @@ public:
 
     // Runs the export of a registered add-in function (a menu item's command).
     bool run_function(const std::string& name);
+    // Runs the command of a menu item number (built-in or an add-in's).
+    void run_menu_command(UINT id);
+    // The shortcut menu of the text, tracked at a screen point.
+    void show_shortcut_menu(POINT screen);
+    // Puts the menu bar of the session's menus on the main window.
+    void refresh_menu_bar();
 
     void set_status(const std::string& text);
 
@@ -66,7 +73,11 @@ private:
     HWND document_window_ = 0;
     HWND status_window_ = 0;
     std::vector<LoadedAddin> addins_;
+    MenuCommands menu_commands_;
 };
+
+// The shortcut menu shown on a right click in text.
+constexpr int kTextShortcutMenu = 21;
 
 // Window procedures and class registration of the program's windows.
 bool register_window_classes(HINSTANCE instance);

@@ -69,4 +69,38 @@ TEST_F(WordProgramTest, TypedTextIsDrawnInTheDocument) {
     EXPECT_GT(ink_in_first_line(), before + 40) << "the typed text is drawn";
 }
 
+TEST_F(WordProgramTest, TheDocumentWindowAnswersWithTheTextTyped) {
+    ui::click(document_window, POINT{20, 20});
+    ui::type("Hello world");
+    pump();
+    char text[64] = "";
+    GetWindowText(document_window, text, sizeof text);
+    EXPECT_STREQ(text, "Hello world\r");
+}
+
+TEST_F(WordProgramTest, SpellingCheckChangesAMisspelledWord) {
+    ui::click(document_window, POINT{20, 20});
+    ui::type("Teh cat");
+    pump();
+    ui::press(VK_F7);
+    pump();
+    HWND dialog = ui::find_by_caption("Spelling");
+    ASSERT_NE(dialog, 0) << "the spelling dialog is open";
+    char word[32] = "";
+    GetDlgItemText(dialog, 101, word, sizeof word);
+    EXPECT_STREQ(word, "Teh");
+    char change_to[32] = "";
+    GetDlgItemText(dialog, 102, change_to, sizeof change_to);
+    EXPECT_STRNE(change_to, "");
+    ui::press(VK_RETURN);  // Change, the default button
+    pump();
+    HWND done = ui::find_by_caption("Spelling");
+    ASSERT_NE(done, 0) << "the message that the check is complete";
+    ui::press(VK_RETURN);
+    pump();
+    char text[64] = "";
+    GetWindowText(document_window, text, sizeof text);
+    EXPECT_EQ(std::string(text), std::string(change_to) + " cat\r");
+}
+
 }  // namespace

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "model/menu_store.h"
+#include "testing/test_system.h"
+
+namespace {
+
+using namespace winword;
+
+TEST(MenuStore, CustomisedMenusRoundTripAndOthersStayDefault) {
+    MenuSet menus = MenuSet::defaults();
+    ASSERT_TRUE(menus.add_item(MenuType::Shortcut, "Text", {"Sep1", kSeparatorCommand}, -1));
+    ASSERT_TRUE(menus.add_item(MenuType::Shortcut, "Text", {"VELM6WAYCOOL1", "VELM_Private3"}, -1));
+    ASSERT_TRUE(menus.remove_item(MenuType::WithDocument, "&File", "FileExit"));
+    const std::string text = serialize_customised_menus(menus);
+
+    MenuSet fresh = MenuSet::defaults();
+    apply_customised_menus(fresh, text);
+    EXPECT_EQ(fresh.find(MenuType::Shortcut, 21)->items.size(), menus.find(MenuType::Shortcut, 21)->items.size());
+    EXPECT_EQ(fresh.find(MenuType::Shortcut, 21)->items.back().command, "VELM_Private3");
+    EXPECT_EQ(fresh.find(MenuType::WithDocument, 1)->items.back().command, menus.find(MenuType::WithDocument, 1)->items.back().command);
+    EXPECT_FALSE(fresh.find(MenuType::Shortcut, 9)->customised);
+}
+
+TEST(MenuStore, MalformedLinesAreSkipped) {
+    MenuSet menus = MenuSet::defaults();
+    const std::size_t before = menus.find(MenuType::Shortcut, 22)->items.size();
+    apply_customised_menus(menus, "junk\r\n9\t21\tX\tY\r\n2\t99\tX\tY\r\n2\tx\tX\tY\r\n\t\t\t\r\n2\t21\tGood\tCmd\r\n");
+    EXPECT_EQ(menus.find(MenuType::Shortcut, 21)->items.size(), 1u) << "only the one good line";
+    EXPECT_EQ(menus.find(MenuType::Shortcut, 22)->items.size(), before);
+}
+
+class MenuFileTest : public velm::testing::SystemTest {};
+
+TEST_F(MenuFileTest, SavedMenusAreLoadedAtTheNextStart) {
+    std::filesystem::create_directories(drive_c("WINWORD"));
+    MenuSet menus = MenuSet::defaults();
+    menus.add_item(MenuType::Shortcut, "Text", {"Thesaurus...", "VELM_Private2"}, -1);
+    ASSERT_TRUE(save_menus(menus));
+    MenuSet next = MenuSet::defaults();
+    load_menus(next);
+    EXPECT_EQ(next.find(MenuType::Shortcut, 21)->items.back().text, "Thesaurus...");
+    MenuSet none = MenuSet::defaults();
+    load_menus(none, "C:\\WINWORD\\MISSING.MNU");
+    EXPECT_FALSE(none.find(MenuType::Shortcut, 21)->customised);
+}
+
+}  // namespace
