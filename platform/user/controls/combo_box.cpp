@@ -58,9 +58,12 @@ LRESULT on_create(HWND hwnd, const CREATESTRUCT* create) {
     combo->hwnd = hwnd;
     combo->field_height = line_height(hwnd, 0) + kFieldExtra;
     combo->list_height = std::max(create->cy - combo->field_height, 0);
+    // The scroll bar styles are the list's: the combo box itself has none.
+    set_style(hwnd, style_of(hwnd) & ~(WS_VSCROLL | WS_HSCROLL));
     // A drop-down combo box is as tall as its field; the list hangs below.
-    if ((static_cast<DWORD>(create->style) & 0x0F) != CBS_SIMPLE)
-        SetWindowPos(hwnd, 0, 0, 0, create->cx, combo->field_height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const bool simple = (static_cast<DWORD>(create->style) & 0x0F) == CBS_SIMPLE;
+    SetWindowPos(hwnd, 0, 0, 0, create->cx, simple ? create->cy : combo->field_height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     create_children(*combo, create);
     return combo->list ? 0 : -1;
 }

@@ -233,10 +233,17 @@ LRESULT on_set_font(EditState& edit, WPARAM font, LPARAM redraw) {
     return 0;
 }
 
-LRESULT dialog_code(HWND hwnd) {
+// A multi-line edit takes every key of the dialog, except Enter without
+// ES_WANTRETURN (which presses the default button) and Escape.
+LRESULT dialog_code(HWND hwnd, LPARAM lParam) {
     LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-    if (is_multi_line(hwnd)) code |= DLGC_WANTALLKEYS;
-    return code;
+    if (!is_multi_line(hwnd)) return code;
+    const MSG* msg = reinterpret_cast<const MSG*>(lParam);
+    if (msg && msg->message == WM_KEYDOWN) {
+        if (msg->wParam == VK_ESCAPE) return code;
+        if (msg->wParam == VK_RETURN && !(style_of(hwnd) & ES_WANTRETURN)) return code;
+    }
+    return code | DLGC_WANTALLKEYS;
 }
 
 LRESULT on_limit_text(EditState& edit, WPARAM limit) {
@@ -311,7 +318,7 @@ LRESULT CALLBACK edit_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
     case WM_SETFONT: return on_set_font(*edit, wParam, lParam);
     case WM_GETFONT: return edit->font;
-    case WM_GETDLGCODE: return dialog_code(hwnd);
+    case WM_GETDLGCODE: return dialog_code(hwnd, lParam);
     case WM_GETTEXT: return on_get_text(*edit, wParam, lParam);
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(edit->text.text().size());
     case WM_SETTEXT: return on_set_text(*edit, lParam);

@@ -57,6 +57,7 @@ TEST_F(ComboBoxTest, ADropDownComboIsAsTallAsItsFieldAndDropsItsListBelow) {
     RECT r;
     GetWindowRect(hwnd, &r);
     EXPECT_LT(r.bottom - r.top, 40);
+    EXPECT_FALSE(GetWindowLong(hwnd, GWL_STYLE) & WS_VSCROLL) << "the scroll bar is the list's";
     EXPECT_FALSE(SendMessage(hwnd, CB_GETDROPPEDSTATE, 0, 0));
     SendMessage(hwnd, CB_SHOWDROPDOWN, TRUE, 0);
     pump();

@@ -215,6 +215,27 @@ TEST_F(EditTest, CutPasteClearAndUndo) {
     EXPECT_EQ(text_of(edit), "ello");
 }
 
+TEST_F(EditTest, DialogCodesLeaveEnterToTheDialogUnlessTheEditWantsIt) {
+    struct Case {
+        DWORD style;
+        WPARAM key;
+        bool wants_all;
+    };
+    const Case cases[] = {
+        {ES_AUTOHSCROLL, VK_RETURN, false},          {ES_MULTILINE, 'A', true},
+        {ES_MULTILINE, VK_RETURN, false},            {ES_MULTILINE | ES_WANTRETURN, VK_RETURN, true},
+        {ES_MULTILINE | ES_WANTRETURN, VK_ESCAPE, false},
+    };
+    for (const Case& c : cases) {
+        HWND edit = control("EDIT", "", c.style, kMultiRect, 1);
+        MSG msg{edit, WM_KEYDOWN, c.key, 0, 0, {0, 0}};
+        const LRESULT code = SendMessage(edit, WM_GETDLGCODE, 0, reinterpret_cast<LPARAM>(&msg));
+        EXPECT_EQ((code & DLGC_WANTALLKEYS) != 0, c.wants_all) << c.style << " key " << c.key;
+        EXPECT_TRUE(code & DLGC_HASSETSEL);
+        DestroyWindow(edit);
+    }
+}
+
 TEST_F(EditTest, GetTextCopiesNoMoreThanTheBufferHolds) {
     HWND edit = control("EDIT", "abcdefgh", ES_AUTOHSCROLL, kSingleRect, 1);
     char buffer[8];
