@@ -13,6 +13,7 @@ constexpr const char* kBarsProperty = "VelmScrollBars";
 constexpr UINT kRepeatTimer = 0xFEED;
 
 struct WindowBars {
+    HWND owner = 0;
     ScrollRange vertical;
     ScrollRange horizontal;
 };
@@ -26,22 +27,31 @@ std::vector<WindowBars>& rows() {
 
 WindowBars* find_bars(HWND hwnd) {
     const HANDLE row = GetProp(hwnd, kBarsProperty);
-    if (row == 0 || row > rows().size()) return nullptr;
+    if (row == 0 || row > rows().size() || rows()[row - 1].owner != hwnd) return nullptr;
     return &rows()[row - 1];
+}
+
+// A row is free again once its window is gone (its property went with it).
+bool row_is_free(const WindowBars& bars, std::size_t index) {
+    return !IsWindow(bars.owner) || GetProp(bars.owner, kBarsProperty) != static_cast<HANDLE>(index + 1);
 }
 
 WindowBars* bars_of(HWND hwnd) {
     if (!IsWindow(hwnd)) return nullptr;
     if (WindowBars* bars = find_bars(hwnd)) return bars;
-    if (rows().size() >= 0xFFFF) return nullptr;
-    rows().push_back({});
-    if (!SetProp(hwnd, kBarsProperty, static_cast<HANDLE>(rows().size()))) {
-        rows().pop_back();
-        return nullptr;
+    std::vector<WindowBars>& table = rows();
+    std::size_t index = 0;
+    while (index < table.size() && !row_is_free(table[index], index)) ++index;
+    if (index == table.size()) {
+        if (table.size() >= 0xFFFF) return nullptr;
+        table.emplace_back();
     }
-    return &rows().back();
+    if (!SetProp(hwnd, kBarsProperty, static_cast<HANDLE>(index + 1))) return nullptr;
+    table[index] = WindowBars{hwnd, {}, {}};
+    return &table[index];
 }
 
+const ScrollRange& range_of(const WindowBars& bars, bool vertical) { return vertical ? bars.vertical : bars.horizontal; }
 ScrollRange& range_of(WindowBars& bars, bool vertical) { return vertical ? bars.vertical : bars.horizontal; }
 
 DWORD style_bit(bool vertical) { return vertical ? WS_VSCROLL : WS_HSCROLL; }
@@ -91,8 +101,11 @@ bool is_window_bar(int bar) { return bar == SB_HORZ || bar == SB_VERT; }
 }  // namespace
 
 void paint_window_scroll_bars(HWND hwnd, HDC dc) {
-    WindowBars* bars = bars_of(hwnd);
-    if (!bars) return;
+    if (!(style_of(hwnd) & (WS_VSCROLL | WS_HSCROLL))) return;
+    // A window whose bars were never set shows the default range.
+    const WindowBars* bars = find_bars(hwnd);
+    const WindowBars defaults{};
+    if (!bars) bars = &defaults;
     paint_bar(hwnd, dc, true, bars->vertical, nullptr);
     paint_bar(hwnd, dc, false, bars->horizontal, nullptr);
 }
@@ -168,7 +181,7 @@ int SetScrollPos(HWND hwnd, int bar, int pos, BOOL redraw) {
 int GetScrollPos(HWND hwnd, int bar) {
     if (bar == SB_CTL) return static_cast<int>(SendMessage(hwnd, SBM_GETPOS, 0, 0));
     if (!is_window_bar(bar)) return 0;
-    WindowBars* bars = bars_of(hwnd);
+    WindowBars* bars = find_bars(hwnd);
     return bars ? range_of(*bars, bar == SB_VERT).pos : 0;
 }
 
@@ -198,7 +211,11 @@ void GetScrollRange(HWND hwnd, int bar, int* min_pos, int* max_pos) {
         low = static_cast<std::int16_t>(LOWORD(packed));
         high = static_cast<std::int16_t>(HIWORD(packed));
     } else if (is_window_bar(bar)) {
-        if (WindowBars* bars = bars_of(hwnd)) {
+        // A bar never set has the default range while the window shows it.
+        const WindowBars* bars = find_bars(hwnd);
+        const WindowBars defaults{};
+        if (!bars && IsWindow(hwnd) && (style_of(hwnd) & style_bit(bar == SB_VERT))) bars = &defaults;
+        if (bars) {
             const ScrollRange& range = range_of(*bars, bar == SB_VERT);
             low = range.min;
             high = range.max;

@@ -193,6 +193,20 @@ TEST_F(WindowScrollBarTest, AnEmptyRangeTakesTheBarAwayAndARealOneBringsItBack) 
     EXPECT_FALSE(GetWindowLong(hwnd, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL));
 }
 
+TEST_F(WindowScrollBarTest, ABarNeverSetHasTheDefaultRangeAndADestroyedWindowsBarsAreForgotten) {
+    HWND fresh = make_window("Fresh", WS_OVERLAPPED | WS_VSCROLL | WS_VISIBLE, {100, 100, 300, 300});
+    int low = -1, high = -1;
+    GetScrollRange(fresh, SB_VERT, &low, &high);
+    EXPECT_EQ(low, 0);
+    EXPECT_EQ(high, 100);
+    GetScrollRange(fresh, SB_HORZ, &low, &high);
+    EXPECT_EQ(high, 0) << "no horizontal bar";
+    SetScrollPos(fresh, SB_VERT, 60, FALSE);
+    DestroyWindow(fresh);
+    HWND next = make_window("Next", WS_OVERLAPPED | WS_VSCROLL | WS_VISIBLE, {100, 100, 300, 300});
+    EXPECT_EQ(GetScrollPos(next, SB_VERT), 0);
+}
+
 TEST_F(WindowScrollBarTest, PositionsAreKeptPerBarAndClampedToTheRange) {
     HWND hwnd = scrolled();
     EXPECT_EQ(SetScrollPos(hwnd, SB_VERT, 4, TRUE), 0);
