@@ -110,6 +110,10 @@ void FileDialog::accept_one(const std::string& typed) {
         }
         full = name;
     }
+    // A name typed with a final dot keeps it: it says "no extension".
+    if (name.back() == '.' && full->back() != '.' && name_offset(name) < name.size() - 1 &&
+        name.substr(name_offset(name)) != "..")
+        *full += '.';
     if (validate && !checks_pass(*full)) return;
     finish(*full, name_offset(*full), true);
 }

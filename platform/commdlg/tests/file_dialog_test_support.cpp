@@ -37,6 +37,8 @@ void FileDialogTest::SetUp() {
 
 void FileDialogTest::prepare(DWORD flags) {
     ofn_ = {};
+    std::memset(file_, 0, sizeof file_);
+    std::memset(title_, 0, sizeof title_);
     ofn_.lStructSize = sizeof(OPENFILENAME);
     ofn_.lpstrFilter = kTextFilter;
     ofn_.nFilterIndex = 1;
