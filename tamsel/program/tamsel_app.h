@@ -1,0 +1,38 @@
+// TAMSEL's application object: one copy only, the settings, the iconic
+// main window, the activity hooks and the break clock.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "break_clock.h"
+#include "hook_activity.h"
+#include "main_frame.h"
+#include "reminder_delivery.h"
+#include "win16/afxwin.h"
+
+class CTamselApp : public CWinApp {
+public:
+    CTamselApp();
+
+    BOOL InitApplication() override;
+    BOOL InitInstance() override;
+
+    // One tick of the main window's timer.
+    void OnTick() { m_clock.OnTick(); }
+
+    CBreakSettings m_settings;
+    std::string m_strProgramPath;
+
+private:
+    bool BringRunningCopyForward();
+
+    CSystemTickClock m_ticks;
+    CSystemCalendar m_calendar;
+    CHookActivity m_activity;
+    CReminderDelivery m_delivery;
+    CBreakClock m_clock;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+CTamselApp& TamselApp();

@@ -1,0 +1,141 @@
+// TAMSEL.EXE started on the test desktop with TAMHOOK2 beside it: one
+// iconic copy whose timer drives the break clock from the input it sees.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/sound.h"
+#include "testing/desktop_test.h"
+#include "testing/ui.h"
+#include "win16/win16.h"
+
+namespace {
+
+namespace ui = velm::testing::ui;
+
+constexpr const char* kProgram = "C:\\TAMSEL\\TAMSEL.EXE";
+constexpr const char* kDefaultWave = "C:\\TAMSEL\\DEFAULT.WAV";
+constexpr DWORD kTickMs = 10'000;
+constexpr const char* kTypingClass = "TamselTestTyping";
+
+class TamselProgram : public velm::testing::DesktopTest {
+protected:
+    void SetUp() override {
+        DesktopTest::SetUp();
+        install_module("TAMSEL.EXE", "TAMSEL");
+        install_module("TAMHOOK2.DLL", "TAMSEL");
+        install_module("DEFAULT.WAV", "TAMSEL");
+        WNDCLASS wc{};
+        wc.lpfnWndProc = DefWindowProc;
+        wc.lpszClassName = kTypingClass;
+        ASSERT_NE(RegisterClass(&wc), 0);
+    }
+    void TearDown() override {
+        if (IsWindow(main_)) {
+            PostMessage(main_, WM_CLOSE, 0, 0);
+            pump();
+        }
+        DesktopTest::TearDown();
+    }
+
+    void start() {
+        ASSERT_GT(WinExec(kProgram, SW_SHOWNORMAL), 32u);
+        pump();
+        main_ = FindWindow("TamslClass", nullptr);
+        ASSERT_NE(main_, 0);
+    }
+    // A window of the test's own that takes the typing.
+    void make_typing_window() {
+        typing_ = CreateWindow(kTypingClass, "Work", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 300, 200, 0, 0, 0,
+                               nullptr);
+        SetActiveWindow(typing_);
+        SetFocus(typing_);
+        pump();
+    }
+    std::size_t times_played(const std::string& source) const {
+        const auto& played = plat::sound::played();
+        return static_cast<std::size_t>(std::count_if(played.begin(), played.end(),
+                                                      [&](const auto& p) { return p.source == source; }));
+    }
+    // Ticks of the program's timer, typing before each one when asked.
+    void work_for(DWORD ms, bool typing) {
+        for (DWORD done = 0; done < ms; done += kTickMs) {
+            if (typing) ui::press('A');
+            advance(kTickMs);
+        }
+    }
+
+    HWND main_ = 0;
+    HWND typing_ = 0;
+};
+
+TEST_F(TamselProgram, RunsAsAnIconWithItsTitleAndSystemMenuItems) {
+    start();
+    EXPECT_TRUE(IsIconic(main_));
+    char caption[64] = {};
+    GetWindowText(main_, caption, sizeof caption);
+    EXPECT_STREQ(caption, "Tamsel Lite");
+    HMENU system_menu = GetSystemMenu(main_, FALSE);
+    ASSERT_NE(system_menu, 0);
+    char item[64] = {};
+    GetMenuString(system_menu, 57664, item, sizeof item, MF_BYCOMMAND);
+    EXPECT_STREQ(item, "&About Tamsel...");
+    GetMenuString(system_menu, 32768, item, sizeof item, MF_BYCOMMAND);
+    EXPECT_STREQ(item, "C&hange Settings...");
+    // Opening the icon keeps it an icon.
+    EXPECT_EQ(SendMessage(main_, WM_QUERYOPEN, 0, 0), 0);
+    pump();
+    EXPECT_TRUE(IsIconic(main_));
+}
+
+TEST_F(TamselProgram, TypingWithoutABreakPlaysTheSoundEveryInterval) {
+    start();
+    make_typing_window();
+    // The clock starts at the first tick, 10 seconds in; 20 minutes later the break is due.
+    work_for(20 * 60 * 1000, true);
+    EXPECT_EQ(times_played(kDefaultWave), 0u);
+    work_for(kTickMs, true);
+    EXPECT_EQ(times_played(kDefaultWave), 1u);
+    work_for(20 * 60 * 1000, true);
+    EXPECT_EQ(times_played(kDefaultWave), 2u);
+}
+
+TEST_F(TamselProgram, RestingCountsAsABreakAndNoReminderComes) {
+    start();
+    make_typing_window();
+    work_for(15 * 60 * 1000, true);
+    work_for(4 * 60 * 1000, false);  // a break of more than three minutes
+    work_for(15 * 60 * 1000, true);
+    EXPECT_TRUE(plat::sound::played().empty());
+}
+
+TEST_F(TamselProgram, TakesItsSettingsFromTamselIni) {
+    write_file(drive_c("WINDOWS/TAMSEL.INI"), "[Tamsel]\r\nBreakInterval=5\r\nWaveFile=C:\\TAMSEL\\DEFAULT.WAV\r\n");
+    start();
+    make_typing_window();
+    work_for(5 * 60 * 1000 + kTickMs, true);
+    EXPECT_EQ(times_played(kDefaultWave), 1u);
+}
+
+TEST_F(TamselProgram, ASecondCopyEndsAndLeavesTheFirstRunning) {
+    start();
+    const std::size_t tasks = system().scheduler().tasks().size();
+    ASSERT_GT(WinExec(kProgram, SW_SHOWNORMAL), 32u);
+    pump();
+    settle();
+    EXPECT_EQ(system().scheduler().tasks().size(), tasks);
+    EXPECT_TRUE(IsWindow(main_));
+    EXPECT_EQ(FindWindow("TamslClass", nullptr), main_);
+}
+
+TEST_F(TamselProgram, ClosingTheIconEndsTheProgram) {
+    start();
+    const std::size_t tasks = system().scheduler().tasks().size();
+    PostMessage(main_, WM_CLOSE, 0, 0);
+    pump();
+    settle();
+    EXPECT_FALSE(IsWindow(main_));
+    EXPECT_LT(system().scheduler().tasks().size(), tasks);
+}
+
+}  // namespace
