@@ -4,6 +4,7 @@
 
 #include "desktop.h"
 #include "frame.h"
+#include "menus/nonclient.h"
 #include "messaging.h"
 #include "names.h"
 #include "platform/system.h"
@@ -130,6 +131,7 @@ HWND CreateWindowEx(DWORD ex_style, LPCSTR class_name, LPCSTR title, DWORD style
             owner = owner_window->handle;
         }
         parent = ws.desktop;
+        if (!menu) menu = menus::class_menu(cls->instance, cls->menu_name);
     }
     std::shared_ptr<Window> w = make_window(cls, ex_style, title, style, parent, owner, menu, instance);
     if (!w) return 0;

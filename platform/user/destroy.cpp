@@ -2,6 +2,7 @@
 // from the window down its tree, WM_NCDESTROY from the leaves up.
 #include <algorithm>
 
+#include "menus/nonclient.h"
 #include "messaging.h"
 #include "state.h"
 #include "timers.h"
@@ -31,6 +32,7 @@ void free_window(HWND hwnd) {
     std::vector<HWND> children = w->children;
     for (HWND child : children) free_window(child);
     call_procedure(*w, WM_NCDESTROY, 0, 0);
+    menus::destroy_window_menus(hwnd);
     kill_timers_of_window(hwnd);
     forget_window_messages(hwnd);
     if (Window* parent = find_window(w->parent)) std::erase(parent->children, hwnd);

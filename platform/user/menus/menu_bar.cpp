@@ -54,6 +54,10 @@ void redraw_bar(HWND window) {
     ReleaseDC(window, dc);
 }
 
+HMENU class_menu(HINSTANCE instance, const std::string& menu_name) {
+    return menu_name.empty() ? HMENU{0} : LoadMenu(instance, menu_name.c_str());
+}
+
 void reserve_menu_bar(HWND window, RECT& client) {
     const user::Window* w = user::find_window(window);
     const HMENU handle = bar_menu_of(window);

@@ -3,12 +3,20 @@
 // menus, and the system menu.
 #pragma once
 
+#include <string>
+
 #include "win16/user.h"
 
 namespace plat::menus {
 
 // Plugs the system menus into GetSystemMenu (at boot).
 void install_system_menus();
+
+// The menu a top-level window of a class with a menu name starts with; 0
+// when the class has none or it cannot be loaded.
+HMENU class_menu(HINSTANCE instance, const std::string& menu_name);
+// A window that goes takes its menu bar and its own system menu along.
+void destroy_window_menus(HWND window);
 
 // Moves the top of `client` (as WM_NCCALCSIZE computes it) below the
 // window's menu bar.

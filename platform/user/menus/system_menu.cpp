@@ -5,6 +5,7 @@
 
 #include "../dialogs/per_boot.h"
 #include "../window.h"
+#include "menu_bar.h"
 #include "nonclient.h"
 #include "platform/system.h"
 #include "platform/window_system.h"
@@ -79,6 +80,12 @@ HMENU provide(HWND window, BOOL revert) {
 namespace plat::menus {
 
 void install_system_menus() { user::set_system_menu_provider(provide); }
+
+void destroy_window_menus(HWND window) {
+    if (HMENU bar = bar_menu_of(window)) DestroyMenu(bar);
+    if (HMENU copy = own_copy(window)) DestroyMenu(copy);
+    system_menus().copies.erase(window);
+}
 
 HMENU system_menu_of(HWND window) {
     if (HMENU copy = own_copy(window)) return copy;

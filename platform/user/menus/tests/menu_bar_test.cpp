@@ -53,6 +53,23 @@ TEST_F(MenuBarTest, DrawMenuBarTakesInNewItemsThatWrapToMoreRows) {
     EXPECT_LE(client_height(owner), one_row - GetSystemMetrics(SM_CYMENU));
 }
 
+TEST_F(MenuBarTest, AWindowTakesItsMenuAndItsSystemMenuAlongWhenItGoes) {
+    HMENU bar = CreateMenu(), popup = CreatePopupMenu();
+    AppendMenu(bar, MF_POPUP, popup, "&File");
+    const HWND owner = make_owner(bar);
+    const HMENU system_copy = GetSystemMenu(owner, FALSE);
+    const HMENU kept = CreateMenu();
+    const HWND keeper = make_owner(kept);
+    ASSERT_TRUE(SetMenu(keeper, 0));  // taken off first, so it stays
+    DestroyWindow(owner);
+    DestroyWindow(keeper);
+    EXPECT_FALSE(IsMenu(bar));
+    EXPECT_FALSE(IsMenu(popup));
+    EXPECT_FALSE(IsMenu(system_copy));
+    EXPECT_TRUE(IsMenu(kept));
+    DestroyMenu(kept);
+}
+
 TEST_F(MenuBarTest, OnlyTopLevelWindowsTakeMenus) {
     const HWND owner = make_owner(0);
     const HWND child = CreateWindow(kOwnerClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, owner, 7, 0, nullptr);
@@ -145,6 +162,26 @@ TEST_F(LoadedMenuTest, NumberedAndMissingMenus) {
     EXPECT_EQ(LoadMenu(library_, "NoSuchMenu"), 0);
     EXPECT_EQ(LoadMenu(library_, MAKEINTRESOURCE(8)), 0);
     EXPECT_EQ(LoadMenu(0x7777, "MainMenu"), 0);
+}
+
+TEST_F(LoadedMenuTest, AWindowOfAClassWithAMenuNameStartsWithThatMenu) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.hInstance = library_;
+    wc.lpszMenuName = "MainMenu";
+    wc.lpszClassName = "WithMenu";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    const HWND window = CreateWindow("WithMenu", "", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, 0, 0, library_, nullptr);
+    const HMENU bar = GetMenu(window);
+    ASSERT_NE(bar, 0);
+    EXPECT_EQ(GetMenuItemCount(bar), 3);
+    // A menu given to CreateWindow wins over the class's.
+    const HMENU own = CreateMenu();
+    const HWND second = CreateWindow("WithMenu", "", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, 0, own, library_, nullptr);
+    EXPECT_EQ(GetMenu(second), own);
+    DestroyWindow(window);
+    DestroyWindow(second);
+    UnregisterClass("WithMenu", library_);
 }
 
 TEST_F(LoadedMenuTest, ALoadedBarIsTrackedLikeABuiltOne) {
