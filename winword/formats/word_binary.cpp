@@ -13,7 +13,7 @@ constexpr std::size_t kEndOfDataAt = 32;         // cbMac
 constexpr std::size_t kMainTextLengthAt = 52;    // ccpText
 constexpr std::uint16_t kEnglishUs = 0x0409;
 constexpr std::uint16_t kWrittenProduct = 0x6000;
-constexpr std::uint8_t kParagraphMark = '\r';
+constexpr std::uint8_t kEndOfParagraph = '\r';
 
 Format format_of(FibKind kind) { return kind == FibKind::Word6 ? Format::Word6 : Format::Word2; }
 
@@ -55,9 +55,9 @@ std::vector<std::uint8_t> build_word6_stream(const DocumentContent& content) {
     std::vector<std::uint8_t> stream(kWrittenTextStart, 0);
     for (const Paragraph& paragraph : content.paragraphs) {
         stream.insert(stream.end(), paragraph.text.begin(), paragraph.text.end());
-        stream.push_back(kParagraphMark);
+        stream.push_back(kEndOfParagraph);
     }
-    if (content.paragraphs.empty()) stream.push_back(kParagraphMark);
+    if (content.paragraphs.empty()) stream.push_back(kEndOfParagraph);
     const auto text_end = static_cast<std::uint32_t>(stream.size());
     const std::vector<std::uint8_t> table = build_associated_strings(content.summary);
     const auto table_at = static_cast<std::uint32_t>(stream.size());

@@ -20,7 +20,6 @@ public:
     HMENU build_popup(const Menu& menu);
     // The command of an item number; empty for a number that is none of ours.
     std::string command_of(UINT id) const;
-    void clear() { commands_.clear(); }
 
 private:
     UINT id_for(const std::string& command);

@@ -34,7 +34,9 @@ WordApp::~WordApp() {
 
 WordApp* WordApp::current() {
     auto it = running_copies().find(GetCurrentTask());
-    return it == running_copies().end() ? nullptr : it->second;
+    if (it != running_copies().end()) return it->second;
+    // Called from another task (a library's own task), the only copy answers.
+    return running_copies().size() == 1 ? running_copies().begin()->second : nullptr;
 }
 
 int WordApp::run(int show) {
@@ -68,23 +70,29 @@ void WordApp::set_status(const std::string& text) {
 void WordApp::menus_changed(MenuType type) {
     if (!save_menus(session_.menus())) set_status("The menus could not be saved.");
     if (type == MenuType::WithDocument) refresh_menu_bar();
+    if (type == MenuType::Shortcut && shortcut_popup_) {
+        DestroyMenu(shortcut_popup_);
+        shortcut_popup_ = 0;
+    }
 }
 
 void WordApp::refresh_menu_bar() {
     if (main_window_ == 0) return;
     const HMENU old = GetMenu(main_window_);
-    menu_commands_.clear();
     SetMenu(main_window_, menu_commands_.build_bar(session_.menus().menus(MenuType::WithDocument)));
     if (old) DestroyMenu(old);
     DrawMenuBar(main_window_);
 }
 
+// The shortcut menu stays from one showing to the next, as add-ins that
+// edit it while it opens expect; a change of the menu model rebuilds it.
 void WordApp::show_shortcut_menu(POINT screen) {
-    const Menu* menu = session_.menus().find(MenuType::Shortcut, kTextShortcutMenu);
-    if (menu == nullptr) return;
-    const HMENU popup = menu_commands_.build_popup(*menu);
-    TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, 0, main_window_, nullptr);
-    DestroyMenu(popup);
+    if (shortcut_popup_ == 0) {
+        const Menu* menu = session_.menus().find(MenuType::Shortcut, kTextShortcutMenu);
+        if (menu == nullptr) return;
+        shortcut_popup_ = menu_commands_.build_popup(*menu);
+    }
+    TrackPopupMenu(shortcut_popup_, TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, 0, main_window_, nullptr);
 }
 
 void WordApp::run_menu_command(UINT id) {

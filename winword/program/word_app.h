@@ -28,7 +28,8 @@ public:
     explicit WordApp(HINSTANCE instance);
     ~WordApp() override;
 
-    // The copy of the program running on the current task; null elsewhere.
+    // The copy of the program running on the current task, else the only
+    // copy that runs; null when that is not one.
     static WordApp* current();
 
     // Creates the windows, loads the add-ins and runs the message loop.
@@ -74,6 +75,7 @@ private:
     HWND status_window_ = 0;
     std::vector<LoadedAddin> addins_;
     MenuCommands menu_commands_;
+    HMENU shortcut_popup_ = 0;
 };
 
 // The shortcut menu shown on a right click in text.
