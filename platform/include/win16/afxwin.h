@@ -203,6 +203,44 @@ public:
     BOOL OnCmdMsg(UINT id, UINT code) override;
 };
 
+// ---- dialogs ----
+
+// A dialog built from a dialog resource of the program. Its message map
+// sees the dialog's messages; OK and Cancel without entries end it.
+class CDialog : public CWnd {
+public:
+    explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+
+    // Runs the dialog modally (owned by the parent, else the main window)
+    // and answers what EndDialog was given; -1 when it cannot be made.
+    int DoModal();
+    // Makes the dialog modeless; FALSE when it cannot be made.
+    BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+    void EndDialog(int nResult) { ::EndDialog(m_hWnd, nResult); }
+    HWND GetDlgItem(int nID) const { return ::GetDlgItem(m_hWnd, nID); }
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // The dialog procedure of every dialog of the library.
+    static BOOL CALLBACK AfxDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+protected:
+    // TRUE lets the dialog manager give the focus to the first control.
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The dialog manager does the default processing once the procedure
+    // answers FALSE, so a dialog has none of its own.
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    HWND OwnerWindow() const;
+
+    UINT m_nIDTemplate;
+    CWnd* m_pParentWnd;
+    bool m_bModeless = false;
+};
+
 // ---- the application ----
 
 class CWinApp : public CCmdTarget {
