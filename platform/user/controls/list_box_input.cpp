@@ -96,7 +96,9 @@ void user_select(ListBoxState& list, int index, bool extend, bool toggle) {
 }
 
 LRESULT on_list_button_down(ListBoxState& list, LPARAM lParam, bool double_click) {
-    if (GetFocus() != list.hwnd && !list.combo) SetFocus(list.hwnd);
+    // A combo box's list leaves the focus with the combo box (and its edit).
+    if (!list.combo && GetFocus() != list.hwnd) SetFocus(list.hwnd);
+    if (list.combo && GetFocus() != list.combo && !IsChild(list.combo, GetFocus())) SetFocus(list.combo);
     const int index = item_at(list, point_of(lParam));
     if (double_click) {
         if (index >= 0) notify_list(list, LBN_DBLCLK);

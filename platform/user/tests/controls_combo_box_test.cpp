@@ -169,6 +169,7 @@ TEST_F(ComboBoxTest, ASimpleComboShowsItsListAlwaysAndTellsOfDoubleClicks) {
     EXPECT_TRUE(IsWindowVisible(list));
     const int height = static_cast<int>(SendMessage(list, LB_GETITEMHEIGHT, 0, 0));
     velm::testing::ui::double_click(list, {5, height + 2});
+    EXPECT_TRUE(IsChild(hwnd, GetFocus())) << "the edit takes the focus";
     EXPECT_EQ(SendMessage(hwnd, CB_GETCURSEL, 0, 0), 1);
     EXPECT_EQ(text_of(hwnd), "two");
     const auto codes = notice_codes(hwnd);
