@@ -7,5 +7,6 @@ constexpr UINT ID_CHANGE_SETTINGS = 32768;  // system menu, icon opened: the opt
 constexpr UINT ID_TIMER_FAILED = 32769;     // posted when the timer cannot be made
 constexpr UINT ID_APP_ABOUT = 57664;        // system menu: the about box
 
-constexpr WORD IDR_MAINFRAME = 2;  // the frame's menu and icon
+constexpr WORD IDR_MAINFRAME = 2;
+constexpr UINT IDD_FATAL_ERROR = 102;  // the frame's menu and icon
 constexpr const char* kTamselClass = "TamslClass";

@@ -38,8 +38,12 @@ void CMainFrame::AppendToSystemMenu() {
     AppendMenu(menu, MF_STRING, ID_CHANGE_SETTINGS, "C&hange Settings...");
 }
 
-// Without its timer the program cannot work: it ends.
-void CMainFrame::OnTimerFailed() { PostMessage(WM_CLOSE); }
+// Without its timer the program cannot work: it says so and ends.
+void CMainFrame::OnTimerFailed() {
+    CDialog fatal(IDD_FATAL_ERROR, this);
+    fatal.DoModal();
+    PostMessage(WM_CLOSE);
+}
 
 void CMainFrame::OnTimer(UINT nIDEvent) {
     TamselApp().OnTick();

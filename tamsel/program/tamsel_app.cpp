@@ -1,6 +1,7 @@
 #include "tamsel_app.h"
 
 #include "command_ids.h"
+#include "reminder_dlg.h"
 #include "tamhook2/tamhook2.h"
 
 namespace {
@@ -9,10 +10,14 @@ constexpr int kPathRoom = 256;
 
 CTamselApp& TamselApp() { return *static_cast<CTamselApp*>(AfxGetApp()); }
 
-// The reminder dialog comes with the program's dialogs; until then a
-// reminder of the dialog method shows nothing.
 CTamselApp::CTamselApp()
-    : m_delivery(m_settings, nullptr), m_clock(m_settings, m_ticks, m_calendar, m_activity, m_delivery) {}
+    : m_delivery(m_settings, [this] { ShowReminderDialog(); }),
+      m_clock(m_settings, m_ticks, m_calendar, m_activity, m_delivery) {}
+
+void CTamselApp::ShowReminderDialog() {
+    CReminderDlg reminder(m_settings.m_nBreakLength, m_settings.m_nBreakInterval, m_pMainWnd);
+    reminder.DoModal();
+}
 
 // The frame class again under the program's own name, so that a second
 // copy can find the first.

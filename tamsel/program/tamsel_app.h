@@ -26,6 +26,7 @@ public:
 
 private:
     bool BringRunningCopyForward();
+    void ShowReminderDialog();
 
     CSystemTickClock m_ticks;
     CSystemCalendar m_calendar;

@@ -139,3 +139,39 @@ TEST_F(TamselProgram, ClosingTheIconEndsTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+class TamselReminderDialog : public TamselProgram {};
+
+TEST_F(TamselReminderDialog, TheDialogMethodShowsOneReminderUntilItIsClosed) {
+    write_file(drive_c("WINDOWS/TAMSEL.INI"), "[Tamsel]\r\nPlaySoundType=1\r\n");
+    start();
+    make_typing_window();
+    work_for(20 * 60 * 1000 + kTickMs, true);
+    HWND reminder = FindWindow(nullptr, "Tamsel");
+    ASSERT_NE(reminder, 0);
+    char text[256] = {};
+    GetDlgItemText(reminder, 1014, text, sizeof text);
+    EXPECT_STREQ(text, "TAKE A BREAK!  You have not given your hands at least a 3 minute break in the last 20 minutes!");
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(reminder, 1012)));
+    EXPECT_TRUE(plat::sound::played().empty());
+    // Centred on the 640 x 480 screen.
+    RECT place{};
+    GetWindowRect(reminder, &place);
+    EXPECT_EQ(place.left, 320 - (place.right - place.left) / 2);
+    EXPECT_EQ(place.top, 240 - (place.bottom - place.top) / 2);
+    // Ticks while it is open open no second one.
+    advance(3 * kTickMs);
+    EXPECT_EQ(FindWindow(nullptr, "Tamsel"), reminder);
+    PostMessage(reminder, WM_COMMAND, IDOK, 0);
+    constexpr int kMaxRounds = 32;
+    for (int round = 0; round < kMaxRounds && IsWindow(reminder); ++round) pump();
+    EXPECT_FALSE(IsWindow(reminder));
+    EXPECT_TRUE(IsWindow(main_));
+    // A new work period started: nothing is due for another 20 minutes.
+    work_for(19 * 60 * 1000, true);
+    EXPECT_EQ(FindWindow(nullptr, "Tamsel"), 0);
+}
+
+}  // namespace

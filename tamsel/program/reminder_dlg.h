@@ -1,0 +1,22 @@
+// The system-modal reminder: the break length and interval in a bold
+// italic sentence, with a beep, centred on the screen.
+#pragma once
+
+#include "dialog_font.h"
+#include "win16/afxwin.h"
+
+class CReminderDlg : public CDialog {
+public:
+    CReminderDlg(short break_length, short interval, CWnd* pParentWnd);
+
+protected:
+    BOOL OnInitDialog() override;
+
+private:
+    short m_nBreakLength;
+    short m_nBreakInterval;
+    CDialogFont m_fontMessage;
+};
+
+// Centres `dialog` on the desktop without changing its size, order or activation.
+void CentreDialogOnScreen(HWND dialog);
