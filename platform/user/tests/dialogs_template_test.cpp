@@ -122,6 +122,30 @@ TEST_F(DialogTemplateTest, TheDialogProcedureIsKeptAsAProcedureHandle) {
     EXPECT_FALSE(IsWindow(dialog));
 }
 
+TEST_F(DialogTemplateTest, PopupsStandRelativeToTheOwnerUnlessAbsoluteOrCentred) {
+    const HWND owner = make_window("Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 80, 500, 400});
+    POINT origin{0, 0};
+    ClientToScreen(owner, &origin);
+    auto placed_at = [&](LPCSTR name) {
+        HWND dialog = CreateDialog(module_, name, owner, recording_proc);
+        RECT offset{10, 12, 70, 42};
+        MapDialogRect(dialog, &offset);
+        RECT r{};
+        GetWindowRect(dialog, &r);
+        DestroyWindow(dialog);
+        return std::pair{r, offset};
+    };
+    auto [relative, units] = placed_at("PLACED");
+    EXPECT_EQ(relative.left, origin.x + units.left);
+    EXPECT_EQ(relative.top, origin.y + units.top);
+    auto [absolute, units2] = placed_at("ABSOLUTE");
+    EXPECT_EQ(absolute.left, units2.left);
+    EXPECT_EQ(absolute.top, units2.top);
+    auto [centred, units3] = placed_at("CENTRED");
+    EXPECT_NEAR((centred.left + centred.right) / 2, 320, 1);
+    EXPECT_NEAR((centred.top + centred.bottom) / 2, 240, 1);
+}
+
 struct IntCase {
     const char* text;
     BOOL is_signed;
