@@ -18,7 +18,7 @@ struct ButtonState {
 
 enum class ButtonKind { Push, CheckBox, Radio, GroupBox, OwnerDraw };
 
-inline DWORD button_type(DWORD style) { return style & 0x0F; }
+inline DWORD button_type(DWORD style) { return style & kKindMask; }
 ButtonKind button_kind(DWORD style);
 
 void paint_button(HWND hwnd, HDC dc, const ButtonState& state, UINT owner_draw_action);

@@ -29,7 +29,7 @@ DWORD list_style_for(DWORD combo_style) {
 void create_children(ComboState& combo, const CREATESTRUCT* create) {
     const DWORD style = static_cast<DWORD>(create->style);
     const RECT all = client_rect(combo.hwnd);
-    const DWORD type = style & 0x0F;
+    const DWORD type = style & kKindMask;
     const int button = type == CBS_SIMPLE ? 0 : GetSystemMetrics(SM_CXVSCROLL);
     if (type != CBS_DROPDOWNLIST) {
         DWORD edit_style = WS_CHILD | WS_VISIBLE | ((style & CBS_AUTOHSCROLL) ? ES_AUTOHSCROLL : 0);
@@ -61,7 +61,7 @@ LRESULT on_create(HWND hwnd, const CREATESTRUCT* create) {
     // The scroll bar styles are the list's: the combo box itself has none.
     set_style(hwnd, style_of(hwnd) & ~(WS_VSCROLL | WS_HSCROLL));
     // A drop-down combo box is as tall as its field; the list hangs below.
-    const bool simple = (static_cast<DWORD>(create->style) & 0x0F) == CBS_SIMPLE;
+    const bool simple = (static_cast<DWORD>(create->style) & kKindMask) == CBS_SIMPLE;
     SetWindowPos(hwnd, 0, 0, 0, create->cx, simple ? create->cy : combo->field_height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     create_children(*combo, create);
@@ -294,7 +294,7 @@ LRESULT on_item_height(ComboState& combo, UINT message, WPARAM index, LPARAM lPa
     if (static_cast<std::int16_t>(index) == -1) {
         if (message == CB_GETITEMHEIGHT) return combo.field_height;
         const int height = LOWORD(static_cast<DWORD>(lParam));
-        if (height <= 0 || height > 255) return CB_ERR;
+        if (height <= 0 || height > kMaxItemHeight) return CB_ERR;
         combo.field_height = height;
         InvalidateRect(combo.hwnd, nullptr, TRUE);
         return CB_OKAY;

@@ -24,7 +24,7 @@ struct ComboState {
     bool updating_field = false;  // the edit is being set from the list
 };
 
-inline DWORD combo_type(HWND hwnd) { return style_of(hwnd) & 0x0F; }
+inline DWORD combo_type(HWND hwnd) { return style_of(hwnd) & kKindMask; }
 inline bool drops_down(HWND hwnd) { return combo_type(hwnd) != CBS_SIMPLE; }
 
 std::shared_ptr<ComboState> combo_state(HWND hwnd);

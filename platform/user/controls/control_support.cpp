@@ -100,11 +100,11 @@ void sunken_edge(HDC dc, const RECT& r) {
 
 int line_height(HWND hwnd, HFONT font) {
     WindowDC dc(hwnd);
-    if (!dc.dc()) return 16;
+    if (!dc.dc()) return kFallbackLineHeight;
     SelectedObject selected(dc.dc(), font_or_system(font));
     TEXTMETRIC metrics{};
     GetTextMetrics(dc.dc(), &metrics);
-    return metrics.tmHeight > 0 ? metrics.tmHeight : 16;
+    return metrics.tmHeight > 0 ? metrics.tmHeight : kFallbackLineHeight;
 }
 
 }  // namespace plat::controls

@@ -97,6 +97,13 @@ inline POINT point_of(LPARAM lParam) {
 }
 
 // --- The window ------------------------------------------------------------
+// The low bits of a button's, static's or combo box's style give its kind.
+constexpr DWORD kKindMask = 0x0F;
+// Items (and fields) are at most this many pixels high, as in 3.1.
+constexpr int kMaxItemHeight = 255;
+// What a line measures when no device context can be had.
+constexpr int kFallbackLineHeight = 16;
+
 inline DWORD style_of(HWND hwnd) { return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)); }
 inline void set_style(HWND hwnd, DWORD style) { SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(style)); }
 inline WORD control_id(HWND hwnd) { return GetWindowWord(hwnd, GWW_ID); }

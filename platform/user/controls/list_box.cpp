@@ -225,7 +225,7 @@ LRESULT on_get_item_rect(const ListBoxState& list, WPARAM index, LPARAM lParam) 
 
 LRESULT on_set_item_height(ListBoxState& list, LPARAM lParam) {
     const int height = LOWORD(static_cast<DWORD>(lParam));
-    if (height <= 0 || height > 255) return LB_ERR;
+    if (height <= 0 || height > kMaxItemHeight) return LB_ERR;
     list.item_height = height;
     update_list_scroll_bar(list);
     InvalidateRect(list.hwnd, nullptr, TRUE);

@@ -123,7 +123,7 @@ void measure_items(ListBoxState& list) {
     measure.itemHeight = static_cast<UINT>(list.item_height);
     if (HWND owner = owner_of(list))
         SendMessage(owner, WM_MEASUREITEM, static_cast<WPARAM>(measure.CtlID), reinterpret_cast<LPARAM>(&measure));
-    if (measure.itemHeight > 0 && measure.itemHeight <= 255) list.item_height = measure.itemHeight;
+    if (measure.itemHeight > 0 && measure.itemHeight <= kMaxItemHeight) list.item_height = measure.itemHeight;
 }
 
 }  // namespace plat::controls

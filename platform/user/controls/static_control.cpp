@@ -15,7 +15,7 @@ struct StaticState {
 
 StateTable<StaticState>& statics() { return states<StaticState>(); }
 
-DWORD static_type(HWND hwnd) { return style_of(hwnd) & 0x0F; }
+DWORD static_type(HWND hwnd) { return style_of(hwnd) & kKindMask; }
 
 // "#12" names resource 12, as in resource scripts.
 LPCSTR resource_name(LPCSTR text) {
@@ -33,7 +33,7 @@ void fit_to_icon(HWND hwnd) {
 
 LRESULT on_create(HWND hwnd, const CREATESTRUCT* create) {
     auto state = statics().attach(hwnd, std::make_shared<StaticState>(StaticState{.hwnd = hwnd}));
-    if ((static_cast<DWORD>(create->style) & 0x0F) == SS_ICON) {
+    if ((static_cast<DWORD>(create->style) & kKindMask) == SS_ICON) {
         LPCSTR name = resource_name(create->lpszName);
         if (name && (IS_INTRESOURCE(name) || name[0] != '\0')) state->icon = LoadIcon(create->hInstance, name);
         if (state->icon) fit_to_icon(hwnd);
@@ -43,7 +43,7 @@ LRESULT on_create(HWND hwnd, const CREATESTRUCT* create) {
 
 UINT text_format(DWORD style) {
     UINT format = DT_EXPANDTABS;
-    switch (style & 0x0F) {
+    switch (style & kKindMask) {
     case SS_CENTER: format |= DT_CENTER | DT_WORDBREAK; break;
     case SS_RIGHT: format |= DT_RIGHT | DT_WORDBREAK; break;
     case SS_SIMPLE: format = DT_SINGLELINE | DT_LEFT; break;
