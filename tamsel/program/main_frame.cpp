@@ -53,6 +53,8 @@ void CMainFrame::OnTimer(UINT nIDEvent) {
 void CMainFrame::OnDestroy() {
     CFrameWnd::OnDestroy();
     KillTimer(m_nTimer);
+    CSplashWnd& splash = TamselApp().m_wndSplash;
+    if (splash.m_hWnd != 0) splash.DestroyWindow();
 }
 
 // Opening the icon opens the options instead; the window stays an icon.

@@ -5,8 +5,26 @@
 #include "tamhook2/tamhook2.h"
 
 namespace {
+
 constexpr int kPathRoom = 256;
+// The splash goes at the first idle moment after this long.
+constexpr DWORD kSplashMs = 2500;
+
+bool is_press(UINT message) {
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN: return true;
+    }
+    return false;
 }
+
+}  // namespace
 
 CTamselApp& TamselApp() { return *static_cast<CTamselApp*>(AfxGetApp()); }
 
@@ -40,6 +58,12 @@ bool CTamselApp::BringRunningCopyForward() {
 
 BOOL CTamselApp::InitInstance() {
     if (BringRunningCopyForward()) return FALSE;
+    // Without its splash the program runs all the same.
+    if (m_wndSplash.Create()) {
+        m_wndSplash.ShowWindow(SW_SHOW);
+        m_wndSplash.UpdateWindow();
+    }
+    m_dwSplashStart = GetCurrentTime();
     char path[kPathRoom] = {};
     GetModuleFileName(m_hInstance, path, sizeof path);
     m_strProgramPath = path;
@@ -51,7 +75,22 @@ BOOL CTamselApp::InitInstance() {
         return FALSE;
     m_pMainWnd = m_frame.get();
     m_frame->ShowWindow(SW_SHOWMINIMIZED);
+    if (m_wndSplash.m_hWnd != 0) m_wndSplash.SetFocus();
     // Without hooks every stretch after a restart looks idle; nothing to tell the user.
     INSTALLHOOK(1);
     return TRUE;
+}
+
+BOOL CTamselApp::PreTranslateMessage(MSG* pMsg) {
+    const BOOL taken = CWinApp::PreTranslateMessage(pMsg);
+    if (!taken && m_wndSplash.m_hWnd != 0 && is_press(pMsg->message)) m_wndSplash.DestroyWindow();
+    return taken;
+}
+
+BOOL CTamselApp::OnIdle(LONG lCount) {
+    const BOOL more = CWinApp::OnIdle(lCount);
+    if (m_wndSplash.m_hWnd == 0) return more;
+    if (GetCurrentTime() - m_dwSplashStart <= kSplashMs) return TRUE;
+    m_wndSplash.DestroyWindow();
+    return more;
 }

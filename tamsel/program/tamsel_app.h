@@ -9,6 +9,7 @@
 #include "hook_activity.h"
 #include "main_frame.h"
 #include "reminder_delivery.h"
+#include "splash_wnd.h"
 #include "win16/afxwin.h"
 
 class CTamselApp : public CWinApp {
@@ -17,12 +18,16 @@ public:
 
     BOOL InitApplication() override;
     BOOL InitInstance() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnIdle(LONG lCount) override;
 
     // One tick of the main window's timer.
     void OnTick() { m_clock.OnTick(); }
 
     CBreakSettings m_settings;
     std::string m_strProgramPath;
+    DWORD m_dwSplashStart = 0;
+    CSplashWnd m_wndSplash;
 
 private:
     bool BringRunningCopyForward();

@@ -175,3 +175,62 @@ TEST_F(TamselReminderDialog, TheDialogMethodShowsOneReminderUntilItIsClosed) {
 }
 
 }  // namespace
+
+namespace {
+
+class TamselSplash : public TamselProgram {
+protected:
+    // The splash is the program's dialog showing "For Windows".
+    HWND splash() {
+        HWND dialog = FindWindow("#32770", nullptr);
+        if (dialog == 0) return 0;
+        char product[32] = {};
+        GetDlgItemText(dialog, 1031, product, sizeof product);
+        return std::string(product) == "For Windows" ? dialog : 0;
+    }
+};
+
+TEST_F(TamselSplash, ShowsAtStartAndGoesAtTheFirstIdleMomentAfterTwoAndAHalfSeconds) {
+    start();
+    HWND shown = splash();
+    ASSERT_NE(shown, 0);
+    EXPECT_TRUE(IsWindowVisible(shown));
+    char version[32] = {};
+    GetDlgItemText(shown, 1019, version, sizeof version);
+    EXPECT_STREQ(version, "Version 1.0");
+    EXPECT_EQ(GetFocus(), shown);
+    // The raised border: light on the top and left, dark on the right and bottom.
+    RECT client{};
+    GetClientRect(shown, &client);
+    POINT top_left{0, 0}, bottom_right{client.right - 1, client.bottom - 1};
+    ClientToScreen(shown, &top_left);
+    ClientToScreen(shown, &bottom_right);
+    const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT), dark = GetSysColor(COLOR_BTNSHADOW);
+    auto rgb = [](COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); };
+    EXPECT_EQ(screen_pixel(top_left.x, top_left.y), static_cast<std::uint32_t>(rgb(light)));
+    EXPECT_EQ(screen_pixel(bottom_right.x, bottom_right.y), static_cast<std::uint32_t>(rgb(dark)));
+    advance(2500);
+    EXPECT_TRUE(IsWindow(shown));
+    advance(kTickMs);
+    EXPECT_FALSE(IsWindow(shown));
+    EXPECT_TRUE(IsWindow(main_));
+}
+
+TEST_F(TamselSplash, AKeyPressBeforeThenRemovesItAtOnce) {
+    start();
+    HWND shown = splash();
+    ASSERT_NE(shown, 0);
+    ui::press('X');
+    EXPECT_FALSE(IsWindow(shown));
+}
+
+TEST_F(TamselSplash, ASecondCopyShowsNoSplash) {
+    start();
+    advance(3000 + kTickMs);
+    ASSERT_EQ(splash(), 0);
+    ASSERT_GT(WinExec(kProgram, SW_SHOWNORMAL), 32u);
+    pump();
+    EXPECT_EQ(splash(), 0);
+}
+
+}  // namespace
