@@ -6,6 +6,7 @@
 #include "extended_error.h"
 #include "file_dialog.h"
 #include "path_text.h"
+#include "platform/resource_formats.h"
 
 namespace plat::commdlg {
 
@@ -31,8 +32,18 @@ DWORD record_error(const OPENFILENAME& ofn) {
 
 int show(FileDialog& run, OPENFILENAME& ofn, DialogKind kind, DWORD* error) {
     const LPARAM param = reinterpret_cast<LPARAM>(&run);
-    if (ofn.Flags & OFN_ENABLETEMPLATEHANDLE)
-        return DialogBoxIndirectParam(0, ofn.hInstance, ofn.hwndOwner, FileDialog::procedure, param);
+    if (ofn.Flags & OFN_ENABLETEMPLATEHANDLE) {
+        // A template that LoadResource gave is copied into a global block.
+        const std::span<const BYTE> resource = res::loaded_resource_bytes(ofn.hInstance);
+        if (resource.empty())
+            return DialogBoxIndirectParam(0, ofn.hInstance, ofn.hwndOwner, FileDialog::procedure, param);
+        const TemplateBlock copy(block_holding(std::vector<BYTE>(resource.begin(), resource.end())));
+        if (!copy.get()) {
+            *error = CDERR_MEMALLOCFAILURE;
+            return -1;
+        }
+        return DialogBoxIndirectParam(0, copy.get(), ofn.hwndOwner, FileDialog::procedure, param);
+    }
     if (ofn.Flags & OFN_ENABLETEMPLATE)
         return DialogBoxParam(ofn.hInstance, ofn.lpTemplateName, ofn.hwndOwner, FileDialog::procedure, param);
     const TemplateBlock standard(make_standard_template(kind, (ofn.Flags & OFN_ALLOWMULTISELECT) != 0));

@@ -102,8 +102,9 @@ TemplateBlock::~TemplateBlock() {
     if (block_) GlobalFree(block_);
 }
 
-HGLOBAL make_standard_template(DialogKind kind, bool multiple) {
-    const std::vector<BYTE> bytes = template_bytes(kind, multiple);
+HGLOBAL make_standard_template(DialogKind kind, bool multiple) { return block_holding(template_bytes(kind, multiple)); }
+
+HGLOBAL block_holding(const std::vector<BYTE>& bytes) {
     const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, static_cast<DWORD>(bytes.size()));
     if (!block) return 0;
     void* at = GlobalLock(block);

@@ -3,6 +3,8 @@
 // library, so there is no resource module to hold it).
 #pragma once
 
+#include <vector>
+
 #include "win16/types.h"
 
 namespace plat::commdlg {
@@ -25,5 +27,7 @@ private:
 // 0 in the block when memory runs out. `multiple` lets the file list
 // select more than one name.
 HGLOBAL make_standard_template(DialogKind kind, bool multiple);
+// A global block holding a copy of `bytes`; 0 when memory runs out.
+HGLOBAL block_holding(const std::vector<BYTE>& bytes);
 
 }  // namespace plat::commdlg

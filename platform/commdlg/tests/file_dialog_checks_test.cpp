@@ -69,7 +69,8 @@ TEST_F(ChecksTest, EachFlagAsksOrRefusesAsItSays) {
 TEST_F(ChecksTest, AFileHeldByAnotherProgramAsksTheHook) {
     static UINT share_answer = OFN_SHAREWARN;
     static std::string shared_path;
-    static UINT share_message = RegisterWindowMessage(SHAREVISTRING);
+    static UINT share_message = 0;
+    share_message = RegisterWindowMessage(SHAREVISTRING);
     struct Hook {
         static UINT CALLBACK proc(HWND, UINT message, WPARAM, LPARAM lParam) {
             if (message != share_message) return 0;

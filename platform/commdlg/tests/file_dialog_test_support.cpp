@@ -70,6 +70,11 @@ HWND FileDialogTest::start(std::function<BOOL(OPENFILENAME*)> call, const char* 
 HWND FileDialogTest::start_open(const char* caption) { return start(GetOpenFileName, caption); }
 HWND FileDialogTest::start_save(const char* caption) { return start(GetSaveFileName, caption); }
 
+void FileDialogTest::pump_until_finished() {
+    constexpr int kMaxRounds = 20;
+    for (int round = 0; round < kMaxRounds && !finished(); ++round) pump();
+}
+
 void FileDialogTest::enter_name(const std::string& text) {
     const HWND name_box = GetDlgItem(dialog_, edt1);
     ASSERT_NE(name_box, 0);

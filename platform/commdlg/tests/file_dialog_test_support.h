@@ -31,6 +31,8 @@ protected:
     HWND start_open(const char* caption = "Open");
     HWND start_save(const char* caption = "Save As");
     bool finished() const { return result_.has_value(); }
+    // Pumps until the dialog's call has returned (a bounded number of rounds).
+    void pump_until_finished();
 
     // Types `text` into the name box (replacing what it holds) and presses Enter.
     void enter_name(const std::string& text);

@@ -267,5 +267,7 @@ namespace plat::res {
 const ResourceEntry* find_resource(const ModuleImage& image, LPCSTR name, LPCSTR type);
 // LoadString on one image: at most size - 1 characters and a zero; the count copied.
 int load_string(const ModuleImage& image, UINT id, LPSTR buffer, int size);
+// The bytes behind a handle from LoadResource; empty for any other handle.
+std::span<const BYTE> loaded_resource_bytes(HGLOBAL handle);
 
 }  // namespace plat::res

@@ -127,6 +127,16 @@ void FAR* LockResource(HGLOBAL handle) {
     return resource->bytes.empty() ? &empty : resource->bytes.data();
 }
 
+namespace plat::res {
+
+std::span<const BYTE> loaded_resource_bytes(HGLOBAL handle) {
+    const LoadedResource* resource = loaded(handle);
+    if (resource == nullptr) return {};
+    return resource->bytes;
+}
+
+}  // namespace plat::res
+
 BOOL UnlockResource(HGLOBAL handle) {
     LoadedResource* resource = loaded(handle);
     if (resource == nullptr || resource->locks == 0) return FALSE;
