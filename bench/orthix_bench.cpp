@@ -1,0 +1,84 @@
+// The speller's right-click lookup: the hook sees the popup open, selects
+// and reads the word through the word processor's command table, asks for
+// suggestions and rewrites the placeholders; then the close restores them.
+// Against Hunspell's suggestions for the same word alone.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "bench/ratio_reporter.h"
+#include "commands/dispatcher.h"
+#include "platform/system.h"
+#include "session.h"
+#include "speller_state.h"
+#include "win16/win16.h"
+
+extern "C" LRESULT CALLBACK VELMHOOKPROC(int code, WPARAM wparam, LPARAM lparam);
+
+namespace {
+
+winword::Session* g_session = nullptr;
+HMENU g_popup = 0;
+constexpr HWND kWordWindow = 0x4242;
+
+}  // namespace
+
+extern "C" WORD WDCOMMANDDISPATCH(WORD command, WORD options, WORD count, WordArgument* arguments,
+                                  WordArgument* result) {
+    return winword::dispatch(*g_session, command, options, count, arguments, result);
+}
+
+namespace {
+
+void send_to_hook(UINT message, WPARAM wparam, LPARAM lparam) {
+    CWPSTRUCT record{lparam, wparam, message, kWordWindow};
+    VELMHOOKPROC(0, 0, reinterpret_cast<LPARAM>(&record));
+}
+
+void BM_RightClickLookup(benchmark::State& state) {
+    for (auto _ : state) {
+        g_session->active_document()->select(4, 4);
+        send_to_hook(WM_INITMENUPOPUP, g_popup, 0);
+        send_to_hook(WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
+    }
+}
+
+void BM_HunspellSuggestionsAlone(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(g_session->speller().suggest("speling", 5));
+}
+
+BENCHMARK(BM_RightClickLookup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HunspellSuggestionsAlone)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "velm-orthix-bench";
+    plat::BootOptions options;
+    options.root = root;
+    options.clock = plat::ClockMode::Manual;
+    plat::System::boot(options);
+    {
+        winword::Session session;
+        g_session = &session;
+        if (!session.speller().usable()) {
+            std::fprintf(stderr, "orthix_bench: no en_US dictionary installed\n");
+            return 1;
+        }
+        session.new_document().type("A speling error");
+        orthix::state().word_window = kWordWindow;
+        g_popup = CreatePopupMenu();
+        for (const char* text : {"Cut", "Copy", "Paste"}) AppendMenu(g_popup, MF_STRING, 1, text);
+        AppendMenu(g_popup, MF_SEPARATOR, 0, nullptr);
+        for (int i = 1; i <= orthix::kSlots; ++i)
+            AppendMenu(g_popup, MF_STRING, static_cast<UINT>(100 + i), orthix::placeholder_text(i).c_str());
+        velm::bench::RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        reporter.print_time_ratio("lookup against Hunspell alone", "BM_RightClickLookup", "BM_HunspellSuggestionsAlone");
+        DestroyMenu(g_popup);
+    }
+    plat::System::shut_down();
+    std::filesystem::remove_all(root);
+    return 0;
+}
