@@ -24,6 +24,7 @@ struct MenuItem {
     std::string text;  // may hold a tab and the accelerator text after it
     HBITMAP bitmap = 0;
     LPARAM item_data = 0;  // MF_OWNERDRAW
+    SIZE measured{0, 0};   // what WM_MEASUREITEM answered for MF_OWNERDRAW
     HBITMAP checked_picture = 0;
     HBITMAP unchecked_picture = 0;
 

@@ -21,6 +21,7 @@ constexpr int kColumnLineWidth = 1;
 bool starts_column(const MenuItem& item) { return (item.flags & (MF_MENUBREAK | MF_MENUBARBREAK)) != 0; }
 
 SIZE content_size(const MenuItem& item) {
+    if (item.flags & MF_OWNERDRAW) return item.measured;
     if (item.flags & MF_BITMAP) return bitmap_size(item.bitmap);
     return text_size(label_of(item));
 }
@@ -47,6 +48,20 @@ SIZE bitmap_size(HBITMAP bitmap) {
     BITMAP bm{};
     if (!bitmap || !GetObject(bitmap, sizeof bm, &bm)) return {0, 0};
     return {bm.bmWidth, bm.bmHeight};
+}
+
+void measure_owner_drawn(HWND owner, HMENU menu) {
+    Menu* m = find_menu(menu);
+    if (!m) return;
+    for (std::size_t i = 0; i < m->items.size(); ++i) {
+        if (!(m->items[i].flags & MF_OWNERDRAW)) continue;
+        MEASUREITEMSTRUCT measure{ODT_MENU, 0, m->items[i].id, 0, 0, m->items[i].item_data};
+        SendMessage(owner, WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&measure));
+        // The owner may have changed the menu meanwhile.
+        m = find_menu(menu);
+        if (!m || i >= m->items.size()) return;
+        m->items[i].measured = {measure.itemWidth, measure.itemHeight};
+    }
 }
 
 BarLayout layout_bar(const Menu& menu, int width) {
@@ -99,7 +114,7 @@ PopupLayout layout_popup(const Menu& menu) {
             const MenuItem& item = menu.items[i];
             if (item.is_separator()) continue;
             label = std::max(label, static_cast<int>(content_size(item).cx));
-            if (!(item.flags & MF_BITMAP)) accelerator = std::max(accelerator, static_cast<int>(text_size(accelerator_of(item)).cx));
+            if (!(item.flags & (MF_BITMAP | MF_OWNERDRAW))) accelerator = std::max(accelerator, static_cast<int>(text_size(accelerator_of(item)).cx));
             arrows = arrows || item.is_popup();
         }
         int column_width = check_area + label + kTextRightMargin;
@@ -113,6 +128,7 @@ PopupLayout layout_popup(const Menu& menu) {
             const MenuItem& item = menu.items[i];
             int h = item_height;
             if (item.is_separator()) h = kSeparatorHeight;
+            else if (item.flags & MF_OWNERDRAW) h = item.measured.cy;
             else if (item.flags & MF_BITMAP) h = std::max(item_height, static_cast<int>(bitmap_size(item.bitmap).cy) + 2 * kItemPadding);
             layout.items.push_back({column_left, y, column_left + column_width, y + h});
             layout.columns.push_back({check_area, column_width - kTextRightMargin - (arrows ? kArrowArea : 0)});

@@ -36,5 +36,7 @@ PopupLayout layout_popup(const Menu& menu);
 // The size of a text in the menu font, '&' prefixes taken out.
 SIZE text_size(const std::string& text);
 SIZE bitmap_size(HBITMAP bitmap);
+// Asks `owner` for the size of every owner-drawn item of `menu`.
+void measure_owner_drawn(HWND owner, HMENU menu);
 
 }  // namespace plat::menus

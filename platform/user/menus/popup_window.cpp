@@ -15,13 +15,29 @@ constexpr int kMenuWord = 0;  // the window word that holds the menu
 constexpr int kExtraBytes = 2;
 constexpr int kBorder = 1;
 
+// The owner draws an owner-drawn item itself.
+void ask_owner_to_draw(HWND popup, HMENU menu, const MenuItem& item, HDC dc, const RECT& r) {
+    UINT state = 0;
+    if (item.flags & MF_HILITE) state |= ODS_SELECTED;
+    if (item.flags & MF_GRAYED) state |= ODS_GRAYED;
+    if (item.flags & MF_DISABLED) state |= ODS_DISABLED;
+    if (item.flags & MF_CHECKED) state |= ODS_CHECKED;
+    DRAWITEMSTRUCT draw{ODT_MENU, 0, item.id, ODA_DRAWENTIRE, state, menu, dc, r, item.item_data};
+    SendMessage(GetWindow(popup, GW_OWNER), WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&draw));
+}
+
 void paint(HWND hwnd) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
-    if (const Menu* menu = find_menu(menu_of_popup(hwnd)); dc && menu) {
+    const HMENU handle = menu_of_popup(hwnd);
+    if (const Menu* menu = find_menu(handle); dc && menu) {
         const PopupLayout layout = layout_popup(*menu);
-        for (std::size_t i = 0; i < layout.items.size(); ++i)
-            draw_popup_item(dc, menu->items[i], layout.items[i], layout.columns[i]);
+        // A copy: the owner's drawing may change the menu.
+        const std::vector<MenuItem> items = menu->items;
+        for (std::size_t i = 0; i < layout.items.size(); ++i) {
+            if (items[i].flags & MF_OWNERDRAW) ask_owner_to_draw(hwnd, handle, items[i], dc, layout.items[i]);
+            else draw_popup_item(dc, items[i], layout.items[i], layout.columns[i]);
+        }
         for (const RECT& line : layout.column_lines) fill_with(dc, line, COLOR_MENUTEXT);
     }
     EndPaint(hwnd, &ps);

@@ -164,6 +164,7 @@ void Tracker::open_entry(int entry, bool select_first) {
     SendMessage(owner_, WM_INITMENUPOPUP, popup,
                 MAKELPARAM(static_cast<WORD>(place.system() ? 0 : place.position), place.system() ? 1 : 0));
     if (!IsMenu(popup) || !IsWindow(owner_) || done_) return;
+    measure_owner_drawn(owner_, popup);
     const HWND window = open_popup_window(owner_, popup, {place.rect.left, place.rect.bottom});
     if (!window) return;
     open_.push_back({popup, window, -1, place.system()});
@@ -198,6 +199,7 @@ void Tracker::open_cascade(std::size_t level, bool select_first) {
     const HMENU popup = item->popup;
     SendMessage(owner_, WM_INITMENUPOPUP, popup, MAKELPARAM(static_cast<WORD>(parent.selected), 0));
     if (!IsMenu(popup) || !IsWindow(parent.window) || done_) return;
+    measure_owner_drawn(owner_, popup);
     const RECT at = popup_item_rect(parent.window, parent.selected);
     RECT frame;
     GetWindowRect(parent.window, &frame);
@@ -509,6 +511,7 @@ TrackResult Tracker::run() {
     SendMessage(owner_, WM_INITMENU, first, 0);
     if (request_.popup) {
         SendMessage(owner_, WM_INITMENUPOPUP, request_.popup, MAKELPARAM(0, 0));
+        measure_owner_drawn(owner_, request_.popup);
         const HWND window = IsMenu(request_.popup) && !done_ ? open_popup_window(owner_, request_.popup, request_.popup_at) : 0;
         if (window) open_.push_back({request_.popup, window, -1, false});
         else done_ = true;

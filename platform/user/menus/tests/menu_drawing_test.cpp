@@ -214,5 +214,85 @@ TEST_F(MenuDrawingTest, HighlightedAndGreyItemsUseTheirSystemColours) {
     DestroyMenu(popup);
 }
 
+TEST_F(MenuDrawingTest, TheOwnerMeasuresAndDrawsOwnerDrawnItems) {
+    constexpr UINT kDrawn = 7;
+    constexpr LPARAM kData = 0x1234;
+    HMENU popup = CreatePopupMenu();
+    AppendMenu(popup, MF_STRING, 1, "&Text");
+    AppendMenu(popup, MF_OWNERDRAW, kDrawn, reinterpret_cast<LPCSTR>(kData));
+    MEASUREITEMSTRUCT measured{};
+    DRAWITEMSTRUCT drawn{};
+    answer_with([&](HWND, UINT message, WPARAM, LPARAM lParam, LRESULT*) {
+        if (message == WM_MEASUREITEM) {
+            auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+            measured = *m;
+            m->itemWidth = 80;
+            m->itemHeight = 30;
+            return true;
+        }
+        if (message == WM_DRAWITEM) {
+            const auto* d = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            drawn = *d;
+            HBRUSH green = CreateSolidBrush(RGB(0, 255, 0));
+            FillRect(d->hDC, &d->rcItem, green);
+            DeleteObject(green);
+            return true;
+        }
+        return false;
+    });
+    const HWND owner = make_owner(0);
+    RECT shown{};
+    int green = 0;
+    then([&] {
+        GetWindowRect(open_popup(), &shown);
+        green = count_in({shown.left, shown.bottom - 31, shown.right, shown.bottom - 1}, 0x00FF00);
+    });
+    TrackPopupMenu(popup, 0, 50, 50, 0, owner, nullptr);
+    EXPECT_EQ(measured.CtlType, ODT_MENU);
+    EXPECT_EQ(measured.itemID, kDrawn);
+    EXPECT_EQ(measured.itemData, kData);
+    EXPECT_EQ(drawn.CtlType, ODT_MENU);
+    EXPECT_EQ(drawn.itemID, kDrawn);
+    EXPECT_EQ(drawn.itemAction, ODA_DRAWENTIRE);
+    EXPECT_EQ(drawn.hwndItem, popup);
+    EXPECT_EQ(drawn.rcItem.bottom - drawn.rcItem.top, 30);
+    EXPECT_GE(shown.right - shown.left, 80);
+    EXPECT_GE(green, 80 * 30);
+    DestroyMenu(popup);
+}
+
+TEST_F(MenuDrawingTest, AMenuBreakStartsASecondColumn) {
+    HMENU popup = CreatePopupMenu();
+    AppendMenu(popup, MF_STRING, 1, "One");
+    AppendMenu(popup, MF_STRING, 2, "Two");
+    AppendMenu(popup, MF_STRING | MF_MENUBARBREAK, 3, "Three");
+    AppendMenu(popup, MF_STRING, 4, "Four");
+    HMENU single = CreatePopupMenu();
+    AppendMenu(single, MF_STRING, 1, "One");
+    AppendMenu(single, MF_STRING, 2, "Two");
+    const HWND owner = make_owner(0);
+    RECT columns{}, one{};
+    then([&] {
+        GetWindowRect(open_popup(), &one);
+        queue_key(VK_ESCAPE);
+    });
+    TrackPopupMenu(single, 0, 50, 50, 0, owner, nullptr);
+    then([&] {
+        const HWND shown = open_popup();
+        GetWindowRect(shown, &columns);
+        // The lower item of the right column is "Four".
+        queue_click({columns.right - 10, columns.bottom - 4});
+    });
+    TrackPopupMenu(popup, 0, 50, 50, 0, owner, nullptr);
+    pump();  // the command is posted
+    EXPECT_EQ(columns.bottom - columns.top, one.bottom - one.top);
+    EXPECT_GT(columns.right - columns.left, one.right - one.left);
+    const auto commands = recorded(WM_COMMAND);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].wParam, 4);
+    DestroyMenu(popup);
+    DestroyMenu(single);
+}
+
 }  // namespace
 }  // namespace velm::menus_tests
