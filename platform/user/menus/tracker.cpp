@@ -67,9 +67,9 @@ private:
 
     // Input.
     Spot spot_at(POINT p) const;
-    void on_mouse(UINT message, POINT p);
+    void on_mouse(UINT message, POINT p, DWORD time);
     void on_mouse_move(POINT p, bool button_down);
-    void on_press(POINT p);
+    void on_press(POINT p, DWORD time);
     void on_release(POINT p);
     void on_key(WPARAM vk);
     void move_on_bar(int step);
@@ -88,6 +88,7 @@ private:
     TrackResult result_;
     bool system_box_inverted_ = false;
     UINT buttons_ = 0;  // MK_LBUTTON and MK_RBUTTON held during tracking
+    DWORD start_time_ = 0;  // of the press that started tracking
 };
 
 MenuItem* Tracker::item_in(HMENU menu, int position) const {
@@ -281,14 +282,17 @@ void Tracker::on_mouse_move(POINT p, bool button_down) {
     }
 }
 
-void Tracker::on_press(POINT p) {
+void Tracker::on_press(POINT p, DWORD time) {
     const Spot spot = spot_at(p);
     switch (spot.kind) {
     case Spot::Kind::Item: on_mouse_move(p, true); return;
     case Spot::Kind::Entry:
-        // A click on the title of the open menu closes it.
+        // A click on the title of the open menu closes it; a double click
+        // on the system box closes the window.
         if (spot.entry == bar_selected_ && !open_.empty()) {
-            cancel();
+            const bool double_click = request_.by_mouse && time - start_time_ <= GetDoubleClickTime();
+            if (bar_[spot.entry].system() && double_click) choose(SC_CLOSE, true);
+            else cancel();
             return;
         }
         select_entry(spot.entry, true);
@@ -323,15 +327,15 @@ void Tracker::on_release(POINT p) {
     }
 }
 
-void Tracker::on_mouse(UINT message, POINT p) {
+void Tracker::on_mouse(UINT message, POINT p, DWORD time) {
     const UINT m = as_client(message);
     const bool right_counts = request_.right_button;
     switch (m) {
     case WM_MOUSEMOVE: on_mouse_move(p, buttons_ != 0); return;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: buttons_ |= MK_LBUTTON; on_press(p); return;
+    case WM_LBUTTONDBLCLK: buttons_ |= MK_LBUTTON; on_press(p, time); return;
     case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK: buttons_ |= MK_RBUTTON; if (right_counts) on_press(p); return;
+    case WM_RBUTTONDBLCLK: buttons_ |= MK_RBUTTON; if (right_counts) on_press(p, time); return;
     case WM_LBUTTONUP: buttons_ &= ~MK_LBUTTON; on_release(p); return;
     case WM_RBUTTONUP: buttons_ &= ~MK_RBUTTON; if (right_counts) on_release(p); return;
     }
@@ -479,7 +483,7 @@ void Tracker::loop() {
         }
         idle_told = false;
         if (is_mouse(msg.message)) {
-            on_mouse(msg.message, msg.pt);
+            on_mouse(msg.message, msg.pt, msg.time);
         } else if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
             on_key(msg.wParam);
             if (!done_) TranslateMessage(&msg);
@@ -500,6 +504,7 @@ void Tracker::finish() {
 }
 
 TrackResult Tracker::run() {
+    start_time_ = static_cast<DWORD>(GetMessageTime());
     SetCapture(owner_);
     buttons_ = request_.by_mouse ? (request_.right_button && (GetKeyState(VK_RBUTTON) & 0x8000) ? MK_RBUTTON : 0) |
                                        ((GetKeyState(VK_LBUTTON) & 0x8000) ? MK_LBUTTON : 0)

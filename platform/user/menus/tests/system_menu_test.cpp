@@ -99,6 +99,17 @@ TEST_F(SystemMenuTest, AClickOnTheSystemBoxOpensItAndCloseEndsTheWindow) {
     EXPECT_FALSE(IsWindow(owner));
 }
 
+TEST_F(SystemMenuTest, ADoubleClickOnTheSystemBoxClosesTheWindow) {
+    const HWND owner = make_owner(0);
+    RECT frame;
+    GetWindowRect(owner, &frame);
+    POINT box{frame.left + GetSystemMetrics(SM_CXFRAME) + 4, frame.top + GetSystemMetrics(SM_CYFRAME) + 4};
+    ScreenToClient(owner, &box);
+    velm::testing::ui::double_click(owner, box);
+    pump();
+    EXPECT_FALSE(IsWindow(owner));
+}
+
 TEST_F(SystemMenuTest, LeftFromTheFirstMenuReachesTheSystemMenu) {
     HMENU bar = CreateMenu(), file = CreatePopupMenu();
     AppendMenu(file, MF_STRING, 1, "&New");
