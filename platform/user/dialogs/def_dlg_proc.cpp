@@ -49,8 +49,7 @@ LRESULT on_next_control(HWND dialog, WPARAM wParam, LPARAM lParam) {
         target = static_cast<HWND>(wParam);
         if (!IsChild(dialog, target)) return 0;
     } else {
-        const HWND focus = GetFocus();
-        target = GetNextDlgTabItem(dialog, IsChild(dialog, focus) ? focus : 0, wParam != 0);
+        target = GetNextDlgTabItem(dialog, dialog_child_of(dialog, GetFocus()), wParam != 0);
     }
     focus_dialog_control(dialog, target);
     return 0;
@@ -61,8 +60,7 @@ LRESULT on_activate(HWND dialog, WPARAM wParam, LPARAM lParam) {
     auto info = dialog_info(dialog);
     if (!info) return DefWindowProc(dialog, WM_ACTIVATE, wParam, lParam);
     if (wParam == WA_INACTIVE) {
-        const HWND focus = GetFocus();
-        if (IsChild(dialog, focus)) info->saved_focus = focus;
+        if (HWND control = dialog_child_of(dialog, GetFocus())) info->saved_focus = control;
         return 0;
     }
     HWND target = info->saved_focus;

@@ -82,8 +82,9 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
     if (!msg || !IsWindow(dialog)) return FALSE;
     if (msg->hwnd != dialog && !IsChild(dialog, msg->hwnd)) return FALSE;
     const HWND focus = GetFocus();
-    const HWND target = IsChild(dialog, focus) ? focus : 0;
-    const LRESULT code = target ? dialog_code_of(target, msg) : 0;
+    // The focus window answers for its keys; moving starts from its control.
+    const HWND target = dialog_child_of(dialog, focus);
+    const LRESULT code = target ? dialog_code_of(focus, msg) : 0;
     const bool keyboard = msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST;
     if (keyboard && !(code & DLGC_WANTMESSAGE)) {
         switch (msg->message) {

@@ -68,6 +68,12 @@ void set_button_style(HWND button, DWORD type) {
 
 }  // namespace
 
+HWND dialog_child_of(HWND dialog, HWND window) {
+    if (!window || !IsChild(dialog, window)) return 0;
+    while (GetParent(window) != dialog) window = GetParent(window);
+    return window;
+}
+
 // The control's own style decides, so that a dialog still hidden (in
 // WM_INITDIALOG) has reachable controls.
 bool reachable(HWND control) {

@@ -6,6 +6,10 @@
 
 namespace plat::user {
 
+// The child of the dialog that holds `window` (the edit of a combo box
+// stands for its combo box); 0 when it is not inside the dialog.
+HWND dialog_child_of(HWND dialog, HWND window);
+
 // Is the control one the user can reach (visible and enabled)?
 bool reachable(HWND control);
 LRESULT dialog_code_of(HWND control, MSG* msg = nullptr);
