@@ -47,6 +47,7 @@ LRESULT on_create(HWND hwnd, const CREATESTRUCT* create) {
     auto edit = edits().attach(hwnd, std::make_shared<EditState>());
     edit->hwnd = hwnd;
     edit->wants_vertical_bar = (static_cast<DWORD>(create->style) & WS_VSCROLL) != 0;
+    edit->wants_horizontal_bar = (static_cast<DWORD>(create->style) & WS_HSCROLL) != 0;
     edit->text = EditText((static_cast<DWORD>(create->style) & ES_MULTILINE) != 0);
     char parent_class[16] = {};
     if (GetParent(hwnd) && GetClassName(GetParent(hwnd), parent_class, sizeof parent_class) && lstrcmpi(parent_class, "COMBOBOX") == 0)

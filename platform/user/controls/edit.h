@@ -16,7 +16,8 @@ struct EditState {
     char password_char = '*';
     bool focused = false;
     bool tracking = false;
-    bool wants_vertical_bar = false;  // WS_VSCROLL at creation
+    bool wants_vertical_bar = false;    // WS_VSCROLL at creation
+    bool wants_horizontal_bar = false;  // WS_HSCROLL at creation
     // The combo box the edit is part of, which takes the list keys.
     HWND combo = 0;
 };

@@ -40,9 +40,11 @@ std::size_t key_target(const EditState& edit, WPARAM key, bool control, bool* ha
     *handled = true;
     switch (key) {
     case VK_LEFT:
+        if (control) return t.word_left(t.caret());
         if (t.has_selection() && !key_held(VK_SHIFT)) return t.selection_start();
         return t.previous_position(t.caret());
     case VK_RIGHT:
+        if (control) return t.word_right(t.caret());
         if (t.has_selection() && !key_held(VK_SHIFT)) return t.selection_end();
         return t.next_position(t.caret());
     case VK_HOME: return control || !multi ? 0 : t.line_start(t.caret_line());

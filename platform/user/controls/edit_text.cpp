@@ -128,8 +128,26 @@ std::size_t EditText::next_position(std::size_t position) const {
     return position + 1;
 }
 
+namespace {
+bool is_word_char(char c) { return c != ' ' && c != '\t' && c != '\r' && c != '\n'; }
+}  // namespace
+
+std::size_t EditText::word_left(std::size_t position) const {
+    position = std::min(position, text_.size());
+    while (position > 0 && !is_word_char(text_[position - 1])) --position;
+    while (position > 0 && is_word_char(text_[position - 1])) --position;
+    return position;
+}
+
+std::size_t EditText::word_right(std::size_t position) const {
+    position = std::min(position, text_.size());
+    while (position < text_.size() && is_word_char(text_[position])) ++position;
+    while (position < text_.size() && !is_word_char(text_[position])) ++position;
+    return position;
+}
+
 std::pair<std::size_t, std::size_t> EditText::word_at(std::size_t position) const {
-    auto is_word = [](char c) { return c != ' ' && c != '\t' && c != '\r' && c != '\n'; };
+    auto is_word = is_word_char;
     position = std::min(position, text_.size());
     std::size_t start = position, end = position;
     while (start > 0 && is_word(text_[start - 1])) --start;

@@ -72,6 +72,10 @@ public:
     // Positions one character left or right, stepping over "\r\n" whole.
     std::size_t previous_position(std::size_t position) const;
     std::size_t next_position(std::size_t position) const;
+    // The start of the word before, or of the next word after, a position
+    // (Ctrl+Left and Ctrl+Right).
+    std::size_t word_left(std::size_t position) const;
+    std::size_t word_right(std::size_t position) const;
     // The start and end of the word around a position.
     std::pair<std::size_t, std::size_t> word_at(std::size_t position) const;
 

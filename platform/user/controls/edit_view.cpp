@@ -167,6 +167,17 @@ void update_scroll_bars(const EditState& edit) {
         SetScrollRange(edit.hwnd, SB_VERT, 0, std::max(last, 0), FALSE);
         SetScrollPos(edit.hwnd, SB_VERT, static_cast<int>(edit.first_line), TRUE);
     }
+    // Horizontally the bar counts in widths of an "x", as the scroll codes do.
+    if (edit.wants_horizontal_bar) {
+        MeasuringDC dc(edit);
+        int widest = 0;
+        for (std::size_t line = 0; line < edit.text.line_count(); ++line)
+            widest = std::max(widest, extent(dc.dc(), edit.text.line_text(line)));
+        const int step = std::max(extent(dc.dc(), "x"), 1);
+        const int beyond = widest - width(format_rect(edit.hwnd));
+        SetScrollRange(edit.hwnd, SB_HORZ, 0, beyond > 0 ? beyond / step + 1 : 0, FALSE);
+        SetScrollPos(edit.hwnd, SB_HORZ, edit.x_offset / step, TRUE);
+    }
 }
 
 void paint_edit(const EditState& edit, HDC dc) {

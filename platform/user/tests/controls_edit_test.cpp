@@ -66,6 +66,21 @@ TEST_F(EditTest, EditingKeysMoveSelectAndDelete) {
     EXPECT_EQ(selection(edit), (std::pair<int, int>{2, 2})) << "Left drops a selection at its start";
 }
 
+TEST_F(EditTest, ControlWithArrowsStepsByWords) {
+    HWND edit = control("EDIT", "one two three", ES_AUTOHSCROLL | WS_BORDER, kSingleRect, 1);
+    SetFocus(edit);
+    press(VK_HOME);
+    press(VK_RIGHT, false, true);
+    pump();
+    EXPECT_EQ(selection(edit), (std::pair<int, int>{4, 4}));
+    press(VK_RIGHT, true, true);
+    pump();
+    EXPECT_EQ(selection(edit), (std::pair<int, int>{4, 8}));
+    press(VK_LEFT, false, true);
+    pump();
+    EXPECT_EQ(selection(edit), (std::pair<int, int>{4, 4}));
+}
+
 TEST_F(EditTest, SetSelTakesTheOldPackingAndMinusOne) {
     HWND edit = control("EDIT", "0123456789", WS_BORDER, kSingleRect, 1);
     struct Case {
@@ -282,6 +297,18 @@ TEST_F(EditTest, FocusLeavingTellsTheParentAndHidesTheSelection) {
     pump();
     EXPECT_EQ(notice_codes(edit), std::vector<WORD>{EN_KILLFOCUS});
     EXPECT_NE(pixel(edit, {3, 8}), rgb_of_sys_color(COLOR_HIGHLIGHT));
+}
+
+TEST_F(EditTest, AHorizontalScrollBarAppearsForALineWiderThanTheEdit) {
+    HWND edit = control("EDIT", "", ES_MULTILINE | ES_AUTOHSCROLL | WS_HSCROLL | WS_BORDER, {10, 10, 110, 100}, 1);
+    EXPECT_FALSE(GetWindowLong(edit, GWL_STYLE) & WS_HSCROLL) << "nothing to scroll yet";
+    SetWindowText(edit, "a line much wider than the edit control is");
+    EXPECT_TRUE(GetWindowLong(edit, GWL_STYLE) & WS_HSCROLL);
+    int low = -1, high = -1;
+    GetScrollRange(edit, SB_HORZ, &low, &high);
+    EXPECT_GT(high, 0);
+    SendMessage(edit, WM_HSCROLL, SB_LINERIGHT, 0);
+    EXPECT_EQ(GetScrollPos(edit, SB_HORZ), 1);
 }
 
 TEST_F(EditTest, AVerticalScrollBarFollowsTheLinesAndScrollsTheText) {

@@ -133,6 +133,18 @@ TEST(EditTextTest, WrappingBreaksAfterTheLastSpaceThatFitsAndMidWordWhenItMust) 
     EXPECT_EQ(t.line_of(t.text().size()), t.line_count() - 1);
 }
 
+TEST(EditTextTest, WordStepsGoToTheStartsOfWords) {
+    EditText t;
+    t.set_text("alpha beta  gamma");
+    EXPECT_EQ(t.word_right(0), 6u);
+    EXPECT_EQ(t.word_right(6), 12u);
+    EXPECT_EQ(t.word_right(12), 17u);
+    EXPECT_EQ(t.word_left(17), 12u);
+    EXPECT_EQ(t.word_left(12), 6u);
+    EXPECT_EQ(t.word_left(3), 0u);
+    EXPECT_EQ(t.word_left(0), 0u);
+}
+
 TEST(EditTextTest, WordAtFindsTheWordAroundAPosition) {
     EditText t;
     t.set_text("alpha beta  gamma");
