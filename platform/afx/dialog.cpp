@@ -61,9 +61,14 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
     return m_bModeless && m_hWnd != 0 && IsDialogMessage(m_hWnd, pMsg);
 }
 
-BOOL CDialog::OnInitDialog() { return TRUE; }
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
 
-void CDialog::OnOK() { EndDialog(IDOK); }
+void CDialog::OnOK() {
+    if (UpdateData(TRUE)) EndDialog(IDOK);
+}
 
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 

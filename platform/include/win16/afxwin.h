@@ -10,6 +10,7 @@
 #include "win16/win16.h"
 
 class CCmdTarget;
+class CDataExchange;
 class CWnd;
 class CWinApp;
 
@@ -148,6 +149,12 @@ public:
     HMENU GetSystemMenu(BOOL bRevert) const { return ::GetSystemMenu(m_hWnd, bRevert); }
     HWND SetFocus() { return ::SetFocus(m_hWnd); }
     BOOL IsIconic() const { return ::IsIconic(m_hWnd); }
+    void SetWindowText(LPCSTR text) { ::SetWindowText(m_hWnd, text); }
+
+    // Fills the controls from the members (FALSE) or takes and checks
+    // their values (TRUE); FALSE when a value is refused (the user has
+    // been told and the focus is on its control).
+    BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
     // Called for every message before it is dispatched (from the
     // application's loop); TRUE takes it.
@@ -157,6 +164,8 @@ public:
     static LRESULT CALLBACK AfxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
+    // The member-to-control table of UpdateData.
+    virtual void DoDataExchange(CDataExchange* pDX) {}
     // The message map first, then the default processing.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // WM_COMMAND: the command's handler through OnCmdMsg.
@@ -203,6 +212,40 @@ public:
     BOOL OnCmdMsg(UINT id, UINT code) override;
 };
 
+// ---- data exchange between members and a dialog's controls ----
+
+class CDataExchange {
+public:
+    CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate) : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
+
+    // The control `nIDC` of the dialog, remembered as the one a refusal points at.
+    HWND PrepareCtrl(int nIDC);
+    // Refuses the latest control's value: tells the user `message` and
+    // puts the focus on the control. Later exchanges of this pass do nothing.
+    void Fail(LPCSTR message);
+    bool Failed() const { return m_bFailed; }
+    HWND LastControl() const { return m_hWndLastControl; }
+
+    BOOL m_bSaveAndValidate;
+    CWnd* m_pDlgWnd;
+
+private:
+    HWND m_hWndLastControl = 0;
+    bool m_bFailed = false;
+};
+
+// A number edit: signed decimal text; on saving, text that is no number
+// of 16 bits is refused with "Please enter an integer.".
+void DDX_Text(CDataExchange* pDX, int nIDC, int& value);
+void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value);
+// The index of the checked button of the group starting at `nIDC`; -1 for none.
+void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
+// Binds `control` to the dialog's control `nIDC`.
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control);
+// Checks of the value just taken, on saving only.
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
+void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int nChars);
+
 // ---- dialogs ----
 
 // A dialog built from a dialog resource of the program. Its message map
@@ -224,8 +267,10 @@ public:
     static BOOL CALLBACK AfxDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
-    // TRUE lets the dialog manager give the focus to the first control.
+    // Fills the controls (UpdateData(FALSE)); TRUE lets the dialog manager
+    // give the focus to the first control.
     virtual BOOL OnInitDialog();
+    // Takes the values (UpdateData(TRUE)) and ends with IDOK when they pass.
     virtual void OnOK();
     virtual void OnCancel();
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
