@@ -165,6 +165,36 @@ TEST_F(ListBoxTest, KeysMoveTheSelectionAndALetterFindsTheNextItem) {
     EXPECT_EQ(SendMessage(hwnd, LB_GETCURSEL, 0, 0), 1);
 }
 
+TEST_F(ListBoxTest, WantKeyboardInputAsksTheParentFirst) {
+    LRESULT answer = -1;
+    std::vector<LoggedMessage> asked;
+    answer_with([&](HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+        if (message != WM_VKEYTOITEM) return false;
+        asked.push_back({0, message, wParam, lParam});
+        *result = answer;
+        return true;
+    });
+    HWND hwnd = list(LBS_WANTKEYBOARDINPUT, {"a", "b", "c", "d"});
+    SendMessage(hwnd, LB_SETCURSEL, 1, 0);
+    SetFocus(hwnd);
+    press(VK_DOWN);
+    pump();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].wParam, VK_DOWN);
+    EXPECT_EQ(LOWORD(static_cast<DWORD>(asked[0].lParam)), hwnd);
+    EXPECT_EQ(HIWORD(static_cast<DWORD>(asked[0].lParam)), 1) << "the caret item";
+    EXPECT_EQ(SendMessage(hwnd, LB_GETCURSEL, 0, 0), 2) << "-1: the list does the rest";
+    answer = -2;
+    press(VK_DOWN);
+    pump();
+    EXPECT_EQ(SendMessage(hwnd, LB_GETCURSEL, 0, 0), 2) << "-2: the parent did it all";
+    answer = 0;
+    press(VK_DOWN);
+    pump();
+    EXPECT_EQ(SendMessage(hwnd, LB_GETCURSEL, 0, 0), 0) << "an index: go there";
+    answer_with(nullptr);
+}
+
 TEST_F(ListBoxTest, TopIndexScrollsAndTheScrollBarFollows) {
     HWND hwnd = list();
     for (int i = 0; i < 30; ++i) SendMessage(hwnd, LB_ADDSTRING, 0, text(("item " + std::to_string(i)).c_str()));
