@@ -22,10 +22,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     m_pParentWnd = pParentWnd;
     HWND hwnd = CreateDialogParam(AfxGetInstanceHandle(), MAKEINTRESOURCE(m_nIDTemplate), OwnerWindow(), AfxDlgProc,
                                   reinterpret_cast<LPARAM>(this));
-    if (hwnd == 0 && m_hWnd != 0) {
-        afx::forget_window(m_hWnd);
-        m_hWnd = 0;
-    }
+    if (hwnd == 0 && m_hWnd != 0) Detach();
     m_bModeless = hwnd != 0;
     return hwnd != 0;
 }
@@ -34,8 +31,7 @@ BOOL CALLBACK CDialog::AfxDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     if (message == WM_INITDIALOG) {
         auto* dialog = reinterpret_cast<CDialog*>(lParam);
         if (dialog == nullptr) return FALSE;
-        dialog->m_hWnd = hwnd;
-        afx::remember_window(hwnd, dialog);
+        dialog->Attach(hwnd);
         return dialog->OnInitDialog();
     }
     CWnd* window = afx::window_of(hwnd);
@@ -49,8 +45,7 @@ BOOL CALLBACK CDialog::AfxDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         handled = TRUE;
     }
     if (message == WM_NCDESTROY) {
-        afx::forget_window(hwnd);
-        dialog->m_hWnd = 0;
+        dialog->Detach();
         dialog->PostNcDestroy();
     }
     return handled;

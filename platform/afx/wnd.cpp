@@ -22,7 +22,7 @@ private:
 
 CWnd::~CWnd() {
     if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
-    if (m_hWnd == 0) return;
+    if (m_hWnd == 0 || !m_bOwnsWindow) return;
     // The derived parts are gone: the window's last messages go to the default.
     HWND hwnd = m_hWnd;
     Detach();
@@ -33,12 +33,14 @@ CWnd* CWnd::FromHandlePermanent(HWND hwnd) { return afx::window_of(hwnd); }
 
 void CWnd::Attach(HWND hwnd) {
     m_hWnd = hwnd;
+    m_bOwnsWindow = true;
     afx::remember_window(hwnd, this);
 }
 
 void CWnd::Detach() {
     afx::forget_window(m_hWnd);
     m_hWnd = 0;
+    m_bOwnsWindow = false;
 }
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }

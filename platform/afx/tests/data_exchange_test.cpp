@@ -79,8 +79,9 @@ TEST_F(AfxDataExchange, MembersFillTheControlsAndComeBackFromThem) {
     EXPECT_EQ(dialog.m_nNumber, 37);
     EXPECT_EQ(dialog.m_strText, "B.WAV");
     EXPECT_EQ(dialog.m_nChoice, 0);
-    dialog.m_wndResult.m_hWnd = 0;  // not the object's own window
+    const HWND result = dialog.m_wndResult.m_hWnd;
     dialog.DestroyWindow();
+    EXPECT_FALSE(IsWindow(result));
 }
 
 TEST_F(AfxDataExchange, BadValuesAreRefusedWithTheLibrarysMessageAndTheFocusOnTheirControl) {

@@ -120,7 +120,8 @@ protected:
 class CWnd : public CCmdTarget {
 public:
     CWnd() = default;
-    // A window still open goes with its object.
+    // A window the object made and that is still open goes with it; a
+    // control bound by DDX_Control stays.
     ~CWnd() override;
 
     HWND m_hWnd = 0;
@@ -188,10 +189,12 @@ protected:
 
 private:
     friend class CWinApp;
+    friend class CDialog;
     void Attach(HWND hwnd);
     void Detach();
 
     const MSG* m_pCurrentMsg = nullptr;
+    bool m_bOwnsWindow = false;
 };
 
 // ---- the frame window ----
