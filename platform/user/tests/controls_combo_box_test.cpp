@@ -134,6 +134,21 @@ TEST_F(ComboBoxTest, KeysChooseInADropDownList) {
     EXPECT_EQ(SendMessage(hwnd, CB_GETCURSEL, 0, 0), 1);
 }
 
+TEST_F(ComboBoxTest, TheExtendedInterfaceDropsTheListWithTheDownKey) {
+    HWND hwnd = combo(CBS_DROPDOWNLIST, {"a", "b"});
+    EXPECT_FALSE(SendMessage(hwnd, CB_GETEXTENDEDUI, 0, 0));
+    SendMessage(hwnd, CB_SETEXTENDEDUI, TRUE, 0);
+    EXPECT_TRUE(SendMessage(hwnd, CB_GETEXTENDEDUI, 0, 0));
+    SetFocus(hwnd);
+    press(VK_DOWN);
+    pump();
+    EXPECT_TRUE(SendMessage(hwnd, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(SendMessage(hwnd, CB_GETCURSEL, 0, 0), CB_ERR) << "dropping is not choosing";
+    press(VK_ESCAPE);
+    pump();
+    EXPECT_FALSE(SendMessage(hwnd, CB_GETDROPPEDSTATE, 0, 0));
+}
+
 TEST_F(ComboBoxTest, TheEditOfADropDownTellsTheParentInComboTerms) {
     HWND hwnd = combo(CBS_DROPDOWN | CBS_AUTOHSCROLL, {"apple", "banana"});
     SetFocus(hwnd);
