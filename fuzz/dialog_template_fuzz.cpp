@@ -1,0 +1,74 @@
+// Dialog templates from outside, made into dialogs by the dialog manager:
+// whatever the bytes say, a dialog is made whole or not at all, and keys
+// sent through it do no harm.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "platform/screen.h"
+#include "platform/system.h"
+#include "platform/window_system.h"
+#include "win16/win16.h"
+
+namespace {
+
+std::filesystem::path g_root;
+
+void shut_down() {
+    plat::System::shut_down();
+    std::error_code ignored;
+    std::filesystem::remove_all(g_root, ignored);
+}
+
+void boot_once() {
+    if (plat::System::get()) return;
+    g_root = std::filesystem::temp_directory_path() / ("velm-dialog-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(g_root);
+    plat::BootOptions options;
+    options.root = g_root;
+    options.clock = plat::ClockMode::Manual;
+    plat::System::boot(options);
+    plat::gdi::set_screen_mode({320, 240, 8});
+    plat::user::screen_changed();
+    std::atexit(shut_down);
+}
+
+BOOL CALLBACK quiet_proc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
+
+void drain() {
+    MSG msg;
+    for (int i = 0; i < 1000 && PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD); ++i) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
+
+void press(HWND dialog, WPARAM key) {
+    MSG msg{GetFocus() ? GetFocus() : dialog, WM_KEYDOWN, key, 1, 0, {0, 0}};
+    IsDialogMessage(dialog, &msg);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    boot_once();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, static_cast<DWORD>(size ? size : 1));
+    if (!block) return 0;
+    void* at = GlobalLock(block);
+    if (size) std::memcpy(at, data, size);
+    HWND dialog = CreateDialogIndirect(0, at, 0, quiet_proc);
+    if (dialog) {
+        for (WPARAM key : {VK_TAB, VK_DOWN, VK_RETURN, VK_ESCAPE}) press(dialog, key);
+        SendMessage(dialog, WM_NEXTDLGCTL, 0, FALSE);
+        SendMessage(dialog, DM_GETDEFID, 0, 0);
+        drain();
+        if (IsWindow(dialog)) DestroyWindow(dialog);
+        drain();
+    }
+    GlobalUnlock(block);
+    GlobalFree(block);
+    return 0;
+}
