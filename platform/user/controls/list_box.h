@@ -68,6 +68,6 @@ void user_select(ListBoxState& list, int index, bool extend, bool toggle);
 
 // --- Directory listing (list_box_dir.cpp): adds the names, answers the
 // index of the last one added or LB_ERR.
-LRESULT list_directory(HWND list, UINT attributes, LPCSTR spec, UINT add_message);
+LRESULT list_directory(HWND list, UINT attributes, LPCSTR pattern, UINT add_message);
 
 }  // namespace plat::controls

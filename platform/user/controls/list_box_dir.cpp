@@ -10,7 +10,7 @@ namespace plat::controls {
 
 namespace {
 
-constexpr std::size_t kMaxSpec = 260;
+constexpr std::size_t kMaxPattern = 260;
 constexpr int kDriveCount = 26;
 constexpr UINT kFileKinds = DDL_READONLY | DDL_HIDDEN | DDL_SYSTEM | DDL_ARCHIVE;
 
@@ -34,8 +34,8 @@ std::string entry_text(const find_t& found) {
 
 }  // namespace
 
-LRESULT list_directory(HWND list, UINT attributes, LPCSTR spec, UINT add_message) {
-    if (!spec || strnlen(spec, kMaxSpec + 1) > kMaxSpec) return LB_ERR;
+LRESULT list_directory(HWND list, UINT attributes, LPCSTR pattern, UINT add_message) {
+    if (!pattern || strnlen(pattern, kMaxPattern + 1) > kMaxPattern) return LB_ERR;
     LRESULT last = LB_ERR;
     auto add = [&](const std::string& text) {
         const LRESULT index = SendMessage(list, add_message, 0, reinterpret_cast<LPARAM>(text.c_str()));
@@ -47,7 +47,7 @@ LRESULT list_directory(HWND list, UINT attributes, LPCSTR spec, UINT add_message
     if (files_or_directories) {
         find_t found{};
         const UINT search = (attributes & (DDL_HIDDEN | DDL_SYSTEM)) | ((attributes & DDL_DIRECTORY) ? _A_SUBDIR : 0);
-        UINT error = _dos_findfirst(spec, search, &found);
+        UINT error = _dos_findfirst(pattern, search, &found);
         if (error != 0 && !(attributes & DDL_DRIVES)) return LB_ERR;
         for (; error == 0; error = _dos_findnext(&found)) {
             if (wanted(found, attributes) && !add(entry_text(found))) return LB_ERRSPACE;
