@@ -1,7 +1,10 @@
 #include "dialog_font.h"
 
 BOOL CDialogFont::CreateFrom(HWND control, int weight, bool italic, const char* face, int grow) {
-    const HFONT base = static_cast<HFONT>(SendMessage(control, WM_GETFONT, 0, 0));
+    return CreateFromFont(static_cast<HFONT>(SendMessage(control, WM_GETFONT, 0, 0)), weight, italic, face, grow);
+}
+
+BOOL CDialogFont::CreateFromFont(HFONT base, int weight, bool italic, const char* face, int grow) {
     LOGFONT look{};
     if (base == 0 || GetObject(base, sizeof look, &look) == 0) return FALSE;
     look.lfWeight = weight;

@@ -15,6 +15,8 @@ public:
     // height `grow` larger in magnitude (negative shrinks). FALSE when the
     // control has no font or the new one cannot be made.
     BOOL CreateFrom(HWND control, int weight, bool italic, const char* face, int grow);
+    // The same from a font.
+    BOOL CreateFromFont(HFONT base, int weight, bool italic, const char* face, int grow);
     HFONT Handle() const { return m_hFont; }
 
 private:

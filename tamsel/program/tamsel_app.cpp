@@ -1,6 +1,8 @@
 #include "tamsel_app.h"
 
+#include "about_dlg.h"
 #include "command_ids.h"
+#include "options_dlg.h"
 #include "reminder_dlg.h"
 #include "tamhook2/tamhook2.h"
 
@@ -25,6 +27,11 @@ bool is_press(UINT message) {
 }
 
 }  // namespace
+
+BEGIN_MESSAGE_MAP(CTamselApp, CWinApp)
+    ON_COMMAND(ID_CHANGE_SETTINGS, OnChangeSettings)
+    ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+END_MESSAGE_MAP()
 
 CTamselApp& TamselApp() { return *static_cast<CTamselApp*>(AfxGetApp()); }
 
@@ -93,4 +100,29 @@ BOOL CTamselApp::OnIdle(LONG lCount) {
     if (GetCurrentTime() - m_dwSplashStart <= kSplashMs) return TRUE;
     m_wndSplash.DestroyWindow();
     return more;
+}
+
+// One options dialog at a time; its values reach the settings (and the
+// file) only through OK, and count from the next tick.
+void CTamselApp::OnChangeSettings() {
+    if (m_bOptionsShowing) return;
+    COptionsDlg options(m_clock);
+    options.m_strWaveFile = m_settings.m_strWaveFile;
+    options.m_nSoundType = m_settings.m_nSoundType;
+    options.m_nBreakInterval = m_settings.m_nBreakInterval;
+    options.m_nBreakLength = m_settings.m_nBreakLength;
+    m_bOptionsShowing = true;
+    if (options.DoModal() == IDOK) {
+        m_settings.m_strWaveFile = options.m_strWaveFile;
+        m_settings.m_nSoundType = static_cast<short>(options.m_nSoundType);
+        m_settings.m_nBreakInterval = static_cast<short>(options.m_nBreakInterval);
+        m_settings.m_nBreakLength = static_cast<short>(options.m_nBreakLength);
+        SaveSettings(m_settings, m_strProgramPath);
+    }
+    m_bOptionsShowing = false;
+}
+
+void CTamselApp::OnAppAbout() {
+    CAboutDlg about;
+    about.DoModal();
 }

@@ -26,8 +26,14 @@ public:
 
     CBreakSettings m_settings;
     std::string m_strProgramPath;
+    bool m_bOptionsShowing = false;
     DWORD m_dwSplashStart = 0;
     CSplashWnd m_wndSplash;
+
+protected:
+    void OnChangeSettings();
+    void OnAppAbout();
+    DECLARE_MESSAGE_MAP()
 
 private:
     bool BringRunningCopyForward();

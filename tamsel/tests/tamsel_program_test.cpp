@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/sound.h"
 #include "testing/desktop_test.h"
@@ -231,6 +232,124 @@ TEST_F(TamselSplash, ASecondCopyShowsNoSplash) {
     ASSERT_GT(WinExec(kProgram, SW_SHOWNORMAL), 32u);
     pump();
     EXPECT_EQ(splash(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kOptionsCaption = "Tamsel Remind Options";
+
+class TamselOptions : public TamselProgram {
+protected:
+    static constexpr int kRounds = 40;
+
+    HWND open_options() {
+        PostMessage(main_, WM_COMMAND, 32768, 0);
+        HWND dialog = 0;
+        for (int i = 0; i < kRounds && (dialog = FindWindow(nullptr, kOptionsCaption)) == 0; ++i) pump();
+        return dialog;
+    }
+    static std::string text_of(HWND dialog, int id) {
+        char text[1024] = {};
+        GetDlgItemText(dialog, id, text, sizeof text);
+        return text;
+    }
+    // A top-level window with this caption other than the program's icon.
+    HWND other_window_called(const char* caption) {
+        for (int i = 0; i < kRounds; ++i) {
+            for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w != 0; w = GetWindow(w, GW_HWNDNEXT)) {
+                char text[64] = {};
+                GetWindowText(w, text, sizeof text);
+                if (w != main_ && IsWindowVisible(w) && std::string(text) == caption) return w;
+            }
+            pump();
+        }
+        return 0;
+    }
+    void close(HWND window, int command) {
+        PostMessage(window, WM_COMMAND, static_cast<WPARAM>(command), 0);
+        for (int i = 0; i < kRounds && IsWindow(window); ++i) pump();
+    }
+};
+
+TEST_F(TamselOptions, ShowTheSettingsAndASentenceThatFollowsTheTyping) {
+    start();
+    make_typing_window();
+    work_for(5 * 60 * 1000 + kTickMs, true);
+    HWND dialog = open_options();
+    ASSERT_NE(dialog, 0);
+    EXPECT_EQ(text_of(dialog, 1021), "20");
+    EXPECT_EQ(text_of(dialog, 1022), "3");
+    EXPECT_EQ(text_of(dialog, 1008), kDefaultWave);
+    EXPECT_TRUE(IsDlgButtonChecked(dialog, 1100));
+    EXPECT_EQ(text_of(dialog, 1025),
+              "The sound DEFAULT.WAV will be played if you do not take a 3 minute break from your keyboard and mouse "
+              "every 20 minutes. It has been 5 minutes since your last break.");
+    SetDlgItemText(dialog, 1021, "");
+    pump();
+    EXPECT_NE(text_of(dialog, 1025).find("every 0 minutes."), std::string::npos);
+    // The method button chosen, as a click leaves it.
+    CheckRadioButton(dialog, 1100, 1102, 1102);
+    SendMessage(dialog, WM_COMMAND, 1102, MAKELPARAM(GetDlgItem(dialog, 1102), BN_CLICKED));
+    pump();
+    for (int id : {1008, 1009, 1010}) EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, id))) << id;
+    EXPECT_EQ(text_of(dialog, 1025).rfind("A dialog box will be displayed if", 0), 0u);
+    close(dialog, IDCANCEL);
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_FALSE(std::filesystem::exists(drive_c("WINDOWS/TAMSEL.INI")));  // cancelled: nothing saved
+}
+
+TEST_F(TamselOptions, RefusedTimesKeepTheDialogOpenAndAcceptedOnesAreSaved) {
+    start();
+    HWND dialog = open_options();
+    ASSERT_NE(dialog, 0);
+    SetDlgItemText(dialog, 1021, "0");
+    PostMessage(dialog, WM_COMMAND, IDOK, 0);
+    HWND box = other_window_called("Tamsel Lite");  // the range message
+    ASSERT_NE(box, 0);
+    close(box, IDOK);
+    EXPECT_TRUE(IsWindow(dialog));
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 1021));
+
+    SetDlgItemText(dialog, 1021, "10");
+    SetDlgItemText(dialog, 1022, "10");
+    PostMessage(dialog, WM_COMMAND, IDOK, 0);
+    box = other_window_called("Tamsel Lite");  // equal times
+    ASSERT_NE(box, 0);
+    close(box, IDOK);
+    EXPECT_TRUE(IsWindow(dialog));
+
+    SetDlgItemText(dialog, 1021, "11");
+    close(dialog, IDOK);
+    EXPECT_FALSE(IsWindow(dialog));
+    const std::string ini = read_file(drive_c("WINDOWS/TAMSEL.INI"));
+    EXPECT_NE(ini.find("BreakInterval=11"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("BreakLength=10"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("WaveFile=C:\\TAMSEL\\DEFAULT.WAV"), std::string::npos) << ini;
+}
+
+TEST_F(TamselOptions, AskingAgainWhileTheDialogIsOpenDoesNothing) {
+    start();
+    HWND dialog = open_options();
+    ASSERT_NE(dialog, 0);
+    PostMessage(main_, WM_COMMAND, 32768, 0);
+    for (int i = 0; i < 10; ++i) pump();
+    close(dialog, IDCANCEL);
+    for (int i = 0; i < 10; ++i) pump();
+    EXPECT_EQ(FindWindow(nullptr, kOptionsCaption), 0);
+}
+
+TEST_F(TamselOptions, TheAboutBoxShowsTheProductAndVersion) {
+    start();
+    PostMessage(main_, WM_COMMAND, 57664, 0);
+    HWND about = other_window_called("About Box");
+    ASSERT_NE(about, 0);
+    EXPECT_EQ(text_of(about, 1031), "For Windows");
+    EXPECT_EQ(text_of(about, 1019), "Version 1.0");
+    EXPECT_EQ(text_of(about, 1012), "Typing / Mousing Break Reminder");
+    close(about, IDOK);
+    EXPECT_FALSE(IsWindow(about));
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#include "about_dlg.h"
+
+#include <string>
+
+#include "reminder_dlg.h"
+#include "version_line.h"
+
+namespace {
+
+constexpr UINT IDD_ABOUT = 100;
+constexpr int IDC_TITLE = 1012;
+constexpr int IDC_PRODUCT = 1031;
+constexpr int IDC_VERSION = 1019;
+constexpr int kBoldWeight = 700;
+constexpr int kTitleGrowth = 8;
+constexpr int kSmallShrink = -3;
+constexpr const char* kFace = "Arial";
+constexpr const char* kProductLine = "For Windows";
+
+}  // namespace
+
+CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUT) {}
+
+BOOL CAboutDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetDlgItemText(m_hWnd, IDC_VERSION, kVersionLine);
+    if (m_fontTitle.CreateFrom(GetDlgItem(IDC_TITLE), kBoldWeight, false, kFace, kTitleGrowth)) {
+        ::SendMessage(GetDlgItem(IDC_TITLE), WM_SETFONT, m_fontTitle.Handle(), TRUE);
+        if (m_fontSmall.CreateFromFont(m_fontTitle.Handle(), kBoldWeight, true, kFace, kSmallShrink))
+            ::SendMessage(GetDlgItem(IDC_PRODUCT), WM_SETFONT, m_fontSmall.Handle(), FALSE);
+    }
+    SetDlgItemText(m_hWnd, IDC_PRODUCT, kProductLine);
+    CentreDialogOnScreen(m_hWnd);
+    return TRUE;
+}
