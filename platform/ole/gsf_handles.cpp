@@ -8,6 +8,11 @@ namespace {
 
 constexpr const char* kAnsiCharset = "CP1252";
 constexpr const char* kUtf8 = "UTF-8";
+// Damaged files make libgsf complain on its log; the callers hear of the
+// damage through their result instead.
+constexpr const char* kGsfLogDomains[] = {"libgsf", "libgsf:msole"};
+
+void ignore_log(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
 struct GFree {
     void operator()(gchar* text) const { g_free(text); }
@@ -17,7 +22,12 @@ struct GFree {
 
 void ensure_gsf() {
     static std::once_flag once;
-    std::call_once(once, [] { gsf_init(); });
+    std::call_once(once, [] {
+        gsf_init();
+        for (const char* domain : kGsfLogDomains)
+            g_log_set_handler(domain, static_cast<GLogLevelFlags>(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL), ignore_log,
+                              nullptr);
+    });
 }
 
 std::optional<std::string> utf8_from_ansi(std::string_view ansi) {
