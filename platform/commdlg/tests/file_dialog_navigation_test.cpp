@@ -140,5 +140,59 @@ TEST_F(NavigationTest, TheCustomFilterIsShownFirstAndKeepsATypedPattern) {
     EXPECT_STREQ(custom + 5, "*.doc");
 }
 
+TEST_F(NavigationTest, TypeEntriesNameTheirPatternByWhereItStandsInTheFilterText) {
+    prepare();
+    ASSERT_NE(start_open(), 0);
+    // A hook may refill the type list itself, giving each entry the place
+    // of its pattern in the filter text.
+    const std::string filter(kTextFilter, sizeof kTextFilter);
+    const LPARAM documents = static_cast<LPARAM>(filter.rfind("*.DOC;*.DOT"));
+    const HWND types = GetDlgItem(dialog_, cmb1);
+    SendMessage(types, CB_RESETCONTENT, 0, 0);
+    SendMessage(types, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Only documents"));
+    SendMessage(types, CB_SETITEMDATA, 0, documents);
+    SendMessage(types, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Nowhere"));
+    SendMessage(types, CB_SETITEMDATA, 1, documents + 1);
+    choose_combo_entry(cmb1, 0);
+    EXPECT_THAT(list_items(lst1), ElementsAre("plan.dot", "report.doc"));
+    // Data that names no pattern changes nothing.
+    choose_combo_entry(cmb1, 1);
+    EXPECT_THAT(list_items(lst1), ElementsAre("plan.dot", "report.doc"));
+    choose_combo_entry(cmb1, 0);
+    enter_name("report.doc");
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(ofn_.nFilterIndex, 2u);
+}
+
+TEST_F(NavigationTest, EnterInTheDirectoryListOpensTheSelectedDirectory) {
+    prepare();
+    ASSERT_NE(start_open(), 0);
+    click_item(lst2, 2);  // new
+    EXPECT_EQ(item_text(stc1), "c:\\docs");
+    ui::press(VK_RETURN);
+    pump();
+    EXPECT_FALSE(finished());
+    EXPECT_EQ(item_text(stc1), "c:\\docs\\new");
+    ui::press(VK_ESCAPE);
+    pump();
+}
+
+TEST_F(NavigationTest, SeveralFilesComeBackAfterTheirDirectory) {
+    prepare(OFN_ALLOWMULTISELECT);
+    ASSERT_NE(start_open(), 0);
+    const HWND files = GetDlgItem(dialog_, lst1);
+    SendMessage(files, LB_SETSEL, TRUE, 0);
+    SendMessage(files, LB_SETSEL, TRUE, 1);
+    PostMessage(dialog_, WM_COMMAND, lst1, MAKELPARAM(files, LBN_SELCHANGE));
+    pump();
+    EXPECT_EQ(item_text(edt1), "letter.txt notes.txt");
+    ui::press(VK_RETURN);
+    pump();
+    ASSERT_TRUE(finished());
+    EXPECT_TRUE(*result_);
+    EXPECT_STREQ(file_, "c:\\docs letter.txt notes.txt");
+    EXPECT_EQ(ofn_.nFileOffset, 8u);
+}
+
 }  // namespace
 }  // namespace velm::commdlg_tests
