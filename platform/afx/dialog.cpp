@@ -67,6 +67,12 @@ void CDialog::OnOK() {
 
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
+BOOL CDialog::OnCmdMsg(UINT id, UINT code) {
+    if (CWnd::OnCmdMsg(id, code)) return TRUE;
+    CWinApp* app = AfxGetApp();
+    return app != nullptr && app->OnCmdMsg(id, code);
+}
+
 BOOL CDialog::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (CWnd::OnCommand(wParam, lParam)) return TRUE;
     if (HIWORD(lParam) != 0) return FALSE;  // a control's notice

@@ -40,6 +40,11 @@ BOOL CWinApp::OnIdle(LONG lCount) { return FALSE; }
 
 int CWinApp::ExitInstance() { return static_cast<int>(m_msgCur.wParam); }
 
+void CWinApp::OnHelp() {
+    CWnd* main = m_pMainWnd;
+    WinHelp(main ? main->m_hWnd : 0, m_pszHelpFilePath, HELP_INDEX, 0);
+}
+
 BOOL CWinApp::PreTranslateMessage(MSG* pMsg) {
     for (HWND hwnd = pMsg->hwnd; hwnd != 0; hwnd = GetParent(hwnd))
         if (CWnd* window = CWnd::FromHandlePermanent(hwnd); window && window->PreTranslateMessage(pMsg)) return TRUE;
@@ -77,6 +82,12 @@ int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, in
         else if (GetModuleFileName(hInstance, title, sizeof title) > 0)
             app->m_strTitle = module_name_of(title);
         app->m_pszAppName = app->m_strTitle.c_str();
+    }
+    char module_path[kTitleRoom] = {};
+    if (GetModuleFileName(hInstance, module_path, sizeof module_path) > 3) {
+        app->m_strHelpFile = module_path;
+        app->m_strHelpFile.replace(app->m_strHelpFile.size() - 3, 3, "HLP");
+        app->m_pszHelpFilePath = app->m_strHelpFile.c_str();
     }
     if (!afx::register_frame_class(hInstance)) return 0;
     if (hPrevInstance == 0 && !app->InitApplication()) return 0;

@@ -52,48 +52,58 @@ protected:                                             \
         return &map;                                                          \
     }
 
-// Callers of member handlers, one per handler shape.
+// Callers of member handlers, one per handler shape. The handler may be a
+// member of the class of the map or of one of its bases.
 namespace afx_call {
-template <class T, void (T::*F)()>
+template <class Member>
+struct member_of;
+template <class C, class R, class... Args>
+struct member_of<R (C::*)(Args...)> {
+    using type = C;
+};
+template <auto F>
+using owner = typename member_of<decltype(F)>::type;
+
+template <auto F>
 LRESULT none(CCmdTarget* t, WPARAM, LPARAM) {
-    (static_cast<T*>(t)->*F)();
+    (static_cast<owner<F>*>(t)->*F)();
     return 0;
 }
-template <class T, BOOL (T::*F)()>
+template <auto F>
 LRESULT boolean(CCmdTarget* t, WPARAM, LPARAM) {
-    return (static_cast<T*>(t)->*F)();
+    return (static_cast<owner<F>*>(t)->*F)();
 }
-template <class T, int (T::*F)(LPCREATESTRUCT)>
+template <auto F>
 LRESULT create(CCmdTarget* t, WPARAM, LPARAM lParam) {
-    return (static_cast<T*>(t)->*F)(reinterpret_cast<LPCREATESTRUCT>(lParam));
+    return (static_cast<owner<F>*>(t)->*F)(reinterpret_cast<LPCREATESTRUCT>(lParam));
 }
-template <class T, void (T::*F)(UINT)>
+template <auto F>
 LRESULT word(CCmdTarget* t, WPARAM wParam, LPARAM) {
-    (static_cast<T*>(t)->*F)(wParam);
+    (static_cast<owner<F>*>(t)->*F)(wParam);
     return 0;
 }
-template <class T, void (T::*F)(UINT, LPARAM)>
+template <auto F>
 LRESULT word_long(CCmdTarget* t, WPARAM wParam, LPARAM lParam) {
-    (static_cast<T*>(t)->*F)(wParam, lParam);
+    (static_cast<owner<F>*>(t)->*F)(wParam, lParam);
     return 0;
 }
-template <class T, LRESULT (T::*F)(WPARAM, LPARAM)>
+template <auto F>
 LRESULT raw(CCmdTarget* t, WPARAM wParam, LPARAM lParam) {
-    return (static_cast<T*>(t)->*F)(wParam, lParam);
+    return (static_cast<owner<F>*>(t)->*F)(wParam, lParam);
 }
 }  // namespace afx_call
 
-#define ON_WM_CREATE() {WM_CREATE, 0, 0, &afx_call::create<ThisClass, &ThisClass::OnCreate>},
-#define ON_WM_DESTROY() {WM_DESTROY, 0, 0, &afx_call::none<ThisClass, &ThisClass::OnDestroy>},
-#define ON_WM_CLOSE() {WM_CLOSE, 0, 0, &afx_call::none<ThisClass, &ThisClass::OnClose>},
-#define ON_WM_PAINT() {WM_PAINT, 0, 0, &afx_call::none<ThisClass, &ThisClass::OnPaint>},
-#define ON_WM_TIMER() {WM_TIMER, 0, 0, &afx_call::word<ThisClass, &ThisClass::OnTimer>},
-#define ON_WM_SYSCOMMAND() {WM_SYSCOMMAND, 0, 0, &afx_call::word_long<ThisClass, &ThisClass::OnSysCommand>},
-#define ON_WM_QUERYOPEN() {WM_QUERYOPEN, 0, 0, &afx_call::boolean<ThisClass, &ThisClass::OnQueryOpen>},
-#define ON_WM_SYSCOLORCHANGE() {WM_SYSCOLORCHANGE, 0, 0, &afx_call::none<ThisClass, &ThisClass::OnSysColorChange>},
-#define ON_MESSAGE(message, memberFxn) {message, 0, 0, &afx_call::raw<ThisClass, &ThisClass::memberFxn>},
-#define ON_COMMAND(id, memberFxn) {WM_COMMAND, 0, id, &afx_call::none<ThisClass, &ThisClass::memberFxn>},
-#define ON_CONTROL(code, id, memberFxn) {WM_COMMAND, code, id, &afx_call::none<ThisClass, &ThisClass::memberFxn>},
+#define ON_WM_CREATE() {WM_CREATE, 0, 0, &afx_call::create<&ThisClass::OnCreate>},
+#define ON_WM_DESTROY() {WM_DESTROY, 0, 0, &afx_call::none<&ThisClass::OnDestroy>},
+#define ON_WM_CLOSE() {WM_CLOSE, 0, 0, &afx_call::none<&ThisClass::OnClose>},
+#define ON_WM_PAINT() {WM_PAINT, 0, 0, &afx_call::none<&ThisClass::OnPaint>},
+#define ON_WM_TIMER() {WM_TIMER, 0, 0, &afx_call::word<&ThisClass::OnTimer>},
+#define ON_WM_SYSCOMMAND() {WM_SYSCOMMAND, 0, 0, &afx_call::word_long<&ThisClass::OnSysCommand>},
+#define ON_WM_QUERYOPEN() {WM_QUERYOPEN, 0, 0, &afx_call::boolean<&ThisClass::OnQueryOpen>},
+#define ON_WM_SYSCOLORCHANGE() {WM_SYSCOLORCHANGE, 0, 0, &afx_call::none<&ThisClass::OnSysColorChange>},
+#define ON_MESSAGE(message, memberFxn) {message, 0, 0, &afx_call::raw<&ThisClass::memberFxn>},
+#define ON_COMMAND(id, memberFxn) {WM_COMMAND, 0, id, &afx_call::none<&ThisClass::memberFxn>},
+#define ON_CONTROL(code, id, memberFxn) {WM_COMMAND, code, id, &afx_call::none<&ThisClass::memberFxn>},
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 #define ON_EN_CHANGE(id, memberFxn) ON_CONTROL(EN_CHANGE, id, memberFxn)
 
@@ -265,6 +275,8 @@ public:
     void EndDialog(int nResult) { ::EndDialog(m_hWnd, nResult); }
     HWND GetDlgItem(int nID) const { return ::GetDlgItem(m_hWnd, nID); }
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Its own handlers, then the application's.
+    BOOL OnCmdMsg(UINT id, UINT code) override;
 
     // The dialog procedure of every dialog of the library.
     static BOOL CALLBACK AfxDlgProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -306,6 +318,8 @@ public:
     int m_nCmdShow = 0;
     CWnd* m_pMainWnd = nullptr;
     MSG m_msgCur{};
+    // The help file: the program's path with the last three characters "HLP".
+    LPCSTR m_pszHelpFilePath = nullptr;
 
     // Once for the first copy of the program.
     virtual BOOL InitApplication();
@@ -320,13 +334,21 @@ public:
     // The program's exit code (WM_QUIT's).
     virtual int ExitInstance();
 
+protected:
+    // The help file at its index; for ID_HELP and ID_DEFAULT_HELP in a program's map.
+    void OnHelp();
+
 private:
     std::string m_strTitle;
+    std::string m_strHelpFile;
     friend int AfxWinMain(HINSTANCE, HINSTANCE, LPSTR, int);
 };
 
 // The string resource of the application title.
 constexpr UINT AFX_IDS_APP_TITLE = 57344;
+// The help commands: the Help buttons and F1, and help with no context.
+constexpr UINT ID_HELP = 57669;
+constexpr UINT ID_DEFAULT_HELP = 57671;
 
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
