@@ -11,6 +11,7 @@ constexpr UINT kTickPeriodMs = 10000;
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_CREATE()
     ON_COMMAND(ID_TIMER_FAILED, OnTimerFailed)
+    ON_WM_SYSCOLORCHANGE()
     ON_WM_TIMER()
     ON_WM_DESTROY()
     ON_WM_QUERYOPEN()
@@ -43,6 +44,11 @@ void CMainFrame::OnTimerFailed() {
     CDialog fatal(IDD_FATAL_ERROR, this);
     fatal.DoModal();
     PostMessage(WM_CLOSE);
+}
+
+void CMainFrame::OnSysColorChange() {
+    CFrameWnd::OnSysColorChange();
+    Ctl3dColorChange();
 }
 
 void CMainFrame::OnTimer(UINT nIDEvent) {

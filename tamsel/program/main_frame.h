@@ -11,6 +11,7 @@ public:
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnTimerFailed();
+    void OnSysColorChange();
     void OnTimer(UINT nIDEvent);
     void OnDestroy();
     BOOL OnQueryOpen();

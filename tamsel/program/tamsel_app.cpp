@@ -31,6 +31,8 @@ bool is_press(UINT message) {
 BEGIN_MESSAGE_MAP(CTamselApp, CWinApp)
     ON_COMMAND(ID_CHANGE_SETTINGS, OnChangeSettings)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+    ON_COMMAND(ID_HELP, OnHelp)
+    ON_COMMAND(ID_DEFAULT_HELP, OnHelp)
 END_MESSAGE_MAP()
 
 CTamselApp& TamselApp() { return *static_cast<CTamselApp*>(AfxGetApp()); }
@@ -65,6 +67,8 @@ bool CTamselApp::BringRunningCopyForward() {
 
 BOOL CTamselApp::InitInstance() {
     if (BringRunningCopyForward()) return FALSE;
+    Ctl3dRegister(m_hInstance);
+    Ctl3dAutoSubclass(m_hInstance);
     // Without its splash the program runs all the same.
     if (m_wndSplash.Create()) {
         m_wndSplash.ShowWindow(SW_SHOW);
@@ -86,6 +90,12 @@ BOOL CTamselApp::InitInstance() {
     // Without hooks every stretch after a restart looks idle; nothing to tell the user.
     INSTALLHOOK(1);
     return TRUE;
+}
+
+// The settings are not saved at exit and the hooks stay.
+int CTamselApp::ExitInstance() {
+    Ctl3dUnregister(m_hInstance);
+    return CWinApp::ExitInstance();
 }
 
 BOOL CTamselApp::PreTranslateMessage(MSG* pMsg) {

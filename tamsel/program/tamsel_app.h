@@ -20,6 +20,7 @@ public:
     BOOL InitInstance() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnIdle(LONG lCount) override;
+    int ExitInstance() override;
 
     // One tick of the main window's timer.
     void OnTick() { m_clock.OnTick(); }

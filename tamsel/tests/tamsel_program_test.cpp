@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/help_requests.h"
 #include "platform/sound.h"
 #include "testing/desktop_test.h"
 #include "testing/ui.h"
@@ -350,6 +351,25 @@ TEST_F(TamselOptions, TheAboutBoxShowsTheProductAndVersion) {
     EXPECT_EQ(text_of(about, 1012), "Typing / Mousing Break Reminder");
     close(about, IDOK);
     EXPECT_FALSE(IsWindow(about));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TamselOptions, TheHelpButtonOpensTheHelpFileBesideTheProgram) {
+    start();
+    HWND dialog = open_options();
+    ASSERT_NE(dialog, 0);
+    plat::user::clear_help_requests();
+    PostMessage(dialog, WM_COMMAND, 57669, MAKELPARAM(GetDlgItem(dialog, 57669), BN_CLICKED));
+    for (int i = 0; i < kRounds && plat::user::help_requests().empty(); ++i) pump();
+    const auto requests = plat::user::help_requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].file, "C:\\TAMSEL\\TAMSEL.HLP");
+    EXPECT_EQ(requests[0].command, static_cast<UINT>(HELP_INDEX));
+    EXPECT_TRUE(IsWindow(dialog));
+    close(dialog, IDCANCEL);
 }
 
 }  // namespace
