@@ -373,3 +373,21 @@ TEST_F(TamselOptions, TheHelpButtonOpensTheHelpFileBesideTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TamselOptions, PlayPlaysTheWaveFileInTheEditWithoutWaiting) {
+    start();
+    HWND dialog = open_options();
+    ASSERT_NE(dialog, 0);
+    SetDlgItemText(dialog, 1008, "C:\\TAMSEL\\DEFAULT.WAV");
+    SendMessage(dialog, WM_COMMAND, 1009, MAKELPARAM(GetDlgItem(dialog, 1009), BN_CLICKED));
+    EXPECT_EQ(times_played(kDefaultWave), 1u);
+    SetDlgItemText(dialog, 1008, "");
+    SendMessage(dialog, WM_COMMAND, 1009, MAKELPARAM(GetDlgItem(dialog, 1009), BN_CLICKED));
+    EXPECT_EQ(plat::sound::played().size(), 1u);  // an empty edit plays nothing
+    EXPECT_TRUE(IsWindow(dialog));
+    close(dialog, IDCANCEL);
+}
+
+}  // namespace
