@@ -99,7 +99,10 @@ std::vector<BarEntry> bar_entries(HWND window) {
     std::vector<BarEntry> entries;
     const user::Window* w = user::find_window(window);
     if (!w) return entries;
-    if ((w->style & WS_SYSMENU) && !w->iconic()) {
+    if ((w->style & WS_SYSMENU) && w->iconic()) {
+        // An icon stands for its system menu box.
+        entries.push_back({system_menu_of(window), -1, w->window_rect});
+    } else if (w->style & WS_SYSMENU) {
         const user::CaptionLayout caption = user::caption_layout(*w);
         if (!user::is_empty(caption.system_box)) entries.push_back({system_menu_of(window), -1, caption.system_box});
     }

@@ -84,7 +84,10 @@ void Tracker::open_entry(int entry, bool select_first) {
                 MAKELPARAM(static_cast<WORD>(place.system() ? 0 : place.position), place.system() ? 1 : 0));
     if (!IsMenu(popup) || !IsWindow(owner_) || done_) return;
     measure_owner_drawn(owner_, popup);
-    const HWND window = open_popup_window(owner_, popup, {place.rect.left, place.rect.bottom});
+    POINT where{place.rect.left, place.rect.bottom};
+    // The menu of an icon opens above it.
+    if (IsIconic(owner_)) where.y = place.rect.top - popup_window_size(popup).cy;
+    const HWND window = open_popup_window(owner_, popup, where);
     if (!window) return;
     open_.push_back({popup, window, -1, place.system()});
     if (select_first) move_in_popup(1);

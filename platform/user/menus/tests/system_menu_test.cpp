@@ -110,6 +110,26 @@ TEST_F(SystemMenuTest, ADoubleClickOnTheSystemBoxClosesTheWindow) {
     EXPECT_FALSE(IsWindow(owner));
 }
 
+TEST_F(SystemMenuTest, AnIconsSystemMenuOpensAboveItAndRestoresIt) {
+    const HWND owner = make_owner(0);
+    ShowWindow(owner, SW_SHOWMINIMIZED);  // an icon that stays active
+    pump();
+    ASSERT_TRUE(IsIconic(owner));
+    ASSERT_EQ(GetActiveWindow(), owner);
+    RECT icon;
+    GetWindowRect(owner, &icon);
+    RECT shown{};
+    then([&] {
+        GetWindowRect(open_popup(), &shown);
+        queue_key('R');
+    });
+    velm::testing::ui::press(VK_SPACE, false, false, true);
+    pump();
+    EXPECT_LE(shown.bottom, icon.top);
+    EXPECT_GT(shown.bottom - shown.top, 0);
+    EXPECT_FALSE(IsIconic(owner));
+}
+
 TEST_F(SystemMenuTest, LeftFromTheFirstMenuReachesTheSystemMenu) {
     HMENU bar = CreateMenu(), file = CreatePopupMenu();
     AppendMenu(file, MF_STRING, 1, "&New");
