@@ -22,6 +22,7 @@ class HookTest : public FileDialogTest {
 protected:
     void SetUp() override {
         FileDialogTest::SetUp();
+        std::filesystem::create_directories(drive_c("DOCS/ARCHIVE"));
         current_ = this;
         file_ok_ = RegisterWindowMessage(FILEOKSTRING);
         selection_ = RegisterWindowMessage(LBSELCHSTRING);
@@ -92,6 +93,8 @@ TEST_F(HookTest, TheOpenDialogOnACustomTemplateReportsToItsHook) {
     EXPECT_TRUE(lists_filled_at_init_);
     EXPECT_TRUE(extra_at_init_);
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog_, IDC_READ_ONLY)));
+    // The template's directory list sorts, yet shows the tree in its order.
+    EXPECT_THAT(list_items(lst2), ::testing::ElementsAre("c:\\", "docs", "archive", "new", "old"));
     // The file list is the template's owner-drawn one; the dialog draws
     // what the hook leaves.
     EXPECT_FALSE(notices_of(WM_DRAWITEM).empty());

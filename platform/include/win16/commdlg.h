@@ -34,6 +34,10 @@ struct OPENFILENAME {
 };
 using LPOPENFILENAME = OPENFILENAME*;
 
+// TRUE with the chosen name in the record; FALSE when cancelled (the
+// extended error is then 0) or failed. The task's current directory
+// follows the dialog, also when it is cancelled, unless OFN_NOCHANGEDIR
+// puts it back.
 BOOL GetOpenFileName(OPENFILENAME* ofn);
 BOOL GetSaveFileName(OPENFILENAME* ofn);
 // The name part of `path` copied into `title` (at most `size` bytes): 0, the
