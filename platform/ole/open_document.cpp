@@ -1,5 +1,6 @@
 #include "open_document.h"
 
+#include <cstdio>
 #include <limits>
 
 #include "compound_codec.h"
@@ -13,8 +14,39 @@ constexpr int kSeekStart = 0;
 constexpr int kSeekEnd = 2;
 // Files are read in one piece; larger ones are refused.
 constexpr LONG kMaxFileSize = std::numeric_limits<LONG>::max() / 2;
+constexpr DWORD kShareBits = 0x00000070;
+constexpr unsigned kMaxSaveNames = 0x10000;
+
+bool exists(const std::string& dos_path) {
+    UINT attributes = 0;
+    return _dos_getfileattr(dos_path.c_str(), &attributes) == 0;
+}
+
+// A free name "~STGnnnn.TMP" in the directory of `dos_path`; empty when none is.
+std::string save_name_beside(const std::string& dos_path) {
+    static unsigned next = 0;
+    const std::size_t slash = dos_path.find_last_of('\\');
+    if (slash == std::string::npos) return {};
+    for (unsigned tries = 0; tries < kMaxSaveNames; ++tries) {
+        char name[16];
+        std::snprintf(name, sizeof name, "~STG%04X.TMP", next++ & 0xFFFF);
+        std::string candidate = dos_path.substr(0, slash + 1) + name;
+        if (!exists(candidate)) return candidate;
+    }
+    return {};
+}
+
+bool write_all(HFILE file, const std::vector<BYTE>& bytes) {
+    const auto size = static_cast<LONG>(bytes.size());
+    return _hwrite(file, reinterpret_cast<LPCSTR>(bytes.data()), size) == size;
+}
 
 }  // namespace
+
+int file_mode_of(DWORD mode) {
+    const bool writes = (mode & (STGM_WRITE | STGM_READWRITE)) != 0;
+    return (writes ? OF_READWRITE : OF_READ) | static_cast<int>(mode & kShareBits);
+}
 
 std::optional<std::vector<BYTE>> read_whole_file(HFILE file, HRESULT& error) {
     error = STG_E_READFAULT;
@@ -45,13 +77,52 @@ HRESULT OpenDocument::write_out() {
     std::optional<std::vector<BYTE>> bytes = save_compound_file(*root_, error);
     if (!bytes) return error;
     if (bytes->size() > static_cast<std::size_t>(kMaxFileSize)) return STG_E_MEDIUMFULL;
-    const auto size = static_cast<LONG>(bytes->size());
-    if (_llseek(file_, 0, kSeekStart) != 0) return STG_E_SEEKERROR;
-    if (_hwrite(file_, reinterpret_cast<LPCSTR>(bytes->data()), size) != size) return STG_E_MEDIUMFULL;
-    // A zero-length write cuts the file at the position, after the new end.
-    if (_lwrite(file_, "", 0) == HFILE_ERROR) return STG_E_WRITEFAULT;
+    if (HRESULT replaced = replace_file(*bytes); FAILED(replaced)) return replaced;
     changed_ = false;
     if (transacted()) committed_ = deep_copy(*root_);
+    return S_OK;
+}
+
+HRESULT OpenDocument::write_in_place(const std::vector<BYTE>& bytes) {
+    if (_llseek(file_, 0, kSeekStart) != 0) return STG_E_SEEKERROR;
+    if (!write_all(file_, bytes)) return STG_E_MEDIUMFULL;
+    // A zero-length write cuts the file at the position, after the new end.
+    if (_lwrite(file_, "", 0) == HFILE_ERROR) return STG_E_WRITEFAULT;
+    return S_OK;
+}
+
+HRESULT OpenDocument::replace_file(const std::vector<BYTE>& bytes) {
+    const std::string save_path = save_name_beside(path_);
+    HFILE save = save_path.empty() ? HFILE_ERROR : _lcreat(save_path.c_str(), 0);
+    // Where nothing can be made beside the file, it is written over.
+    if (save == HFILE_ERROR) return write_in_place(bytes);
+    const bool complete = write_all(save, bytes);
+    _lclose(save);
+    if (!complete) {
+        _unlink(save_path.c_str());
+        return STG_E_MEDIUMFULL;
+    }
+    _lclose(file_);
+    if (_unlink(path_.c_str()) != 0) {
+        // Others hold the file open too: it stays, and is written over.
+        _unlink(save_path.c_str());
+        file_ = _lopen(path_.c_str(), file_mode_of(mode_));
+        if (file_ == HFILE_ERROR) {
+            closed_ = true;
+            return STG_E_ACCESSDENIED;
+        }
+        return write_in_place(bytes);
+    }
+    if (_rename(save_path.c_str(), path_.c_str()) != 0) {
+        file_ = HFILE_ERROR;
+        closed_ = true;
+        return STG_E_WRITEFAULT;
+    }
+    file_ = _lopen(path_.c_str(), file_mode_of(mode_));
+    if (file_ == HFILE_ERROR) {
+        closed_ = true;
+        return STG_E_ACCESSDENIED;
+    }
     return S_OK;
 }
 
@@ -67,6 +138,7 @@ HRESULT OpenDocument::revert() {
 void OpenDocument::close() {
     if (closed_) return;
     if (!transacted()) write_out();
+    if (closed_) return;  // lost its file while writing
     _lclose(file_);
     closed_ = true;
 }

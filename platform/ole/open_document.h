@@ -37,6 +37,11 @@ public:
     void close();
 
 private:
+    // Writes `bytes` beside the file, then puts them in its place, so that
+    // a full disk leaves the old content whole.
+    HRESULT replace_file(const std::vector<BYTE>& bytes);
+    HRESULT write_in_place(const std::vector<BYTE>& bytes);
+
     HFILE file_;
     std::string path_;
     DWORD mode_;
@@ -46,6 +51,11 @@ private:
     bool changed_ = false;
     bool closed_ = false;
 };
+
+// The mode of the file calls that holds a storage's file: for reading, or
+// for reading and writing, with the storage's share mode (STGM_SHARE_* and
+// OF_SHARE_* share their values).
+int file_mode_of(DWORD mode);
 
 // Reads the whole of an open host file; empty with the error on failure.
 std::optional<std::vector<BYTE>> read_whole_file(HFILE file, HRESULT& error);

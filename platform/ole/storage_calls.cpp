@@ -11,7 +11,6 @@ namespace {
 
 using plat::ole::OpenDocument;
 
-constexpr DWORD kShareBits = 0x00000070;
 constexpr std::size_t kSignatureSize = 8;
 
 HRESULT error_of_dos(WORD dos_error) {
@@ -29,15 +28,8 @@ HRESULT error_of_dos(WORD dos_error) {
     }
 }
 
-// The file is held for reading, or for reading and writing, with the share
-// mode of the storage (STGM_SHARE_* and OF_SHARE_* share their values).
-int file_mode_of(DWORD mode) {
-    const bool writes = (mode & (STGM_WRITE | STGM_READWRITE)) != 0;
-    return (writes ? OF_READWRITE : OF_READ) | static_cast<int>(mode & kShareBits);
-}
-
 HRESULT open_host_file(LPCSTR path, DWORD mode, HFILE& file) {
-    file = _lopen(path, file_mode_of(mode));
+    file = _lopen(path, plat::ole::file_mode_of(mode));
     return file == HFILE_ERROR ? error_of_dos(plat::dos::last_error()) : S_OK;
 }
 

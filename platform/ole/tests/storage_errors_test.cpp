@@ -2,6 +2,7 @@
 
 #include "storage_test_support.h"
 #include "testing/test_system.h"
+#include "platform/faults.h"
 #include "win16/kernel.h"
 
 namespace {
@@ -114,6 +115,50 @@ TEST_F(StorageErrors, TheOpenFileFollowsTheShareRulesOfTheFileCalls) {
     reader.reset();
     second_reader.reset();
     EXPECT_EQ(StgOpenStorage(kFile, nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, nullptr, 0, writer.out()), S_OK);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ole_test;
+
+class StorageFullDisk : public velm::testing::SystemTest {
+protected:
+    void TearDown() override {
+        plat::faults().disk_bytes_left.reset();
+        SystemTest::TearDown();
+    }
+};
+
+TEST_F(StorageFullDisk, AFailedWriteLeavesTheOldFileWhole) {
+    constexpr const char* kFile = "C:\\FULL.STG";
+    {
+        Held<IStorage> root;
+        ASSERT_EQ(StgCreateDocfile(kFile, kCreateMode, 0, root.out()), S_OK);
+        write_stream(root.get(), "Old", "old content");
+    }
+    const std::string before = read_file(drive_c("FULL.STG"));
+    {
+        Held<IStorage> root;
+        ASSERT_EQ(StgOpenStorage(kFile, nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, nullptr, 0, root.out()), S_OK);
+        write_stream(root.get(), "New", pattern(20000));
+        plat::faults().disk_bytes_left = 4096;
+        EXPECT_EQ(root->Commit(STGC_DEFAULT), STG_E_MEDIUMFULL);
+        EXPECT_EQ(read_file(drive_c("FULL.STG")), before);
+        plat::faults().disk_bytes_left.reset();
+        EXPECT_EQ(root->Commit(STGC_DEFAULT), S_OK);
+        Held<IStream> stream;
+        EXPECT_EQ(root->OpenStream("Old", nullptr, kReadElement, 0, stream.out()), S_OK);  // still usable
+    }
+    Held<IStorage> root;
+    ASSERT_EQ(StgOpenStorage(kFile, nullptr, kReadRoot, nullptr, 0, root.out()), S_OK);
+    Held<IStream> stream;
+    ASSERT_EQ(root->OpenStream("New", nullptr, kReadElement, 0, stream.out()), S_OK);
+    EXPECT_EQ(read_at(stream.get(), 19990, 100), pattern(20000).substr(19990));
+    // No save file is left in the directory.
+    find_t found{};
+    EXPECT_NE(_dos_findfirst("C:\\~STG*.TMP", 0, &found), 0u);
 }
 
 }  // namespace
