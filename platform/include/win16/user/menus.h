@@ -46,8 +46,10 @@ constexpr WORD MNC_IGNORE = 0;
 constexpr WORD MNC_CLOSE = 1;
 constexpr WORD MNC_EXECUTE = 2;
 
-// Templates of LoadMenuIndirect: a header, then items, each a
-// MENUITEMTEMPLATE (a popup has no identifier, its items follow it).
+// Templates of LoadMenuIndirect: this header (version 0, then the count of
+// bytes to skip before the first item), then the items, each its flags,
+// its identifier (not for MF_POPUP) and its zero-terminated text; a
+// popup's items follow it and MF_END marks the last item of each level.
 struct MENUITEMTEMPLATEHEADER {
     WORD versionNumber;
     WORD offset;
