@@ -1,6 +1,7 @@
-// SELBOX's exports for Word macros: string and path utilities. Every string
-// is a zero-terminated text in the Windows character set; paths and texts
-// hold at most SELBOX_LONGEST_TEXT characters.
+// SELBOX's exports for Word macros: string and path utilities and the file
+// and directory dialogs. Every string is a zero-terminated text in the
+// Windows character set; paths and texts hold at most SELBOX_LONGEST_TEXT
+// characters.
 #pragma once
 
 #include "win16/types.h"
@@ -27,4 +28,22 @@ short ISDIRECTORY(LPSTR path);
 // 1 when the drive named by the lower-case letter of "x:" is usable, else
 // 0 (or an unusual drive type as the system reports it).
 short CHECKDRIVE(LPSTR drive);
+}
+
+// The dialogs' answers.
+constexpr short SELBOX_CHOSEN = 1;
+constexpr short SELBOX_HELP = 2;
+constexpr short SELBOX_CANCELLED = 3;
+constexpr short SELBOX_NO_DIALOG = -1;
+
+extern "C" {
+// Modal dialogs owned by `owner`. Texts going in hold at most 79
+// characters; every text coming out needs room for 80 bytes.
+short CHOOSEDIRBOX(HWND owner, LPSTR start_directory, LPSTR chosen_directory, LPSTR shown_path, LPSTR first_line,
+                   LPSTR second_line, LPSTR caption);
+// `reserved` is neither read nor written.
+short CHOOSEFILEBOX(HWND owner, LPSTR start_path, WORD reserved, LPSTR button_text, LPSTR group_text,
+                    LPSTR directory, LPSTR file_name, LPSTR extension, LPSTR caption);
+short COPYMOVEFILEBOX(HWND owner, LPSTR source_path, WORD reserved, LPSTR button_text, LPSTR source_directory,
+                      LPSTR file_name, LPSTR target_directory, LPSTR extension, LPSTR caption);
 }

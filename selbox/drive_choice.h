@@ -1,0 +1,15 @@
+// A new entry chosen in a drive list: the drive is tested before it is used.
+#pragma once
+
+#include <optional>
+
+#include "win16/types.h"
+
+namespace selbox {
+
+// The number of the chosen drive, made current, when CHECKDRIVE finds it
+// usable. Otherwise the previous drive is made current again, the drive
+// list is refilled and shows the previous drive, and nothing is answered.
+std::optional<int> take_drive_choice(HWND dialog, int combo_id, int previous_drive);
+
+}  // namespace selbox

@@ -1,0 +1,34 @@
+// The action button of the file and copy/move dialogs, up to the point
+// where the typed name is known to be an existing file: an empty box gets
+// the filter back, a typed pattern or directory is listed, and refused
+// names are reported.
+#pragma once
+
+#include <functional>
+
+#include "failure_messages.h"
+#include "win16/types.h"
+
+namespace selbox {
+
+struct NameBoxControls {
+    int name_box;
+    int directory_list;
+    int path_display;
+};
+
+struct NameBoxReactions {
+    std::function<void()> emptied;         // after the filter went back into an empty box
+    std::function<void()> pattern_listed;  // after a typed pattern became the filter
+};
+
+// True when the box names an existing file in the current directory; the
+// dialog may then end. Otherwise the box has the focus again.
+bool name_box_names_a_file(HWND dialog, const NameBoxControls& controls, Asker asker,
+                           const NameBoxReactions& reactions = {});
+
+// Lists the filter's files into the name box's list and puts the filter
+// into the box.
+void refill_files(HWND dialog, int name_box);
+
+}  // namespace selbox
