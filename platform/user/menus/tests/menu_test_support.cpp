@@ -79,14 +79,20 @@ std::vector<UINT> MenuTest::sequence() const {
     return out;
 }
 
-HWND MenuTest::open_popup() {
+std::vector<HWND> MenuTest::open_popups() {
     // Popups are topmost and the newest lies in front.
+    std::vector<HWND> found;
     for (HWND top = GetTopWindow(0); top; top = GetWindow(top, GW_HWNDNEXT)) {
         char name[16] = {};
         GetClassName(top, name, sizeof name);
-        if (std::string(name) == "#32768" && IsWindowVisible(top)) return top;
+        if (std::string(name) == "#32768" && IsWindowVisible(top)) found.push_back(top);
     }
-    return 0;
+    return found;
+}
+
+HWND MenuTest::open_popup() {
+    const std::vector<HWND> found = open_popups();
+    return found.empty() ? HWND{0} : found.front();
 }
 
 POINT MenuTest::popup_item_point(HWND popup, int n, int count) {

@@ -48,6 +48,8 @@ protected:
 
     // The innermost open popup window, 0 when none is open.
     static HWND open_popup();
+    // Every open popup window, the innermost first.
+    static std::vector<HWND> open_popups();
     // The centre of item `n` of an open popup whose items are all text
     // items of one height.
     static POINT popup_item_point(HWND popup, int n, int count);

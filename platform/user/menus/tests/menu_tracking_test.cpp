@@ -173,6 +173,13 @@ TEST_F(MenuTrackingTest, MnemonicsOpenMenusCascadesAndChooseItems) {
         ASSERT_EQ(popups.size(), 2u);
         EXPECT_EQ(popups[1].wParam, m.recent);
         EXPECT_EQ(popups[1].lParam, packed(2, 0));
+        const std::vector<HWND> shown = open_popups();
+        ASSERT_EQ(shown.size(), 2u);
+        RECT cascade, parent;
+        GetWindowRect(shown[0], &cascade);
+        GetWindowRect(shown[1], &parent);
+        EXPECT_GE(cascade.left, parent.right - 1);
+        EXPECT_GT(cascade.top, parent.top);  // beside its item, the third
         queue_key(VK_LEFT);
     });
     then([] { queue_key('X'); });
