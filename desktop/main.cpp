@@ -1,8 +1,14 @@
 // velm: boots the platform on a root directory, starts the suite and shows
 // the screen in a window (or runs headless for screenshots and tests).
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <thread>
+
+#include "disk_window.h"
+#include "script_player.h"
 
 #include "options.h"
 #include "platform/display.h"
@@ -20,6 +26,8 @@ using namespace velm::desktop;
 // How long the screen must stand still before a screenshot is taken.
 constexpr DWORD kSettleQuietMs = 3000;
 constexpr DWORD kSettleLongestMs = 12000;
+constexpr DWORD kDisplayOpenMs = 5000;
+constexpr DWORD kForeverMs = 24 * 60 * 60 * 1000;
 
 // Loads each library of the suite once and says what it is.
 void report_libraries(const std::vector<InstalledModule>& modules) {
@@ -47,8 +55,7 @@ void start_programs(const std::vector<InstalledModule>& modules) {
     }
 }
 
-bool write_screenshot(const std::filesystem::path& file) {
-    settle_screen(kSettleQuietMs, kSettleLongestMs);
+bool save_screenshot(const std::filesystem::path& file) {
     if (!plat::gdi::save_screen_png(file)) {
         std::fprintf(stderr, "velm: cannot write the screenshot %s\n", file.c_str());
         return false;
@@ -57,19 +64,67 @@ bool write_screenshot(const std::filesystem::path& file) {
     return true;
 }
 
-// Runs the desktop without a window: a screenshot, a timed run, or both.
-int run_headless(const Options& options) {
+// The screenshot of --screenshot, once the desktop has settled.
+bool write_screenshot(const std::filesystem::path& file) {
+    settle_screen(kSettleQuietMs, kSettleLongestMs);
+    return save_screenshot(file);
+}
+
+DWORD milliseconds(double seconds) { return static_cast<DWORD>(std::min(seconds * 1000.0, double{kForeverMs})); }
+
+// Reads the script of --script; empty with a message on stderr when it
+// cannot be read or has a bad line.
+std::optional<std::vector<ScriptStep>> load_script(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "velm: cannot read the script %s\n", file.c_str());
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    std::optional<std::vector<ScriptStep>> steps = parse_script(text.str(), error);
+    if (!steps) std::fprintf(stderr, "velm: %s: %s\n", file.c_str(), error.c_str());
+    return steps;
+}
+
+// What the desktop does once its programs run: a screenshot, the script,
+// then a timed run, or on until `closed` (the window) answers true.
+int run_session(const Options& options, const std::vector<ScriptStep>& script, const std::filesystem::path& root,
+                const std::function<bool()>& closed) {
     int status = 0;
     if (!options.screenshot.empty() && !write_screenshot(options.screenshot)) status = 1;
-    if (options.run_for_seconds) wait_for(static_cast<DWORD>(*options.run_for_seconds * 1000));
+    if (!options.script.empty()) {
+        const ScriptHost host{root, save_screenshot};
+        switch (play_script(script, host)) {
+        case ScriptEnd::Failed: return 1;
+        case ScriptEnd::Quit:
+        case ScriptEnd::ShutDown: return status;
+        case ScriptEnd::Finished: break;
+        }
+    }
+    if (options.run_for_seconds) {
+        wait_for(milliseconds(*options.run_for_seconds), closed);
+    } else if (closed) {
+        while (!closed() && wait_for(kForeverMs, closed)) {
+        }
+    }
     return status;
 }
 
-// Shows the screen in a window until it is closed (or --run-for ends).
-int run_with_display(const Options& options, const std::filesystem::path& root) {
+// Runs the desktop without a window.
+int run_headless(const Options& options, const std::vector<ScriptStep>& script, const std::filesystem::path& root) {
+    if (options.screenshot.empty() && options.script.empty() && !options.run_for_seconds)
+        std::printf("velm: headless, with no screenshot, script or time to run for: nothing to do.\n");
+    return run_session(options, script, root, {});
+}
+
+// Shows the screen in a window until it is closed (or the session ends).
+int run_with_display(const Options& options, const std::vector<ScriptStep>& script,
+                     const std::filesystem::path& root) {
     std::atomic<bool> opened{false}, finished{false};
     std::string problem;
-    bool quit_requested = false;  // touched only by the task that holds the processor
+    bool window_closed = false;  // touched only by the task that holds the processor
     std::thread display_thread([&] {
         plat::display::DisplayOptions display_options;
         display_options.scale = options.scale;
@@ -78,22 +133,29 @@ int run_with_display(const Options& options, const std::filesystem::path& root) 
         finished = display == nullptr;
         if (display) display->run([&] { return !finished.load(); });
         finished = true;
-        plat::system().scheduler().post_external([&] { quit_requested = true; });
+        plat::system().scheduler().post_external([&] { window_closed = true; });
     });
-    wait_for(5000, [&] { return opened.load() || finished.load(); });
+    wait_for(kDisplayOpenMs, [&] { return opened.load() || finished.load(); });
     if (!opened) {
+        finished = true;
         display_thread.join();
-        std::filesystem::path file = options.screenshot.empty() ? root / "screenshot.png" : options.screenshot;
-        std::printf("velm: no display to open a window on (%s); ran headless instead.\n", problem.c_str());
-        return write_screenshot(file) ? 0 : 1;
+        std::printf("velm: no display to open a window on (%s); running headless instead.\n", problem.c_str());
+        Options headless = options;
+        if (headless.screenshot.empty() && headless.script.empty()) {
+            headless.screenshot = root / "screenshot.png";
+        }
+        return run_headless(headless, script, root);
     }
+    std::string no_sound;
+    std::unique_ptr<plat::display::Speaker> speaker = plat::display::Speaker::open(no_sound);
+    if (!speaker) std::printf("velm: no sound (%s)\n", no_sound.c_str());
     std::printf("velm: showing the desktop in a window; close it to quit.\n");
-    if (!options.screenshot.empty()) write_screenshot(options.screenshot);
-    const DWORD limit = options.run_for_seconds ? static_cast<DWORD>(*options.run_for_seconds * 1000) : 0xFFFFFFFF;
-    wait_for(limit, [&] { return quit_requested; });
+    const int status = run_session(options, script, root, [&] { return window_closed; });
+    speaker.reset();
     finished = true;
     display_thread.join();
-    return 0;
+    plat::system().scheduler().run_until_idle();
+    return status;
 }
 
 }  // namespace
@@ -109,8 +171,15 @@ int main(int argc, char** argv) {
         std::fputs(usage_text(), stdout);
         return 0;
     }
+    std::vector<ScriptStep> script;
+    if (!options->script.empty()) {
+        std::optional<std::vector<ScriptStep>> steps = load_script(options->script);
+        if (!steps) return 2;
+        script = std::move(*steps);
+    }
     const std::filesystem::path root = options->root.empty() ? plat::default_root() : options->root;
-    if (!std::filesystem::exists(root / "drive_c")) {
+    const bool new_root = !std::filesystem::exists(root / "drive_c");
+    if (new_root) {
         fill_new_root(root);
         std::printf("velm: made a new root in %s\n", root.c_str());
     }
@@ -123,9 +192,12 @@ int main(int argc, char** argv) {
     plat::gdi::set_screen_mode({options->screen_width, options->screen_height, options->depth});
     plat::user::screen_changed();
     std::printf("velm: booted on %s with %zu module files\n", root.c_str(), modules.size());
+    if (new_root) write_sample_documents();
+    start_disk_window(root, options->disk);
     report_libraries(modules);
     start_programs(modules);
-    int status = options->headless ? run_headless(*options) : run_with_display(*options, root);
+    const int status = options->headless ? run_headless(*options, script, root)
+                                         : run_with_display(*options, script, root);
     plat::System::shut_down();
     return status;
 }

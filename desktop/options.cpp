@@ -30,7 +30,9 @@ const char* usage_text() {
            "  --headless         run without a window\n"
            "  --screenshot FILE  write a PNG of the screen once the desktop has settled, then quit\n"
            "  --run-for SECONDS  quit after this many seconds\n"
-           "  --script FILE      play a list of input events and waits\n"
+           "  --script FILE      play a list of input events and waits (see desktop/script.h)\n"
+           "  --disk DIR         the directory that the Drive A: window's Disk menu inserts\n"
+           "                     (default: the root's folder disks/A)\n"
            "  --help             show this text\n";
 }
 
@@ -88,6 +90,9 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
         } else if (arg == "--script") {
             if (!value(text)) return std::nullopt;
             options.script = text;
+        } else if (arg == "--disk") {
+            if (!value(text)) return std::nullopt;
+            options.disk = text;
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;

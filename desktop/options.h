@@ -17,6 +17,7 @@ struct Options {
     std::filesystem::path screenshot;
     std::optional<double> run_for_seconds;
     std::filesystem::path script;
+    std::filesystem::path disk;  // what the Drive A: window inserts; empty = <root>/disks/A
     bool help = false;
 };
 

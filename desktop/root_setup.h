@@ -8,8 +8,12 @@
 
 namespace velm::desktop {
 
-// Writes the default settings files and folders into a new root.
+// Writes the default settings files, folders and sample text into a new
+// root, before the platform boots on it.
 void fill_new_root(const std::filesystem::path& root);
+// Writes the sample documents of a new root through the document writers;
+// the platform must have booted on the root.
+void write_sample_documents();
 
 struct InstalledModule {
     std::string dos_path;  // "C:\WINDOWS\SYSTEM\DATIMO.DLL"

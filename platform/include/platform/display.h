@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/sound.h"
+
 namespace plat::display {
 
 struct DisplayOptions {
@@ -24,6 +26,19 @@ public:
     // or the window is closed. Runs on the thread that opened the display,
     // which must not be a task; sleeps while nothing changes.
     virtual void run(const std::function<bool()>& keep_running) = 0;
+};
+
+}  // namespace plat::display
+
+namespace plat::display {
+
+// The host's audio device as the platform's sound output: while it lives,
+// sounds started by sndPlaySound and every beep are heard. Open and close
+// it on a task (the desktop's own); without one the platform is silent.
+class Speaker : public sound::Output {
+public:
+    // Null, with the reason in `error`, where there is no audio device.
+    static std::unique_ptr<Speaker> open(std::string& error);
 };
 
 }  // namespace plat::display
