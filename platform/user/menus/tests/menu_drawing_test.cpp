@@ -214,6 +214,31 @@ TEST_F(MenuDrawingTest, HighlightedAndGreyItemsUseTheirSystemColours) {
     DestroyMenu(popup);
 }
 
+TEST_F(MenuDrawingTest, AcceleratorsAreRightAlignedAndMnemonicsUnderlined) {
+    HMENU popup = CreatePopupMenu();
+    AppendMenu(popup, MF_STRING, 1, "A\tCtrl+Shift+O");
+    AppendMenu(popup, MF_STRING, 2, "Longer label\tX");
+    AppendMenu(popup, MF_STRING, 3, "&W");
+    AppendMenu(popup, MF_STRING, 4, "W");
+    const HWND owner = make_owner(0);
+    int right_first = 0, right_second = 0, underlined = 0, plain = 0;
+    then([&] {
+        const HWND shown = open_popup();
+        right_first = rightmost_text(shown, 0, 4);
+        right_second = rightmost_text(shown, 1, 4);
+        RECT r;
+        GetWindowRect(shown, &r);
+        const int h = (r.bottom - r.top - 2) / 4;
+        underlined = count_in({r.left + 1, r.top + 1 + 2 * h, r.right - 1, r.top + 1 + 3 * h}, rgb(COLOR_MENUTEXT));
+        plain = count_in({r.left + 1, r.top + 1 + 3 * h, r.right - 1, r.top + 1 + 4 * h}, rgb(COLOR_MENUTEXT));
+    });
+    TrackPopupMenu(popup, 0, 20, 20, 0, owner, nullptr);
+    EXPECT_GT(right_first, 0);
+    EXPECT_NEAR(right_first, right_second, 2);
+    EXPECT_GT(underlined, plain);
+    DestroyMenu(popup);
+}
+
 TEST_F(MenuDrawingTest, TheOwnerMeasuresAndDrawsOwnerDrawnItems) {
     constexpr UINT kDrawn = 7;
     constexpr LPARAM kData = 0x1234;
