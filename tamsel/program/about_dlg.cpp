@@ -8,6 +8,8 @@
 namespace {
 
 constexpr UINT IDD_ABOUT = 100;
+constexpr WORD IDB_PRODUCT = 105;
+constexpr int IDC_PICTURE_FRAME = 1030;
 constexpr int IDC_TITLE = 1012;
 constexpr int IDC_PRODUCT = 1031;
 constexpr int IDC_VERSION = 1019;
@@ -18,6 +20,10 @@ constexpr const char* kFace = "Arial";
 constexpr const char* kProductLine = "For Windows";
 
 }  // namespace
+
+BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUT) {}
 
@@ -31,5 +37,13 @@ BOOL CAboutDlg::OnInitDialog() {
     }
     SetDlgItemText(m_hWnd, IDC_PRODUCT, kProductLine);
     CentreDialogOnScreen(m_hWnd);
+    m_bmpPicture.Load(AfxGetInstanceHandle(), IDB_PRODUCT);
     return TRUE;
+}
+
+void CAboutDlg::OnPaint() {
+    PAINTSTRUCT paint{};
+    HDC dc = BeginPaint(m_hWnd, &paint);
+    m_bmpPicture.DrawCentredIn(m_hWnd, GetDlgItem(IDC_PICTURE_FRAME), dc);
+    EndPaint(m_hWnd, &paint);
 }

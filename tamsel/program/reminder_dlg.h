@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dialog_font.h"
+#include "picture.h"
 #include "win16/afxwin.h"
 
 class CReminderDlg : public CDialog {
@@ -11,8 +12,11 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    void OnPaint();
+    DECLARE_MESSAGE_MAP()
 
 private:
+    CPicture m_bmpPicture;
     short m_nBreakLength;
     short m_nBreakInterval;
     CDialogFont m_fontMessage;

@@ -6,6 +6,8 @@
 namespace {
 
 constexpr UINT IDD_SPLASH = 112;
+constexpr WORD IDB_PRODUCT = 105;
+constexpr int IDC_PICTURE_FRAME = 1030;
 constexpr int IDC_PRODUCT = 1031;
 constexpr int IDC_VERSION = 1019;
 constexpr UINT kBusyTimer = 2;
@@ -42,15 +44,17 @@ BOOL CSplashWnd::OnInitDialog() {
         ::SendMessage(GetDlgItem(IDC_PRODUCT), WM_SETFONT, m_fontProduct.Handle(), FALSE);
     const std::string product = std::string(kFor) + kPlatformName;
     SetDlgItemText(m_hWnd, IDC_PRODUCT, product.c_str());
+    m_bmpPicture.Load(AfxGetInstanceHandle(), IDB_PRODUCT);
     SetTimer(kBusyTimer, kBusyPeriodMs, nullptr);
     CentreDialogOnScreen(m_hWnd);
     return TRUE;
 }
 
-// A raised border one pixel wide around the client area.
+// The picture, then a raised border one pixel wide around the client area.
 void CSplashWnd::OnPaint() {
     PAINTSTRUCT paint{};
     HDC dc = BeginPaint(m_hWnd, &paint);
+    m_bmpPicture.DrawCentredIn(m_hWnd, GetDlgItem(IDC_PICTURE_FRAME), dc);
     RECT client{};
     GetClientRect(m_hWnd, &client);
     fill(dc, {client.left, client.top, client.right, client.top + 1}, COLOR_BTNHIGHLIGHT);

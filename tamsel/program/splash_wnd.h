@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dialog_font.h"
+#include "picture.h"
 #include "win16/afxwin.h"
 
 class CSplashWnd : public CDialog {
@@ -23,4 +24,5 @@ protected:
 
 private:
     CDialogFont m_fontProduct;
+    CPicture m_bmpPicture;
 };

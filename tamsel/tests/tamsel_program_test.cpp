@@ -158,6 +158,12 @@ TEST_F(TamselReminderDialog, TheDialogMethodShowsOneReminderUntilItIsClosed) {
     EXPECT_STREQ(text, "TAKE A BREAK!  You have not given your hands at least a 3 minute break in the last 20 minutes!");
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(reminder, 1012)));
     EXPECT_TRUE(plat::sound::played().empty());
+    // Bitmap 111 centred on the hidden placeholder: the cup's dark red in its middle.
+    constexpr int kPaintRounds = 10;
+    for (int i = 0; i < kPaintRounds; ++i) pump();
+    RECT picture{};
+    GetWindowRect(GetDlgItem(reminder, 1012), &picture);
+    EXPECT_EQ(screen_pixel((picture.left + picture.right) / 2, (picture.top + picture.bottom) / 2), 0x800000u);
     // Centred on the 640 x 480 screen.
     RECT place{};
     GetWindowRect(reminder, &place);
