@@ -1,0 +1,181 @@
+// COPYMOVEFILEBOX driven as a user would: its two sides, each with its own
+// directory per drive, the refusal of equal directories, refused names,
+// Help, and the caller's place kept.
+#include <filesystem>
+
+#include "selbox_dialog_support.h"
+
+namespace selbox_test {
+namespace {
+
+constexpr int kSourcePath = 100;
+constexpr int kSourceDirectories = 102;
+constexpr int kAction = 104;
+constexpr int kHelpButton = 106;
+constexpr int kCancel = 108;
+constexpr int kSourceDrives = 110;
+constexpr int kName = 116;
+constexpr int kTargetDrives = 118;
+constexpr int kTargetDirectories = 120;
+constexpr int kTargetPath = 122;
+constexpr char kCaption[] = "Move File";
+constexpr char kErrorCaption[] = "Move File - User input error";
+
+class CopyMoveTest : public SelboxDialogTest {
+protected:
+    void SetUp() override {
+        SelboxDialogTest::SetUp();
+        load_selbox();
+    }
+    HWND open(const std::string& source_path, const std::string& target = "") {
+        source_ = macro_text(source_path);
+        button_ = macro_text("&Move");
+        source_directory_ = macro_text("untouched");
+        file_ = macro_text("untouched");
+        target_ = macro_text(target);
+        extension_ = macro_text(".DOC");
+        caption_ = macro_text(kCaption);
+        auto* call = export_at<ChooseFileCall>(kCopyMoveFileBox);
+        EXPECT_NE(call, nullptr);
+        return start([=, this] {
+            return call(0, source_.data(), 1, button_.data(), source_directory_.data(), file_.data(),
+                        target_.data(), extension_.data(), caption_.data());
+        }, kCaption);
+    }
+    void cancel() {
+        click_button(kCancel);
+        ASSERT_TRUE(finished());
+        EXPECT_EQ(*result_, SELBOX_CANCELLED);
+    }
+    MacroText source_{}, button_{}, source_directory_{}, file_{}, target_{}, extension_{}, caption_{};
+};
+
+TEST_F(CopyMoveTest, OpensBothSidesAndHandsBackTheChoice) {
+    ASSERT_NE(open("C:\\DOCS\\REPORT.DOC", "C:\\BACKUP"), 0);
+    EXPECT_EQ(item_text(kSourcePath), "c:\\docs");
+    EXPECT_EQ(item_text(kTargetPath), "c:\\backup");
+    EXPECT_EQ(item_text(kName), "report.doc");
+    EXPECT_EQ(combo_items(kName), (std::vector<std::string>{"letter.doc", "report.doc"}));
+    EXPECT_EQ(combo_selection(kSourceDrives), "[-c-]");
+    EXPECT_EQ(combo_selection(kTargetDrives), "[-c-]");
+    EXPECT_EQ(item_text(kAction), "&Move");
+    click_button(kAction);
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(*result_, SELBOX_CHOSEN);
+    EXPECT_EQ(text_of(source_directory_), "C:\\DOCS\\");
+    EXPECT_EQ(text_of(file_), "report.doc");
+    EXPECT_EQ(text_of(target_), "C:\\BACKUP\\");
+    EXPECT_EQ(text_of(source_), "C:\\DOCS\\REPORT.DOC");
+    EXPECT_EQ(directory_after(), "C:\\WINWORD");
+}
+
+TEST_F(CopyMoveTest, EachSideNavigatesOnItsOwn) {
+    ASSERT_NE(open("C:\\DOCS\\", "C:\\"), 0);
+    focus_list(kTargetDirectories);
+    double_click_entry(kTargetDirectories, "[data]");
+    EXPECT_EQ(item_text(kTargetPath), "c:\\data");
+    EXPECT_EQ(item_text(kSourcePath), "c:\\docs");
+
+    focus_list(kSourceDirectories);
+    double_click_entry(kSourceDirectories, "[old]");
+    EXPECT_EQ(item_text(kSourcePath), "c:\\docs\\old");
+    EXPECT_EQ(combo_items(kName), (std::vector<std::string>{"memo.doc"}));
+    EXPECT_EQ(item_text(kTargetPath), "c:\\data");
+
+    // The name is looked for on the source side even after the target side was used last.
+    focus_list(kTargetDirectories);
+    double_click_entry(kTargetDirectories, "[sub]");
+    enter_name(kName, "memo.doc");
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(*result_, SELBOX_CHOSEN);
+    EXPECT_EQ(text_of(source_directory_), "C:\\DOCS\\OLD\\");
+    EXPECT_EQ(text_of(target_), "C:\\DATA\\SUB\\");
+    EXPECT_EQ(text_of(file_), "memo.doc");
+    EXPECT_EQ(directory_after(), "C:\\WINWORD");
+}
+
+TEST_F(CopyMoveTest, EqualDirectoriesAreRefusedNamingBoth) {
+    // Without a target the destination opens on the source directory.
+    ASSERT_NE(open("C:\\DOCS\\LETTER.DOC"), 0);
+    EXPECT_EQ(item_text(kTargetPath), "c:\\docs");
+    click_button(kAction);
+    answer_box(kErrorCaption);
+    EXPECT_FALSE(finished());
+
+    // Equal however they are written.
+    cancel();
+    ASSERT_NE(open("C:\\DOCS\\LETTER.DOC", "c:\\docs\\"), 0);
+    click_button(kAction);
+    answer_box(kErrorCaption);
+    EXPECT_FALSE(finished());
+
+    focus_list(kTargetDirectories);
+    double_click_entry(kTargetDirectories, "[new]");
+    click_button(kAction);
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(text_of(target_), "C:\\DOCS\\NEW\\");
+}
+
+TEST_F(CopyMoveTest, RefusedNamesShowBoxesUnderTheMacrosCaption) {
+    ASSERT_NE(open("C:\\DOCS\\", "C:\\BACKUP"), 0);
+    for (const char* typed : {"missing.doc", " letter.doc", "nowhere\\*.DOC"}) {
+        SCOPED_TRACE(typed);
+        enter_name(kName, typed);
+        answer_box(kErrorCaption);
+        EXPECT_FALSE(finished());
+    }
+    SetDlgItemText(dialog_, kName, "  ");
+    click_button(kAction);
+    answer_box(kErrorCaption);
+    EXPECT_FALSE(finished());
+
+    // A pattern lists the source side and becomes the filter.
+    enter_name(kName, "*.TXT");
+    EXPECT_EQ(combo_items(kName), (std::vector<std::string>{"notes.txt"}));
+    EXPECT_EQ(item_text(kName), "*.TXT");
+    cancel();
+}
+
+TEST_F(CopyMoveTest, AnEmptyFloppyDriveIsRefusedOnEitherSide) {
+    ASSERT_NE(open("C:\\DOCS\\", "C:\\BACKUP"), 0);
+    choose_drive(kSourceDrives, 'a');
+    EXPECT_EQ(combo_selection(kSourceDrives), "[-c-]");
+    EXPECT_EQ(item_text(kSourcePath), "c:\\docs");
+    choose_drive(kTargetDrives, 'a');
+    EXPECT_EQ(combo_selection(kTargetDrives), "[-c-]");
+    EXPECT_EQ(item_text(kTargetPath), "c:\\backup");
+
+    // With a disk in, the destination moves there and keeps its own directory.
+    std::filesystem::create_directories(root() / "drive_a" / "SAVED");
+    choose_drive(kTargetDrives, 'a');
+    EXPECT_EQ(combo_selection(kTargetDrives), "[-a-]");
+    EXPECT_EQ(item_text(kTargetPath), "a:\\");
+    focus_list(kTargetDirectories);
+    double_click_entry(kTargetDirectories, "[saved]");
+    choose_drive(kTargetDrives, 'c');
+    EXPECT_EQ(item_text(kTargetPath), "c:\\backup");
+    choose_drive(kTargetDrives, 'a');
+    EXPECT_EQ(item_text(kTargetPath), "a:\\saved");
+    EXPECT_EQ(item_text(kSourcePath), "c:\\docs");
+
+    enter_name(kName, "letter.doc");
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(text_of(source_directory_), "C:\\DOCS\\");
+    EXPECT_EQ(text_of(target_), "A:\\SAVED\\");
+    EXPECT_EQ(directory_after(), "C:\\WINWORD");
+}
+
+TEST_F(CopyMoveTest, HelpAnswersTwoWithTheOutputsFilled) {
+    ASSERT_NE(open("C:\\DOCS\\LETTER.DOC", "C:\\DOCS"), 0);
+    click_button(kHelpButton);
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(*result_, SELBOX_HELP);
+    // No checks: the equal directories are handed back as they are.
+    EXPECT_EQ(text_of(source_directory_), "C:\\DOCS\\");
+    EXPECT_EQ(text_of(target_), "C:\\DOCS\\");
+    EXPECT_EQ(text_of(file_), "letter.doc");
+    EXPECT_EQ(directory_after(), "C:\\WINWORD");
+}
+
+}  // namespace
+}  // namespace selbox_test
