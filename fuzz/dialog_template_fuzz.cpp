@@ -17,8 +17,9 @@ namespace {
 
 std::filesystem::path g_root;
 
-void shut_down() {
-    plat::System::shut_down();
+// The system stays up to the end of the process (shutting it down from an
+// exit handler would run after statics it uses are gone); only the root goes.
+void remove_root() {
     std::error_code ignored;
     std::filesystem::remove_all(g_root, ignored);
 }
@@ -33,7 +34,7 @@ void boot_once() {
     plat::System::boot(options);
     plat::gdi::set_screen_mode({320, 240, 8});
     plat::user::screen_changed();
-    std::atexit(shut_down);
+    std::atexit(remove_root);
 }
 
 BOOL CALLBACK quiet_proc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }

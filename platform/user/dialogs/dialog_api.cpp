@@ -40,6 +40,10 @@ int DialogBox(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc) {
     return DialogBoxParam(instance, name, owner, proc, 0);
 }
 
+int DialogBox(HINSTANCE instance, LPCSTR name, HWND owner, FARPROC proc) {
+    return DialogBoxParam(instance, name, owner, proc, 0);
+}
+
 int DialogBoxParam(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc, LPARAM init_param) {
     return run_dialog(instance, load_dialog_template(instance, name), owner, proc, init_param);
 }
@@ -60,6 +64,10 @@ int DialogBoxIndirectParam(HINSTANCE instance, HGLOBAL dialog_template, HWND own
 }
 
 HWND CreateDialog(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc) {
+    return CreateDialogParam(instance, name, owner, proc, 0);
+}
+
+HWND CreateDialog(HINSTANCE instance, LPCSTR name, HWND owner, FARPROC proc) {
     return CreateDialogParam(instance, name, owner, proc, 0);
 }
 

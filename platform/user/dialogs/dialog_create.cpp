@@ -1,5 +1,7 @@
 #include "dialog_create.h"
 
+#include <algorithm>
+
 #include "dialog_events.h"
 #include "dialog_state.h"
 #include "dialog_units.h"
@@ -10,12 +12,16 @@ namespace plat::user {
 namespace {
 
 constexpr int kPointsPerInch = 72;
+// Template fonts larger than this are taken at this size: a damaged
+// template must not ask for glyphs of thousands of pixels.
+constexpr int kMaxPointSize = 144;
 
 HFONT create_dialog_font(const res::DialogTemplate& layout) {
     HDC dc = GetDC(0);
     const int pixels_per_inch = dc ? GetDeviceCaps(dc, LOGPIXELSY) : 96;
     if (dc) ReleaseDC(0, dc);
-    const int height = -((layout.point_size * pixels_per_inch + kPointsPerInch / 2) / kPointsPerInch);
+    const int points = std::min<int>(layout.point_size, kMaxPointSize);
+    const int height = -((points * pixels_per_inch + kPointsPerInch / 2) / kPointsPerInch);
     return CreateFont(height, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, DEFAULT_PITCH | FF_SWISS,
                       layout.face_name.c_str());
 }

@@ -71,6 +71,8 @@ TEST_F(DialogTemplateTest, MissingTemplatesAndBadProceduresFail) {
     EXPECT_EQ(DialogBox(module_, "NO SUCH DIALOG", 0, recording_proc), -1);
     EXPECT_EQ(DialogBox(module_, MAKEINTRESOURCE(999), 0, recording_proc), -1);
     EXPECT_EQ(CreateDialogParam(module_, "OPTIONS", 0, FARPROC{0x7FFF1234}, 0), 0);
+    EXPECT_EQ(CreateDialog(module_, "OPTIONS", 0, FARPROC{0x7FFF1234}), 0);
+    EXPECT_EQ(DialogBox(module_, "OPTIONS", 0, FARPROC{0x7FFF1234}), -1);
     EXPECT_EQ(CreateDialogIndirect(module_, nullptr, 0, recording_proc), 0);
     EXPECT_TRUE(notices_of(WM_INITDIALOG).empty());
 }

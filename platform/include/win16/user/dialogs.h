@@ -46,6 +46,7 @@ constexpr int IDNO = 7;
 // calls answer EndDialog's result, -1 when the dialog cannot be made. A
 // procedure handle (MakeProcInstance) may stand for the procedure.
 int DialogBox(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc);
+int DialogBox(HINSTANCE instance, LPCSTR name, HWND owner, FARPROC proc);
 int DialogBoxParam(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc, LPARAM init_param);
 int DialogBoxParam(HINSTANCE instance, LPCSTR name, HWND owner, FARPROC proc, LPARAM init_param);
 // A template in global memory, laid out as the resource compiler writes it.
@@ -53,6 +54,7 @@ int DialogBoxIndirect(HINSTANCE instance, HGLOBAL dialog_template, HWND owner, D
 int DialogBoxIndirectParam(HINSTANCE instance, HGLOBAL dialog_template, HWND owner, DLGPROC proc,
                            LPARAM init_param);
 HWND CreateDialog(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc);
+HWND CreateDialog(HINSTANCE instance, LPCSTR name, HWND owner, FARPROC proc);
 HWND CreateDialogParam(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc, LPARAM init_param);
 HWND CreateDialogParam(HINSTANCE instance, LPCSTR name, HWND owner, FARPROC proc, LPARAM init_param);
 HWND CreateDialogIndirect(HINSTANCE instance, const void* dialog_template, HWND owner, DLGPROC proc);
