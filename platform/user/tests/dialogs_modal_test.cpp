@@ -129,6 +129,49 @@ TEST_F(DialogModalTest, EndingInInitDialogReturnsAtOnceAndDestroyingEndsTheLoop)
     EXPECT_FALSE(IsWindow(again));
 }
 
+TEST_F(DialogModalTest, AMessageBoxFromTheDialogWaitsOnItAndHandsBack) {
+    end_on_commands_ = false;
+    int box_answer = kNotFinished;
+    on_dialog_ = [&](HWND d, UINT message, WPARAM wParam, LPARAM) -> std::optional<BOOL> {
+        if (message != WM_COMMAND) return std::nullopt;
+        if (wParam == IDC_APPLY) box_answer = MessageBox(d, "Apply now?", "Question", MB_YESNO | MB_ICONQUESTION);
+        if (wParam == IDOK || wParam == IDCANCEL) EndDialog(d, wParam);
+        return TRUE;
+    };
+    run_task([&] { result_ = DialogBox(module_, "OPTIONS", 0, recording_proc); });
+    const HWND dialog = ui::find_by_caption("Options");
+    ASSERT_NE(dialog, 0);
+    ui::press('A', false, false, true);
+    pump_tasks();
+    const HWND box = ui::find_by_caption("Question");
+    ASSERT_NE(box, 0);
+    EXPECT_FALSE(IsWindowEnabled(dialog));
+    ui::press(VK_ESCAPE);  // no Cancel button: the box stays
+    pump_tasks();
+    EXPECT_TRUE(IsWindow(box));
+    ui::press('N');
+    pump_tasks();
+    EXPECT_EQ(box_answer, IDNO);
+    EXPECT_TRUE(IsWindowEnabled(dialog));
+    EXPECT_EQ(GetActiveWindow(), dialog);
+    EXPECT_EQ(result_, kNotFinished);
+    ui::press(VK_RETURN);
+    pump_tasks();
+    EXPECT_EQ(result_, IDOK);
+}
+
+TEST_F(DialogModalTest, ASystemModalMessageBoxShutsOutOtherTasks) {
+    const HWND other = make_window("Other program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {300, 240, 600, 440});
+    int answer = kNotFinished;
+    run_task([&] { answer = MessageBox(0, "Insert the disk.", "Disk", MB_OKCANCEL | MB_SYSTEMMODAL); });
+    ASSERT_NE(ui::find_by_caption("Disk"), 0);
+    EXPECT_FALSE(IsWindowEnabled(other));
+    ui::press(VK_ESCAPE);
+    pump_tasks();
+    EXPECT_EQ(answer, IDCANCEL);
+    EXPECT_TRUE(IsWindowEnabled(other));
+}
+
 TEST_F(DialogModalTest, AQuitMessageEndsTheLoopAndStaysForTheProgram) {
     bool quit_seen = false;
     run_task([&] {
