@@ -3,10 +3,10 @@
 #include <string>
 
 #include "memory_access.h"
-#include "sample_box.h"
 #include "string_copies.h"
 #include "vialib/vialib.h"
 #include "win16/kernel.h"
+#include "win16/user.h"
 
 namespace vialib {
 
@@ -24,7 +24,8 @@ std::string padded_sample_text() {
 
 }  // namespace
 
-void sample_function() { show_sample_box(kSampleBoxText, kSampleBoxCaption); }
+// A box of its own, owned by no window.
+void sample_function() { MessageBox(0, kSampleBoxText, kSampleBoxCaption, MB_OK); }
 
 bool SampleStructure::create(HINSTANCE library) {
     block_ = GlobalAlloc(kSampleFlags, VL_SAMPLE_SIZE);

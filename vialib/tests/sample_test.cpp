@@ -1,14 +1,16 @@
-// The sample structure as the library's start routine fills it, with the
-// message box of the sample function recorded.
+// The sample structure as the library's start routine fills it, and the
+// message box of the sample function shown and answered.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/faults.h"
-#include "sample_box_recorder.h"
+#include "platform/beeps.h"
+#include "testing/desktop_test.h"
 #include "testing/test_system.h"
+#include "testing/ui.h"
 #include "vialib/vialib.h"
-#include "win16/kernel.h"
+#include "win16/win16.h"
 
 extern "C" int LibMain(HINSTANCE, WORD, WORD, LPSTR);
 extern "C" int WEP(int);
@@ -30,16 +32,50 @@ protected:
     }
 };
 
-TEST_F(Sample, FunctionShowsTheHelloWorldBox) {
-    ASSERT_EQ(start(), 1);
+// The box is modal: the function runs on a macro task of its own while
+// the test looks at the box and answers it.
+class SampleBox : public velm::testing::DesktopTest {
+protected:
+    void TearDown() override {
+        WEP(WEP_FREE_DLL);
+        DesktopTest::TearDown();
+    }
+};
+
+TEST_F(SampleBox, FunctionShowsTheHelloWorldBoxUntilItIsAnswered) {
+    char no_arguments[] = "";
+    ASSERT_EQ(LibMain(0, 0, 0, no_arguments), 1);
     const FARPROC function = VL_GETFUNCPTR(VL_GETSTRUCT(), VL_SAMPLE_FUNCTION_OFFSET);
-    EXPECT_NE(ProcPointer(function), nullptr);
-    EXPECT_TRUE(vialib_test::shown_boxes().empty());
-    VL_EXECVOIDFUNCPTR(function);
-    ASSERT_EQ(vialib_test::shown_boxes().size(), 1u);
-    EXPECT_EQ(vialib_test::shown_boxes()[0].text, "Hello World!");
-    EXPECT_EQ(vialib_test::shown_boxes()[0].caption, "BOX");
-    WEP(WEP_FREE_DLL);
+    ASSERT_NE(ProcPointer(function), nullptr);
+    plat::user::clear_beeps();
+    bool returned = false;
+    ASSERT_NE(system().scheduler().spawn("WORDMAC", 0, 0,
+                                         [&] {
+                                             VL_EXECVOIDFUNCPTR(function);
+                                             returned = true;
+                                         }),
+              0);
+    pump();
+
+    const HWND box = velm::testing::ui::find_by_caption("BOX");
+    ASSERT_NE(box, 0);
+    EXPECT_TRUE(IsWindowVisible(box));
+    EXPECT_EQ(GetWindow(box, GW_OWNER), 0);
+    // Only an OK button, and the plain beep of a box without an icon.
+    const HWND ok = GetDlgItem(box, IDOK);
+    ASSERT_NE(ok, 0);
+    char label[16] = {};
+    GetWindowText(ok, label, sizeof label);
+    EXPECT_STREQ(label, "OK");
+    EXPECT_EQ(GetDlgItem(box, IDCANCEL), 0);
+    ASSERT_EQ(plat::user::beeps().size(), 1u);
+    EXPECT_EQ(plat::user::beeps()[0].type, 0u);
+    EXPECT_FALSE(returned);
+
+    velm::testing::ui::press(VK_RETURN);
+    pump();
+    EXPECT_TRUE(returned);
+    EXPECT_FALSE(IsWindow(box));
 }
 
 TEST_F(Sample, BlockStaysLockedUntilTheExitProcedureFreesIt) {

@@ -77,11 +77,10 @@ TEST_F(VialibModule, SampleStructureHoldsItsValues) {
     EXPECT_EQ(text.size(), 71u);
     EXPECT_EQ(export_at<decltype(VL_PEEK)>(19)(structure, VL_SAMPLE_INT_OFFSET), 3);
 
-    // The sample function is a procedure of the library, called through
-    // its handle.
+    // The sample function is a procedure of the library (its box is
+    // shown and answered in the sample box test).
     const FARPROC function = export_at<decltype(VL_GETFUNCPTR)>(13)(structure, VL_SAMPLE_FUNCTION_OFFSET);
     ASSERT_NE(ProcPointer(function), nullptr);
-    export_at<decltype(VL_EXECVOIDFUNCPTR)>(6)(function);
 
     // Every caller sees the same one block.
     HINSTANCE second = LoadLibrary("VIALIB.DLL");
