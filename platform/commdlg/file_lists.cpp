@@ -59,15 +59,8 @@ std::vector<std::string> components_of(const std::string& directory) {
 void FileDialog::fill_type_list() {
     const HWND types = item(cmb1);
     const std::vector<FilterEntry> filters = parse_filters(record_.lpstrFilter);
-    std::string custom_pattern;
     const bool has_custom = record_.lpstrCustomFilter && record_.nMaxCustFilter > 0 && *record_.lpstrCustomFilter;
-    if (has_custom) {
-        const std::size_t limit = record_.nMaxCustFilter;
-        const std::size_t description = strnlen(record_.lpstrCustomFilter, limit);
-        if (description + 1 < limit)
-            custom_pattern.assign(record_.lpstrCustomFilter + description + 1,
-                                  strnlen(record_.lpstrCustomFilter + description + 1, limit - description - 1));
-    }
+    const std::string custom_pattern = custom_filter_pattern(record_.lpstrCustomFilter, record_.nMaxCustFilter);
     if (types) {
         SendMessage(types, CB_RESETCONTENT, 0, 0);
         if (has_custom) {
@@ -192,16 +185,9 @@ void FileDialog::type_changed() {
     const int index = static_cast<int>(SendMessage(types, CB_GETCURSEL, 0, 0));
     if (index < 0) return;
     const LPARAM data = SendMessage(types, CB_GETITEMDATA, static_cast<WPARAM>(index), 0);
-    std::optional<std::string> pattern;
-    if (data == kCustomFilterData && record_.lpstrCustomFilter) {
-        const std::size_t limit = record_.nMaxCustFilter;
-        const std::size_t description = strnlen(record_.lpstrCustomFilter, limit);
-        if (description + 1 < limit)
-            pattern = std::string(record_.lpstrCustomFilter + description + 1,
-                                  strnlen(record_.lpstrCustomFilter + description + 1, limit - description - 1));
-    } else {
-        pattern = pattern_at(record_.lpstrFilter, data);
-    }
+    const std::optional<std::string> pattern = data == kCustomFilterData
+                                                   ? custom_filter_pattern(record_.lpstrCustomFilter, record_.nMaxCustFilter)
+                                                   : pattern_at(record_.lpstrFilter, data);
     if (pattern && !pattern->empty()) {
         pattern_ = *pattern;
         fill_file_list();

@@ -49,6 +49,14 @@ DWORD filter_number_at(LPCSTR filter, LPARAM offset) {
     return 0;
 }
 
+std::string custom_filter_pattern(LPCSTR custom, DWORD size) {
+    if (!custom || size == 0) return {};
+    const std::size_t description = strnlen(custom, size);
+    if (description + 1 >= size) return {};
+    const LPCSTR pattern = custom + description + 1;
+    return std::string(pattern, strnlen(pattern, size - description - 1));
+}
+
 std::vector<std::string> split_patterns(const std::string& patterns) {
     std::vector<std::string> out;
     std::size_t start = 0;

@@ -29,6 +29,9 @@ std::vector<FilterEntry> parse_filters(LPCSTR filter);
 std::optional<std::string> pattern_at(LPCSTR filter, LPARAM offset);
 // The 1-based number of the pair whose pattern starts at `offset`; 0 for none.
 DWORD filter_number_at(LPCSTR filter, LPARAM offset);
+// The pattern of a custom filter buffer (description\0pattern\0) of `size`
+// bytes; empty when it holds none.
+std::string custom_filter_pattern(LPCSTR custom, DWORD size);
 // The patterns of "*.DOC;*.DOT", without blanks.
 std::vector<std::string> split_patterns(const std::string& patterns);
 
