@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "interface_ptr.h"
+#include "paragraph_styles.h"
 #include "plain_text.h"
 #include "rtf_reader.h"
 #include "rtf_writer.h"
@@ -45,7 +46,25 @@ std::optional<ByteVector> read_plain_file(const char* dos_path, ReadResult& fail
     return bytes;
 }
 
-std::optional<ByteVector> read_word_stream(const char* dos_path, ReadResult& failure) {
+// The whole of a stream; empty when it is missing or cannot be read.
+std::optional<ByteVector> read_stream(IStorage* storage, const char* name) {
+    InterfacePtr<IStream> stream;
+    if (FAILED(storage->OpenStream(name, nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, stream.out()))) return std::nullopt;
+    STATSTG stat{};
+    if (FAILED(stream->Stat(&stat, STATFLAG_NONAME)) || to_uint64(stat.cbSize) > kMaxDocumentBytes) return std::nullopt;
+    ByteVector bytes(static_cast<std::size_t>(to_uint64(stat.cbSize)));
+    ULONG got = 0;
+    if (FAILED(stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &got)) || got != bytes.size())
+        return std::nullopt;
+    return bytes;
+}
+
+struct Word6Streams {
+    ByteVector document;
+    std::optional<ByteVector> styles;
+};
+
+std::optional<Word6Streams> read_word_streams(const char* dos_path, ReadResult& failure) {
     InterfacePtr<IStorage> storage;
     HRESULT opened = StgOpenStorage(dos_path, nullptr, STGM_READ | STGM_SHARE_DENY_WRITE, nullptr, 0, storage.out());
     if (opened == STG_E_FILEALREADYEXISTS) {
@@ -60,23 +79,18 @@ std::optional<ByteVector> read_word_stream(const char* dos_path, ReadResult& fai
         failure = read_failure(Failure::CannotOpen, Format::Word6, "The file cannot be opened.");
         return std::nullopt;
     }
-    InterfacePtr<IStream> stream;
-    if (FAILED(storage->OpenStream(kWordStream, nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, stream.out()))) {
+    InterfacePtr<IStream> probe;
+    if (FAILED(storage->OpenStream(kWordStream, nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, probe.out()))) {
         failure = read_failure(Failure::NotThisFormat, Format::Word6, "The compound file holds no Word document.");
         return std::nullopt;
     }
-    STATSTG stat{};
-    if (FAILED(stream->Stat(&stat, STATFLAG_NONAME)) || to_uint64(stat.cbSize) > kMaxDocumentBytes) {
-        failure = read_failure(Failure::Unsupported, Format::Word6, "The document is too large to open.");
+    probe.reset();
+    std::optional<ByteVector> document = read_stream(storage.get(), kWordStream);
+    if (!document) {
+        failure = read_failure(Failure::CannotOpen, Format::Word6, "The document is too large or cannot be read.");
         return std::nullopt;
     }
-    ByteVector bytes(static_cast<std::size_t>(to_uint64(stat.cbSize)));
-    ULONG got = 0;
-    if (FAILED(stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &got)) || got != bytes.size()) {
-        failure = read_failure(Failure::CannotOpen, Format::Word6, "The document cannot be read.");
-        return std::nullopt;
-    }
-    return bytes;
+    return Word6Streams{std::move(*document), read_stream(storage.get(), kStyleStream)};
 }
 
 // The DOS path of the save file in the directory of `dos_path`.
@@ -95,6 +109,11 @@ bool write_plain_file(const std::string& dos_path, std::string_view bytes) {
     return written;
 }
 
+bool write_stream(IStream* stream, const void* bytes, std::size_t size) {
+    ULONG written = 0;
+    return SUCCEEDED(stream->Write(bytes, static_cast<ULONG>(size), &written)) && written == size;
+}
+
 bool write_word6_file(const std::string& dos_path, const DocumentContent& content) {
     const ByteVector stream_bytes = build_word6_stream(content);
     InterfacePtr<IStorage> storage;
@@ -105,9 +124,11 @@ bool write_word6_file(const std::string& dos_path, const DocumentContent& conten
     if (FAILED(storage->CreateStream(kWordStream, STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, 0,
                                      stream.out())))
         return false;
-    ULONG written = 0;
-    if (FAILED(stream->Write(stream_bytes.data(), static_cast<ULONG>(stream_bytes.size()), &written)) ||
-        written != stream_bytes.size())
+    if (!write_stream(stream.get(), stream_bytes.data(), stream_bytes.size())) return false;
+    const std::string styles = build_style_lines(content);
+    if (FAILED(storage->CreateStream(kStyleStream, STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, 0,
+                                     stream.out())) ||
+        !write_stream(stream.get(), styles.data(), styles.size()))
         return false;
     stream.reset();
     return SUCCEEDED(storage->Commit(STGC_DEFAULT));
@@ -132,9 +153,11 @@ WriteResult put_in_place(const std::string& save_path, const char* dos_path) {
 
 ReadResult read_word6_document(const char* dos_path) {
     ReadResult failure;
-    std::optional<ByteVector> bytes = read_word_stream(dos_path, failure);
-    if (!bytes) return failure;
-    return parse_word_binary(*bytes, FibKind::Word6);
+    std::optional<Word6Streams> streams = read_word_streams(dos_path, failure);
+    if (!streams) return failure;
+    ReadResult result = parse_word_binary(streams->document, FibKind::Word6);
+    if (result.ok() && streams->styles) apply_style_lines(parse_style_lines(*streams->styles), result.content);
+    return result;
 }
 
 ReadResult read_document(const char* dos_path) {

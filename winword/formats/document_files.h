@@ -11,7 +11,8 @@ namespace winword::formats {
 ReadResult read_document(const char* dos_path);
 ReadResult read_word6_document(const char* dos_path);
 
-// Writes `content` in `format` (Word 6.0, RTF or plain text). The new file
+// Writes `content` in `format` (Word 6.0, RTF or plain text); plain text
+// keeps no style names. The new file
 // is written beside the old one and takes its place only when complete.
 WriteResult write_document(const char* dos_path, Format format, const DocumentContent& content);
 

@@ -49,9 +49,27 @@ TEST_F(WrittenDocuments, Word6DocumentsReadBackWithTheirTextAndSummary) {
     ASSERT_TRUE(result.ok()) << result.message;
     EXPECT_EQ(result.format, Format::Word6);
     EXPECT_EQ(result.content.summary, content.summary);
-    ASSERT_EQ(result.content.paragraphs.size(), content.paragraphs.size());
-    for (std::size_t i = 0; i < content.paragraphs.size(); ++i)
-        EXPECT_EQ(result.content.paragraphs[i].text, content.paragraphs[i].text) << i;
+    EXPECT_EQ(result.content.paragraphs, content.paragraphs);  // texts and style names
+}
+
+TEST_F(WrittenDocuments, StyleNamesThatNoLongerMatchTheTextAreLeftUnused) {
+    ASSERT_TRUE(write_document("C:\REPORT.DOC", Format::Word6, sample_content()).ok());
+    {
+        // Another program rewrote the text and left the style list behind.
+        IStorage* storage = nullptr;
+        ASSERT_EQ(StgOpenStorage("C:\REPORT.DOC", nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, nullptr, 0, &storage),
+                  S_OK);
+        IStream* stream = nullptr;
+        ASSERT_EQ(storage->OpenStream("VelmStyles", nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, &stream), S_OK);
+        stream->SetSize(make_ularge(0));
+        stream->Write("Heading 1\r\n", 11, nullptr);
+        stream->Release();
+        storage->Release();
+    }
+    ReadResult result = read_document("C:\REPORT.DOC");
+    ASSERT_TRUE(result.ok());
+    ASSERT_EQ(result.content.paragraphs.size(), 4u);
+    for (const Paragraph& paragraph : result.content.paragraphs) EXPECT_EQ(paragraph.style, "Normal");
 }
 
 // The fields a reader takes from the block, and the strings table read the
