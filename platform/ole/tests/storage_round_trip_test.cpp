@@ -197,3 +197,61 @@ TEST_F(StorageRoundTrip, ObjectsOutlivingTheirRootAnswerReverted) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace ole_test;
+
+using StorageNames = velm::testing::SystemTest;
+
+TEST_F(StorageNames, NamesKeepTheirWindowsCharactersAndTheStandardMarks) {
+    const char* kNames[] = {"Caf\xE9 \xC0 la carte", "\x05SummaryInformation", "\x01" "CompObj"};
+    {
+        Held<IStorage> root;
+        ASSERT_EQ(StgCreateDocfile("C:\\NAMES.STG", kCreateMode, 0, root.out()), S_OK);
+        for (const char* name : kNames) write_stream(root.get(), name, name);
+        Held<IStream> stream;
+        EXPECT_EQ(root->CreateStream("\x06" "Control", kCreateMode, 0, 0, stream.out()), STG_E_INVALIDNAME);
+        EXPECT_EQ(root->CreateStream("", kCreateMode, 0, 0, stream.out()), STG_E_INVALIDNAME);
+    }
+    Held<IStorage> root;
+    ASSERT_EQ(StgOpenStorage("C:\\NAMES.STG", nullptr, kReadRoot, nullptr, 0, root.out()), S_OK);
+    for (const char* name : kNames) {
+        Held<IStream> stream;
+        ASSERT_EQ(root->OpenStream(name, nullptr, kReadElement, 0, stream.out()), S_OK) << name;
+        EXPECT_EQ(read_at(stream.get(), 0, 100), name);
+        STATSTG stat{};
+        ASSERT_EQ(stream->Stat(&stat, STATFLAG_DEFAULT), S_OK);
+        EXPECT_STREQ(stat.pwcsName, name);
+        IMalloc* allocator = nullptr;
+        CoGetMalloc(MEMCTX_TASK, &allocator);
+        allocator->Free(stat.pwcsName);
+    }
+}
+
+TEST_F(StorageNames, AFileThatOthersReadIsWrittenOverInPlace) {
+    {
+        Held<IStorage> root;
+        ASSERT_EQ(StgCreateDocfile("C:\\SHARED.STG", kCreateMode, 0, root.out()), S_OK);
+        write_stream(root.get(), "First", "first");
+    }
+    HFILE reader = _lopen("C:\\SHARED.STG", READ | OF_SHARE_DENY_NONE);
+    ASSERT_NE(reader, HFILE_ERROR);
+    {
+        Held<IStorage> root;
+        ASSERT_EQ(StgOpenStorage("C:\\SHARED.STG", nullptr, STGM_READWRITE | STGM_SHARE_DENY_NONE, nullptr, 0, root.out()),
+                  S_OK);
+        write_stream(root.get(), "Second", "second");
+        EXPECT_EQ(root->Commit(STGC_DEFAULT), S_OK);
+    }
+    _lclose(reader);
+    Held<IStorage> root;
+    ASSERT_EQ(StgOpenStorage("C:\\SHARED.STG", nullptr, kReadRoot, nullptr, 0, root.out()), S_OK);
+    Held<IStream> stream;
+    ASSERT_EQ(root->OpenStream("Second", nullptr, kReadElement, 0, stream.out()), S_OK);
+    EXPECT_EQ(read_at(stream.get(), 0, 10), "second");
+    find_t found{};
+    EXPECT_NE(_dos_findfirst("C:\\~STG*.TMP", 0, &found), 0u);
+}
+
+}  // namespace
