@@ -52,11 +52,22 @@ void on_drive_change(HWND dialog) {
         list_directories(dialog, IDC_DIRECTORIES, IDC_PATH);
 }
 
+// The path display's text, or nothing when it is too long for 80 bytes: a
+// cut path would name another directory.
+void take_shown_path(HWND dialog, ExchangeBuffer& shown) {
+    char text[OFS_MAXPATHNAME] = {};
+    const int length = GetDlgItemText(dialog, IDC_PATH, text, sizeof text);
+    if (length > SELBOX_LONGEST_TEXT)
+        shown.clear();
+    else
+        shown.assign(text);
+}
+
 // Choose and Help hand back the same: the current directory and the path shown.
 void end_with(HWND dialog, int result) {
     DialogBuffers& buffers = dialog_buffers();
     take_result_directory(buffers.result_directory);
-    GetDlgItemText(dialog, IDC_PATH, buffers.shown_path.data(), static_cast<int>(ExchangeBuffer::kRoom));
+    take_shown_path(dialog, buffers.shown_path);
     EndDialog(dialog, result);
 }
 

@@ -1,5 +1,7 @@
 #include "current_place.h"
 
+#include <string>
+
 #include "path_parts.h"
 #include "win16/kernel/strings.h"
 
@@ -21,7 +23,12 @@ void take_result_directory(ExchangeBuffer& result) {
         return;
     }
     OemToAnsi(current, current);
-    result.assign(with_trailing_backslash(current));
+    // Cut, the backslash would be lost; hand back nothing instead.
+    const std::string directory = with_trailing_backslash(current);
+    if (directory.size() > static_cast<std::size_t>(SELBOX_LONGEST_TEXT))
+        result.clear();
+    else
+        result.assign(directory);
 }
 
 }  // namespace selbox

@@ -27,8 +27,8 @@ private:
 };
 
 // The current directory as the dialogs hand it back: mapped OEM-to-ANSI,
-// with a trailing backslash below the root. Cut to 79 characters; empty
-// when the current directory cannot be read.
+// with a trailing backslash below the root. Empty when the current
+// directory cannot be read or the result does not fit 80 bytes.
 void take_result_directory(ExchangeBuffer& result);
 
 }  // namespace selbox
