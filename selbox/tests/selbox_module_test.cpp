@@ -71,7 +71,8 @@ TEST_F(SelboxModule, ExportsAreFoundByName) {
         WORD ordinal;
     } exports[] = {{"ISDIRECTORY", kIsDirectory}, {"ISFILE", kIsFile},   {"CHECKDRIVE", kCheckDrive},
                    {"TRIM", kTrim},               {"LTRIM", kLeftTrim}, {"RTRIM", kRightTrim},
-                   {"ISVALIDFILENAME", kIsValidFileName}};
+                   {"ISVALIDFILENAME", kIsValidFileName}, {"CHOOSEDIRBOX", 9},
+                   {"CHOOSEFILEBOX", 10},         {"COPYMOVEFILEBOX", 11}};
     for (const auto& e : exports)
         EXPECT_EQ(GetProcAddress(module_, e.name), GetProcAddress(module_, MAKEINTRESOURCE(e.ordinal))) << e.name;
 }
