@@ -47,12 +47,6 @@ void on_drive_change(HWND dialog) {
     refill_files(dialog, IDC_FILES);
 }
 
-void on_file_selected(HWND dialog) {
-    ExchangeBuffer& selection = dialog_buffers().selection;
-    DlgDirSelectComboBoxEx(dialog, selection.data(), static_cast<int>(ExchangeBuffer::kRoom), IDC_FILES);
-    SetDlgItemText(dialog, IDC_FILES, selection.c_str());
-}
-
 // The current directory and the name box's text, as Help and a taken name hand them back.
 void end_with(HWND dialog, int result) {
     DialogBuffers& buffers = dialog_buffers();
@@ -74,7 +68,7 @@ BOOL on_command(HWND dialog, WPARAM id, WORD code) {
         if (code == CBN_SELCHANGE) on_drive_change(dialog);
         return TRUE;
     case IDC_FILES:
-        if (code == CBN_SELCHANGE) on_file_selected(dialog);
+        if (code == CBN_SELCHANGE) take_selected_file(dialog, IDC_FILES);
         if (code == CBN_DBLCLK) on_action(dialog);
         return TRUE;
     case IDOK:

@@ -162,12 +162,7 @@ BOOL on_command(HWND dialog, WPARAM id, WORD code) {
         if (code == CBN_SELCHANGE) on_drive_change(dialog, sides.target, false);
         return TRUE;
     case IDC_SOURCE_NAME:
-        if (code == CBN_SELCHANGE) {
-            ExchangeBuffer& selection = dialog_buffers().selection;
-            DlgDirSelectComboBoxEx(dialog, selection.data(), static_cast<int>(ExchangeBuffer::kRoom),
-                                   IDC_SOURCE_NAME);
-            SetDlgItemText(dialog, IDC_SOURCE_NAME, selection.c_str());
-        }
+        if (code == CBN_SELCHANGE) take_selected_file(dialog, IDC_SOURCE_NAME);
         return TRUE;
     case IDOK:
     case IDC_ACTION:

@@ -46,6 +46,12 @@ bool take_pattern(HWND dialog, const NameBoxControls& controls, Asker asker, std
 
 }  // namespace
 
+void take_selected_file(HWND dialog, int name_box) {
+    ExchangeBuffer& selection = dialog_buffers().selection;
+    DlgDirSelectComboBoxEx(dialog, selection.data(), static_cast<int>(ExchangeBuffer::kRoom), name_box);
+    SetDlgItemText(dialog, name_box, selection.c_str());
+}
+
 void refill_files(HWND dialog, int name_box) {
     const ExchangeBuffer& filter = dialog_buffers().filter;
     std::string pattern(filter.view());

@@ -27,6 +27,9 @@ struct NameBoxReactions {
 bool name_box_names_a_file(HWND dialog, const NameBoxControls& controls, Asker asker,
                            const NameBoxReactions& reactions = {});
 
+// A file chosen in the name box's list: its name goes into the box.
+void take_selected_file(HWND dialog, int name_box);
+
 // Lists the filter's files into the name box's list and puts the filter
 // into the box.
 void refill_files(HWND dialog, int name_box);

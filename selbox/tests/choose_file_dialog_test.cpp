@@ -188,6 +188,27 @@ TEST_F(ChooseFileTest, HelpAnswersTwoWithTheOutputsFilled) {
     cancel();
 }
 
+TEST_F(ChooseFileTest, AFileClickedInTheListFillsTheBoxAndADoubleClickTakesIt) {
+    ASSERT_NE(open("C:\\DOCS\\"), 0);
+    const HWND files = GetDlgItem(dialog_, kFiles);
+    HWND list = GetWindow(files, GW_CHILD);
+    while (list && SendMessage(list, LB_GETCOUNT, 0, 0) != 2) list = GetWindow(list, GW_HWNDNEXT);
+    ASSERT_NE(list, 0);
+    const int height = static_cast<int>(SendMessage(list, LB_GETITEMHEIGHT, 0, 0));
+    ui::click(list, {5, height + 2});
+    pump();
+    EXPECT_EQ(item_text(kFiles), "report.doc");
+    EXPECT_FALSE(finished());
+
+    advance(1000);  // so that the next two clicks make a double click of their own
+    ui::double_click(list, {5, 2});
+    pump();
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(*result_, SELBOX_CHOSEN);
+    EXPECT_EQ(text_of(file_), "letter.doc");
+    EXPECT_EQ(text_of(directory_), "C:\\DOCS\\");
+}
+
 TEST_F(ChooseFileTest, AnEmptyFloppyDriveIsNotTaken) {
     ASSERT_NE(open("C:\\DOCS\\"), 0);
     choose_drive(kDrives, 'a');
