@@ -1,6 +1,7 @@
 // The copy/move dialog "CopyMoveFile": a source side with the name box and
 // its files, and a destination side, each with its own directories.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "copy_move_sides.h"
@@ -113,6 +114,16 @@ void on_drive_change(HWND dialog, CopyMoveSide& side, bool with_files) {
     side.store_current();
 }
 
+// The file is to be copied or moved: another program's hold on it that
+// keeps it from being read is told now rather than when the macro copies.
+bool readable(const std::string& full_name) {
+    OFSTRUCT of{};
+    const HFILE file = OpenFile(full_name.c_str(), &of, OF_READ | OF_SHARE_DENY_NONE);
+    if (file == HFILE_ERROR) return false;
+    _lclose(file);
+    return true;
+}
+
 void take_results(HWND dialog, const Sides& sides) {
     DialogBuffers& buffers = dialog_buffers();
     sides.source.take_directory(buffers.source_directory);
@@ -129,9 +140,15 @@ void on_action(HWND dialog, Sides& sides) {
             refill_files(dialog, IDC_SOURCE_NAME);
         },
         [&source] { source.store_current(); }};
-    if (!name_box_names_a_file(dialog, kControls, Asker::CopyMove, reactions)) return;
-
+    const std::optional<std::string> full_name = name_box_names_a_file(dialog, kControls, Asker::CopyMove, reactions);
+    if (!full_name) return;
     DialogBuffers& buffers = dialog_buffers();
+    if (!readable(*full_name)) {
+        show_failure(dialog, unreadable_file_box(buffers.caption.view(), *full_name));
+        SetFocus(GetDlgItem(dialog, IDC_SOURCE_NAME));
+        return;
+    }
+
     ExchangeBuffer source_directory, target_directory;
     source.take_directory(source_directory);
     sides.target.take_directory(target_directory);

@@ -47,6 +47,11 @@ FailureBox missing_file_box(Asker asker, std::string_view dialog_caption, std::s
     return {"The file:\n " + name + "\ndoes not exist!", copy_move_caption(dialog_caption), kWarningBox};
 }
 
+FailureBox unreadable_file_box(std::string_view dialog_caption, std::string_view full_name) {
+    return {"The file:\n " + std::string(full_name) + "\n cannot be opened for reading! ",
+            copy_move_caption(dialog_caption), kWarningBox};
+}
+
 FailureBox same_directories_box(std::string_view dialog_caption, std::string_view source, std::string_view target) {
     const std::string text = "The Source Directory:\n" + std::string(source) + "\nand the Target Directory:\n" +
                              std::string(target) + "\n are the same";

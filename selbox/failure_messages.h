@@ -24,6 +24,8 @@ FailureBox invalid_specification_box(Asker asker, std::string_view dialog_captio
 FailureBox leading_blank_box(Asker asker, std::string_view dialog_caption);
 FailureBox blank_name_box(Asker asker, std::string_view dialog_caption);
 FailureBox missing_file_box(Asker asker, std::string_view dialog_caption, std::string_view full_name);
+// The copy/move dialog's source file that exists but cannot be read.
+FailureBox unreadable_file_box(std::string_view dialog_caption, std::string_view full_name);
 FailureBox same_directories_box(std::string_view dialog_caption, std::string_view source, std::string_view target);
 
 void show_failure(HWND dialog, const FailureBox& box);

@@ -59,8 +59,8 @@ void refill_files(HWND dialog, int name_box) {
     SetDlgItemText(dialog, name_box, filter.c_str());
 }
 
-bool name_box_names_a_file(HWND dialog, const NameBoxControls& controls, Asker asker,
-                           const NameBoxReactions& reactions) {
+std::optional<std::string> name_box_names_a_file(HWND dialog, const NameBoxControls& controls, Asker asker,
+                                                 const NameBoxReactions& reactions) {
     DialogBuffers& buffers = dialog_buffers();
     char typed[ExchangeBuffer::kRoom] = {};
     GetDlgItemText(dialog, controls.name_box, typed, sizeof typed);
@@ -82,13 +82,13 @@ bool name_box_names_a_file(HWND dialog, const NameBoxControls& controls, Asker a
         break;
     case NameRequest::FileName: {
         const std::string full_name = join_path(current_directory_text(), read.text);
-        if (file_exists(full_name)) return true;
+        if (file_exists(full_name)) return full_name;
         show_failure(dialog, missing_file_box(asker, caption, full_name));
         break;
     }
     }
     focus_box(dialog, controls.name_box);
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace selbox

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "failure_messages.h"
 #include "win16/types.h"
@@ -22,10 +24,11 @@ struct NameBoxReactions {
     std::function<void()> pattern_listed;  // after a typed pattern became the filter
 };
 
-// True when the box names an existing file in the current directory; the
-// dialog may then end. Otherwise the box has the focus again.
-bool name_box_names_a_file(HWND dialog, const NameBoxControls& controls, Asker asker,
-                           const NameBoxReactions& reactions = {});
+// The full name of the existing file in the current directory that the
+// box names; the dialog may then end. Otherwise nothing, and the box has
+// the focus again.
+std::optional<std::string> name_box_names_a_file(HWND dialog, const NameBoxControls& controls, Asker asker,
+                                                 const NameBoxReactions& reactions = {});
 
 // A file chosen in the name box's list: its name goes into the box.
 void take_selected_file(HWND dialog, int name_box);

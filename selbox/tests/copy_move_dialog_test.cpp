@@ -136,6 +136,21 @@ TEST_F(CopyMoveTest, RefusedNamesShowBoxesUnderTheMacrosCaption) {
     cancel();
 }
 
+TEST_F(CopyMoveTest, ASourceFileAnotherProgramHoldsIsRefused) {
+    OFSTRUCT of{};
+    const HFILE held = OpenFile("C:\\DOCS\\LETTER.DOC", &of, OF_READ | OF_SHARE_EXCLUSIVE);
+    ASSERT_NE(held, HFILE_ERROR);
+    ASSERT_NE(open("C:\\DOCS\\LETTER.DOC", "C:\\BACKUP"), 0);
+    click_button(kAction);
+    answer_box(kErrorCaption);
+    EXPECT_FALSE(finished());
+
+    _lclose(held);
+    click_button(kAction);
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(text_of(file_), "letter.doc");
+}
+
 TEST_F(CopyMoveTest, AnEmptyFloppyDriveIsRefusedOnEitherSide) {
     ASSERT_NE(open("C:\\DOCS\\", "C:\\BACKUP"), 0);
     choose_drive(kSourceDrives, 'a');

@@ -21,6 +21,10 @@ TEST(FailureMessages, BoxesNameTheRefusedFileAndDirectories) {
     EXPECT_EQ(same.text, "The Source Directory:\nC:\\DOCS\\\nand the Target Directory:\nc:\\docs\\\n are the same");
     EXPECT_EQ(same.caption, "Move File - User input error");
 
+    const selbox::FailureBox held = selbox::unreadable_file_box("Copy File", "C:\\DOCS\\HELD.DOC");
+    EXPECT_EQ(held.text, "The file:\n C:\\DOCS\\HELD.DOC\n cannot be opened for reading! ");
+    EXPECT_EQ(held.caption, "Copy File - User input error");
+
     // A file name with a percent sign is shown as it is.
     EXPECT_EQ(selbox::missing_file_box(Asker::CopyMove, "Copy", "C:\\100%s.DOC").text,
               "The file:\n C:\\100%s.DOC\ndoes not exist!");
