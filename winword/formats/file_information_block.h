@@ -24,6 +24,12 @@ struct FibFields {
     std::uint32_t text_end = 0;    // fcMac
     std::uint32_t associated_strings_at = 0;      // fcSttbfAssoc
     std::uint16_t associated_strings_length = 0;  // lcbSttbfAssoc, 16 bits used
+    // Fast-saved Word 6.0 documents keep their text in pieces that the
+    // piece table lists; fcMin to fcMac is then not the text.
+    bool complex = false;
+    std::uint32_t text_length = 0;        // ccpText
+    std::uint32_t piece_table_at = 0;     // fcClx
+    std::uint32_t piece_table_length = 0; // lcbClx
 };
 
 // Where the fields sit in each kind of block.
@@ -42,15 +48,22 @@ inline constexpr std::size_t kFibTextStartAt = 24;
 inline constexpr std::size_t kFibTextEndAt = 28;
 inline constexpr std::uint16_t kFibComplexFlag = 0x0004;
 inline constexpr std::uint16_t kFibEncryptedFlag = 0x0100;
+inline constexpr std::size_t kFibTextLengthAt = 52;
+inline constexpr std::size_t kWord6PieceTableAt = 352;
+inline constexpr std::size_t kWord6PieceTableLengthAt = 356;
 
 // The fields, checked against `data` (the whole stream or file): Failure
 // NotThisFormat for another identifier, Damaged for a text range or a
-// strings table outside the data, Unsupported for fast-saved or encrypted
-// documents, whose text is not one range.
+// strings table outside the data, Unsupported for encrypted documents and
+// fast-saved Word 2.0 ones.
 std::optional<FibFields> parse_fib(Bytes data, FibKind kind, Failure& failure, std::string& message);
 
 // The paragraphs of the text range; the final paragraph mark ends the last
 // paragraph. Word 2.0 ends paragraphs with CR LF, Word 6.0 with CR.
 std::vector<Paragraph> paragraphs_of_text(Bytes text);
+
+// The text of a fast-saved Word 6.0 document, piece by piece; empty with
+// `message` when the piece table does not fit the data.
+std::optional<std::vector<std::uint8_t>> text_of_pieces(Bytes data, const FibFields& fib, std::string& message);
 
 }  // namespace winword::formats

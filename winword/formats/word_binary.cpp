@@ -43,7 +43,13 @@ ReadResult parse_word_binary(Bytes data, FibKind kind) {
     if (!fib) return read_failure(failure, format_of(kind), message);
     ReadResult result;
     result.format = format_of(kind);
-    result.content.paragraphs = paragraphs_of_text(data.subspan(fib->text_start, fib->text_end - fib->text_start));
+    if (fib->complex) {
+        std::optional<std::vector<std::uint8_t>> text = text_of_pieces(data, *fib, message);
+        if (!text) return read_failure(Failure::Damaged, format_of(kind), message);
+        result.content.paragraphs = paragraphs_of_text(*text);
+    } else {
+        result.content.paragraphs = paragraphs_of_text(data.subspan(fib->text_start, fib->text_end - fib->text_start));
+    }
     if (fib->associated_strings_length > 0) {
         Bytes table = data.subspan(fib->associated_strings_at, fib->associated_strings_length);
         result.content.summary = summary_of(parse_associated_strings(table));

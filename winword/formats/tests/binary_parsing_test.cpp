@@ -48,7 +48,7 @@ TEST(BinaryParsing, BlocksThatDoNotFitTheirDataAreRefused) {
         {"text start far out", block(FibKind::Word6, 0xFFFFFFF0u, 0xFFFFFFFFu, 800), Failure::Damaged},
         {"table past the end", with(block(FibKind::Word6, 768, 770, 800), [](auto& b) { set_table(b, FibKind::Word6, 790, 20); }), Failure::Damaged},
         {"table far out", with(block(FibKind::Word6, 768, 770, 800), [](auto& b) { set_table(b, FibKind::Word6, 0xFFFFFFFFu, 2); }), Failure::Damaged},
-        {"fast-saved", with(block(FibKind::Word6, 768, 770, 800), [](auto& b) { b[10] = 0x04; }), Failure::Unsupported},
+        {"fast-saved without pieces", with(block(FibKind::Word6, 768, 770, 800), [](auto& b) { b[10] = 0x04; }), Failure::Damaged},
         {"encrypted", with(block(FibKind::Word6, 768, 770, 800), [](auto& b) { b[11] = 0x01; }), Failure::Unsupported},
         {"fine", block(FibKind::Word6, 768, 770, 800), Failure::None},
     };
@@ -57,6 +57,43 @@ TEST(BinaryParsing, BlocksThatDoNotFitTheirDataAreRefused) {
         EXPECT_EQ(result.failure, c.failure) << c.what;
         EXPECT_EQ(result.message.empty(), c.failure == Failure::None) << c.what;
     }
+}
+
+void put32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+// A fast-saved document: the piece table puts "world" (stored first) after
+// "Hello " (stored later), after a block of formatting it passes over.
+std::vector<std::uint8_t> fast_saved(std::uint32_t second_fc) {
+    std::vector<std::uint8_t> bytes = block(FibKind::Word6, 768, 780, 900);
+    bytes[10] = 0x04;
+    const std::string stored = "world\rHello ";
+    std::copy(stored.begin(), stored.end(), bytes.begin() + 768);
+    put32(bytes, 52, 12);  // characters of text
+    std::vector<std::uint8_t> clx = {1, 2, 0, 0xAA, 0xBB, 2, 0, 0, 0, 0};
+    const std::uint32_t cps[] = {0, 6, 12};
+    for (std::uint32_t cp : cps)
+        for (int i = 0; i < 4; ++i) clx.push_back(static_cast<std::uint8_t>(cp >> (8 * i)));
+    for (std::uint32_t fc : {774u, second_fc}) {
+        const std::uint8_t descriptor[8] = {0, 0, static_cast<std::uint8_t>(fc), static_cast<std::uint8_t>(fc >> 8),
+                                            static_cast<std::uint8_t>(fc >> 16), static_cast<std::uint8_t>(fc >> 24), 0, 0};
+        clx.insert(clx.end(), descriptor, descriptor + 8);
+    }
+    put32(clx, 6, static_cast<std::uint32_t>(clx.size() - 10));
+    std::copy(clx.begin(), clx.end(), bytes.begin() + 800);
+    put32(bytes, 352, 800);
+    put32(bytes, 356, static_cast<std::uint32_t>(clx.size()));
+    return bytes;
+}
+
+TEST(BinaryParsing, FastSavedDocumentsAreReadPieceByPiece) {
+    ReadResult result = parse_word_binary(fast_saved(768), FibKind::Word6);
+    ASSERT_TRUE(result.ok()) << result.message;
+    ASSERT_EQ(result.content.paragraphs.size(), 1u);
+    EXPECT_EQ(result.content.paragraphs[0].text, "Hello world");
+    EXPECT_EQ(parse_word_binary(fast_saved(0xFFFFFFFEu), FibKind::Word6).failure, Failure::Damaged);
+    EXPECT_EQ(parse_word_binary(fast_saved(895), FibKind::Word6).failure, Failure::Damaged);
 }
 
 TEST(BinaryParsing, Word2BlocksKeepTheirTableAtTheirOwnOffsets) {
@@ -73,6 +110,9 @@ TEST(BinaryParsing, Word2BlocksKeepTheirTableAtTheirOwnOffsets) {
     EXPECT_EQ(result.content.paragraphs[1].text, "yo");
     EXPECT_EQ(result.content.summary.title, "Title");
     EXPECT_EQ(result.content.summary.author, "Me");
+
+    bytes[10] = 0x04;  // fast-saved
+    EXPECT_EQ(parse_word_binary(bytes, FibKind::Word2).failure, Failure::Unsupported);
 }
 
 TEST(BinaryParsing, StringsTablesStopAtTheirEndAndAtBrokenStrings) {
