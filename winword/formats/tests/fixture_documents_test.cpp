@@ -49,7 +49,9 @@ TEST_F(FixtureDocuments, EveryDocumentGivesItsTextAndSummary) {
         ReadResult result = read_document(c.path);
         ASSERT_TRUE(result.ok()) << result.message;
         EXPECT_EQ(result.format, c.format);
-        if (c.paragraphs != 0) EXPECT_EQ(result.content.paragraphs.size(), c.paragraphs);
+        if (c.paragraphs != 0) {
+            EXPECT_EQ(result.content.paragraphs.size(), c.paragraphs);
+        }
         ASSERT_GT(result.content.paragraphs.size(), c.index);
         EXPECT_EQ(result.content.paragraphs[c.index].text, c.paragraph);
         EXPECT_EQ(result.content.paragraphs[c.index].style, "Normal");

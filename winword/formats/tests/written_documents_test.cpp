@@ -53,11 +53,11 @@ TEST_F(WrittenDocuments, Word6DocumentsReadBackWithTheirTextAndSummary) {
 }
 
 TEST_F(WrittenDocuments, StyleNamesThatNoLongerMatchTheTextAreLeftUnused) {
-    ASSERT_TRUE(write_document("C:\REPORT.DOC", Format::Word6, sample_content()).ok());
+    ASSERT_TRUE(write_document("C:\\REPORT.DOC", Format::Word6, sample_content()).ok());
     {
         // Another program rewrote the text and left the style list behind.
         IStorage* storage = nullptr;
-        ASSERT_EQ(StgOpenStorage("C:\REPORT.DOC", nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, nullptr, 0, &storage),
+        ASSERT_EQ(StgOpenStorage("C:\\REPORT.DOC", nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, nullptr, 0, &storage),
                   S_OK);
         IStream* stream = nullptr;
         ASSERT_EQ(storage->OpenStream("VelmStyles", nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, &stream), S_OK);
@@ -66,7 +66,7 @@ TEST_F(WrittenDocuments, StyleNamesThatNoLongerMatchTheTextAreLeftUnused) {
         stream->Release();
         storage->Release();
     }
-    ReadResult result = read_document("C:\REPORT.DOC");
+    ReadResult result = read_document("C:\\REPORT.DOC");
     ASSERT_TRUE(result.ok());
     ASSERT_EQ(result.content.paragraphs.size(), 4u);
     for (const Paragraph& paragraph : result.content.paragraphs) EXPECT_EQ(paragraph.style, "Normal");
