@@ -20,10 +20,11 @@ namespace {
 
 constexpr char kTemplate[] = "ChooseDir";
 
-// Opens on the start directory: its drive first, then the directory.
+// Opens on the start directory: its drive first, then the directory. A
+// drive that cannot be used leaves the dialog where the caller is.
 void go_to_start(const ExchangeBuffer& start) {
     const PathParts parts = split_path(start.view());
-    if (!parts.drive.empty()) make_drive_current(drive_number(parts.drive[0]));
+    if (!parts.drive.empty() && !enter_usable_drive(parts.drive[0])) return;
     if (!start.empty()) _chdir(start.c_str());
 }
 

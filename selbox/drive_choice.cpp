@@ -1,5 +1,6 @@
 #include "drive_choice.h"
 
+#include <cctype>
 #include <string>
 
 #include "dir_lists.h"
@@ -13,12 +14,14 @@ constexpr short kUsable = 1;
 
 }  // namespace
 
+bool enter_usable_drive(char letter) {
+    const std::string drive = std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(letter)))) + ":";
+    return check_drive(drive.c_str()) == kUsable && make_drive_current(drive_number(letter));
+}
+
 std::optional<int> take_drive_choice(HWND dialog, int combo_id, int previous_drive) {
-    if (const std::optional<char> letter = selected_drive(dialog, combo_id)) {
-        const std::string drive = std::string(1, *letter) + ":";
-        if (check_drive(drive.c_str()) == kUsable && make_drive_current(drive_number(*letter)))
-            return drive_number(*letter);
-    }
+    if (const std::optional<char> letter = selected_drive(dialog, combo_id))
+        if (enter_usable_drive(*letter)) return drive_number(*letter);
     make_drive_current(previous_drive);
     // The entry of the previous drive is found by its letter: the list
     // holds only the drives there are, so its indexes are no drive numbers.

@@ -7,6 +7,10 @@
 
 namespace selbox {
 
+// Makes the drive of `letter` current when CHECKDRIVE finds it usable: a
+// dialog does not open on a floppy drive without a disk.
+bool enter_usable_drive(char letter);
+
 // The number of the chosen drive, made current, when CHECKDRIVE finds it
 // usable. Otherwise the previous drive is made current again, the drive
 // list is refilled and shows the previous drive, and nothing is answered.

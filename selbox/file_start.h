@@ -14,7 +14,8 @@ struct StartPlace {
 
 // Makes the start path's drive (its letter taken in lower case) and its
 // directory (without a trailing backslash unless it is a root) current. A
-// path without a drive opens on the current drive.
+// path without a drive, or on a drive that cannot be used (no disk), opens
+// on the current drive.
 StartPlace go_to_start_path(std::string_view start_path);
 
 }  // namespace selbox

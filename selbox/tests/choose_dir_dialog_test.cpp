@@ -134,6 +134,18 @@ TEST_F(ChooseDirTest, AnEmptyFloppyDriveLeavesThePreviousDriveSelected) {
     EXPECT_EQ(text_of(chosen_), "C:\\DOCS\\");
 }
 
+TEST_F(ChooseDirTest, AStartOnAnEmptyFloppyDriveOpensWhereTheCallerIs) {
+    for (const char* start : {"A:\\", "a:\\DISK", "Q:\\NOWHERE"}) {
+        SCOPED_TRACE(start);
+        ASSERT_NE(open(start), 0);
+        EXPECT_EQ(item_text(kPath), "c:\\winword");
+        EXPECT_EQ(combo_selection(kDrives), "[-c-]");
+        click_button(kChoose);
+        ASSERT_TRUE(finished());
+        EXPECT_EQ(text_of(chosen_), "C:\\WINWORD\\");
+    }
+}
+
 TEST_F(ChooseDirTest, AFloppyWithADiskIsListedAndChosen) {
     std::filesystem::create_directories(root() / "drive_a" / "DISKDIR");
     ASSERT_NE(open("C:\\DOCS"), 0);

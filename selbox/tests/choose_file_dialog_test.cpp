@@ -218,6 +218,14 @@ TEST_F(ChooseFileTest, AnEmptyFloppyDriveIsNotTaken) {
     cancel();
 }
 
+TEST_F(ChooseFileTest, AStartOnAnEmptyFloppyDriveOpensWhereTheCallerIs) {
+    ASSERT_NE(open("A:\\LETTERS\\OLD.DOC"), 0);
+    EXPECT_EQ(item_text(kPath), "c:\\winword");
+    EXPECT_EQ(combo_selection(kDrives), "[-c-]");
+    EXPECT_EQ(item_text(kFiles), "*.DOC");
+    cancel();
+}
+
 TEST_F(ChooseFileTest, AnUpperCaseDriveLetterOpensOnThatDrive) {
     std::filesystem::create_directories(root() / "drive_a" / "LETTERS");
     write_file(root() / "drive_a" / "LETTERS" / "OLD.DOC", "x");
