@@ -38,7 +38,11 @@ std::string dos_name_of(LPCSTR path) { return plat::dos::full_path(path).value_o
 HRESULT hand_out(HFILE file, LPCSTR path, DWORD mode, std::shared_ptr<plat::ole::Element> root, bool fresh,
                  IStorage** storage) {
     auto document = std::make_shared<OpenDocument>(file, dos_name_of(path), mode, std::move(root));
-    if (fresh) document->mark_changed();
+    if (fresh) {
+        // A new file is a valid, empty compound file from the start.
+        document->mark_changed();
+        if (HRESULT written = document->write_out(); FAILED(written)) return written;
+    }
     *storage = plat::ole::StorageObject::create(std::move(document));
     return S_OK;
 }

@@ -10,10 +10,12 @@
 // Modes: a root storage opened for reading only refuses every change with
 // STG_E_ACCESSDENIED. In direct mode changes reach the file at Commit and
 // when the root storage is released; in transacted mode (STGM_TRANSACTED)
-// only at the root's Commit, and Revert throws them away. The root file is
-// held open with the share mode given (STGM_SHARE_*, which carry the values
-// of the OF_SHARE_* modes), so other opens of it follow the share rules of
-// the file calls. Streams must be opened with STGM_SHARE_EXCLUSIVE, and an
+// only at the root's Commit, and Revert throws them away. Storages below
+// the root are always direct: their changes go with the root's. The root
+// file is held open with the share mode given (STGM_SHARE_*, which carry the
+// values of the OF_SHARE_* modes), so other opens of it follow the share
+// rules of the file calls. A changed file is written beside the old one and
+// then takes its place (written over in place while others hold it open). Streams must be opened with STGM_SHARE_EXCLUSIVE, and an
 // element that is open already cannot be opened a second time. Once the
 // root storage is released, the objects opened from it answer
 // STG_E_REVERTED.
@@ -267,8 +269,7 @@ HRESULT CoGetMalloc(DWORD context, IMalloc** malloc);
 HRESULT StgOpenStorage(LPCSTR path, IStorage* priority, DWORD mode, SNB exclude, DWORD reserved,
                        IStorage** storage);
 // Makes a new, empty compound file. Without STGM_CREATE an existing file
-// gives STG_E_FILEALREADYEXISTS; with it, the file's old content is
-// replaced when the new content is written.
+// gives STG_E_FILEALREADYEXISTS; with it, the existing file is replaced.
 HRESULT StgCreateDocfile(LPCSTR path, DWORD mode, DWORD reserved, IStorage** storage);
 // S_OK for a compound file, S_FALSE for another file, or the error of the
 // open.

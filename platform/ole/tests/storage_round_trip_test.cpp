@@ -177,6 +177,23 @@ TEST_F(StorageRoundTrip, TransactedChangesWaitForCommitAndRevertDropsThem) {
     EXPECT_EQ(root->OpenStream("Third", nullptr, kReadElement, 0, stream.out()), STG_E_FILENOTFOUND);
 }
 
+TEST_F(StorageRoundTrip, ANewFileIsAnEmptyCompoundFileUntilCommitted) {
+    {
+        Held<IStorage> root;
+        ASSERT_EQ(StgCreateDocfile(kFile, kCreateMode | STGM_TRANSACTED, 0, root.out()), S_OK);
+        write_stream(root.get(), "Never", "committed");
+    }
+    EXPECT_EQ(StgIsStorageFile(kFile), S_OK);
+    Held<IStorage> root;
+    ASSERT_EQ(StgOpenStorage(kFile, nullptr, kReadRoot, nullptr, 0, root.out()), S_OK);
+    Held<IEnumSTATSTG> elements;
+    ASSERT_EQ(root->EnumElements(0, nullptr, 0, elements.out()), S_OK);
+    STATSTG stat{};
+    ULONG fetched = 1;
+    EXPECT_EQ(elements->Next(1, &stat, &fetched), S_FALSE);
+    EXPECT_EQ(fetched, 0u);
+}
+
 TEST_F(StorageRoundTrip, ObjectsOutlivingTheirRootAnswerReverted) {
     write_sample();
     Held<IStorage> root;
