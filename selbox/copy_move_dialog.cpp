@@ -52,8 +52,8 @@ std::string table_entry_of(std::string_view path) {
     return directory;
 }
 
-void list_side(HWND dialog, const CopyMoveSide& side, std::string_view spec = "*.*") {
-    list_directories(dialog, side.directory_list(), side.path_display(), spec);
+void list_side(HWND dialog, const CopyMoveSide& side, std::string_view path_spec = "*.*") {
+    list_directories(dialog, side.directory_list(), side.path_display(), path_spec);
 }
 
 void start_target_side(HWND dialog, Sides& sides, const std::string& start, int last_drive) {

@@ -12,9 +12,9 @@ namespace selbox {
 
 namespace {
 
-// The listing calls rewrite their spec in place and want this much room.
-constexpr std::size_t kSpecRoom = 128;
-using SpecBuffer = std::array<char, kSpecRoom>;
+// The listing calls rewrite the path they list in place and want this much room.
+constexpr std::size_t kPathRoom = 128;
+using PathBuffer = std::array<char, kPathRoom>;
 
 constexpr UINT kDirectoriesOnly = DDL_DIRECTORY | DDL_EXCLUSIVE;
 constexpr UINT kDrivesOnly = DDL_DRIVES | DDL_EXCLUSIVE;
@@ -22,10 +22,10 @@ constexpr UINT kFilesOnly = DDL_READWRITE;
 constexpr char kEverything[] = "*.*";
 constexpr std::size_t kDriveLength = 2;  // "c:"
 
-std::optional<SpecBuffer> spec_buffer(std::string_view spec) {
-    if (spec.size() >= kSpecRoom) return std::nullopt;
-    SpecBuffer buffer{};
-    std::memcpy(buffer.data(), spec.data(), spec.size());
+std::optional<PathBuffer> path_buffer(std::string_view path_spec) {
+    if (path_spec.size() >= kPathRoom) return std::nullopt;
+    PathBuffer buffer{};
+    std::memcpy(buffer.data(), path_spec.data(), path_spec.size());
     return buffer;
 }
 
@@ -44,13 +44,13 @@ int current_drive_number() { return _getdrive() - 1; }
 
 bool make_drive_current(int number) { return number >= 0 && _chdrive(number + 1) == 0; }
 
-bool list_directories(HWND dialog, int list_id, int path_id, std::string_view spec) {
-    auto buffer = spec_buffer(spec);
+bool list_directories(HWND dialog, int list_id, int path_id, std::string_view path_spec) {
+    auto buffer = path_buffer(path_spec);
     return buffer && DlgDirList(dialog, buffer->data(), list_id, path_id, kDirectoriesOnly) != 0;
 }
 
 void list_drives(HWND dialog, int combo_id, char letter) {
-    auto buffer = spec_buffer(kEverything);
+    auto buffer = path_buffer(kEverything);
     DlgDirListComboBox(dialog, buffer->data(), combo_id, 0, kDrivesOnly);
     select_drive(dialog, combo_id, letter);
 }
@@ -75,7 +75,7 @@ char last_listed_drive(HWND dialog, int combo_id) {
 }
 
 bool list_files(HWND dialog, int combo_id, std::string& pattern) {
-    auto buffer = spec_buffer(pattern);
+    auto buffer = path_buffer(pattern);
     if (!buffer || DlgDirListComboBox(dialog, buffer->data(), combo_id, 0, kFilesOnly) == 0) return false;
     pattern = buffer->data();
     return true;
@@ -111,7 +111,7 @@ std::optional<char> selected_drive(HWND dialog, int combo_id) {
 }
 
 bool current_directory_without_drive(ExchangeBuffer& directory) {
-    char current[kSpecRoom] = {};
+    char current[kPathRoom] = {};
     if (_getcwd(current, sizeof current) == nullptr) return false;
     const char* rest = std::strlen(current) >= kDriveLength && current[1] == ':' ? current + kDriveLength : current;
     if (bounded_length(rest, ExchangeBuffer::kRoom) >= ExchangeBuffer::kRoom) return false;

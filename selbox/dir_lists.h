@@ -19,11 +19,11 @@ int current_drive_number();
 // Makes the drive current; false when it cannot be.
 bool make_drive_current(int number);
 
-// Lists the directories of `spec` (a directory or a pattern) into the
+// Lists the directories of `path_spec` (a directory or a pattern) into the
 // list and shows the current directory in `path_id`; the listing makes its
-// directory current. False, with nothing changed, for a spec that cannot
+// directory current. False, with nothing changed, for a path that cannot
 // be listed.
-bool list_directories(HWND dialog, int list_id, int path_id, std::string_view spec = "*.*");
+bool list_directories(HWND dialog, int list_id, int path_id, std::string_view path_spec = "*.*");
 // Fills a drive list with the drives only and selects the entry of `letter`.
 void list_drives(HWND dialog, int combo_id, char letter);
 void select_drive(HWND dialog, int combo_id, char letter);

@@ -13,7 +13,7 @@ constexpr char kFileNameCaption[] = "Choose File - User Input Error";
 constexpr char kFileMissingCaption[] = "Choose File -  User input error";
 constexpr char kCopyMoveCaptionEnd[] = " - User input error";
 
-constexpr char kInvalidSpecification[] = "Invalid file specification";
+constexpr char kInvalidPattern[] = "Invalid file specification";
 
 constexpr UINT kPlainBox = MB_OK | MB_APPLMODAL;
 constexpr UINT kWarningBox = MB_OK | MB_ICONEXCLAMATION | MB_APPLMODAL;
@@ -25,9 +25,9 @@ std::string copy_move_caption(std::string_view dialog_caption) {
 
 }  // namespace
 
-FailureBox invalid_specification_box(Asker asker, std::string_view dialog_caption) {
+FailureBox invalid_pattern_box(Asker asker, std::string_view dialog_caption) {
     const std::string caption = asker == Asker::ChooseFile ? kFileSpecCaption : copy_move_caption(dialog_caption);
-    return {kInvalidSpecification, caption, kPlainBox, true};
+    return {kInvalidPattern, caption, kPlainBox, true};
 }
 
 FailureBox leading_blank_box(Asker asker, std::string_view dialog_caption) {

@@ -20,7 +20,7 @@ struct FailureBox {
 };
 
 // `dialog_caption` is the copy/move dialog's caption, which starts its boxes' captions.
-FailureBox invalid_specification_box(Asker asker, std::string_view dialog_caption);
+FailureBox invalid_pattern_box(Asker asker, std::string_view dialog_caption);
 FailureBox leading_blank_box(Asker asker, std::string_view dialog_caption);
 FailureBox blank_name_box(Asker asker, std::string_view dialog_caption);
 FailureBox missing_file_box(Asker asker, std::string_view dialog_caption, std::string_view full_name);

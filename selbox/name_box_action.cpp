@@ -35,7 +35,7 @@ bool take_pattern(HWND dialog, const NameBoxControls& controls, Asker asker, std
     DialogBuffers& buffers = dialog_buffers();
     if (pattern.size() > SELBOX_LONGEST_TEXT || !list_files(dialog, controls.name_box, pattern) ||
         pattern.size() > SELBOX_LONGEST_TEXT) {
-        show_failure(dialog, invalid_specification_box(asker, buffers.caption.view()));
+        show_failure(dialog, invalid_pattern_box(asker, buffers.caption.view()));
         return false;
     }
     buffers.filter.assign(pattern);

@@ -30,14 +30,14 @@ TEST(FailureMessages, BoxesNameTheRefusedFileAndDirectories) {
               "The file:\n C:\\100%s.DOC\ndoes not exist!");
 }
 
-TEST(FailureMessages, OnlyTheInvalidSpecificationBeepsAfterItsBox) {
+TEST(FailureMessages, OnlyTheInvalidPatternBeepsAfterItsBox) {
     for (Asker asker : {Asker::ChooseFile, Asker::CopyMove}) {
-        EXPECT_TRUE(selbox::invalid_specification_box(asker, "Copy").beep);
+        EXPECT_TRUE(selbox::invalid_pattern_box(asker, "Copy").beep);
         EXPECT_FALSE(selbox::leading_blank_box(asker, "Copy").beep);
         EXPECT_FALSE(selbox::blank_name_box(asker, "Copy").beep);
         EXPECT_FALSE(selbox::missing_file_box(asker, "Copy", "X").beep);
     }
-    EXPECT_EQ(selbox::invalid_specification_box(Asker::CopyMove, "Copy").text, "Invalid file specification");
+    EXPECT_EQ(selbox::invalid_pattern_box(Asker::CopyMove, "Copy").text, "Invalid file specification");
     EXPECT_EQ(selbox::blank_name_box(Asker::CopyMove, "Copy").text, "Source File must not be blank");
     EXPECT_EQ(selbox::leading_blank_box(Asker::ChooseFile, "").text, "File cannot begin with a blank");
 }
