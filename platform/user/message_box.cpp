@@ -10,6 +10,7 @@
 #include "dialogs/dialog_units.h"
 #include "dialogs/modal_loop.h"
 #include "dialogs/per_boot.h"
+#include "platform/window_system.h"
 
 namespace plat::user {
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr const char* kDefaultCaption = "Error";
 constexpr DWORD kBoxStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-constexpr int kFirstButtonId = 0;
 
 struct Box {
     std::string text;
@@ -109,7 +109,7 @@ bool create_buttons(HWND dialog, const Box& box, HINSTANCE instance) {
         const RECT& r = box.layout.buttons[i];
         DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP;
         style |= static_cast<int>(i) == box.default_index ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-        if (i == kFirstButtonId) style |= WS_GROUP;
+        if (i == 0) style |= WS_GROUP;  // the buttons are one group
         HWND button = CreateWindow("BUTTON", box.buttons[i].label, style, r.left, r.top, r.right - r.left,
                                    r.bottom - r.top, dialog, static_cast<HMENU>(box.buttons[i].id), instance, nullptr);
         if (!button) return false;
@@ -176,6 +176,15 @@ HICON icon_of(UINT type) {
     case MB_ICONASTERISK: return LoadIcon(0, IDI_ASTERISK);
     }
     return 0;
+}
+
+}  // namespace plat::user
+
+namespace plat::user {
+
+std::string message_box_text(HWND box) {
+    const std::shared_ptr<Box> open = box_of(box);
+    return open ? open->text : std::string();
 }
 
 }  // namespace plat::user

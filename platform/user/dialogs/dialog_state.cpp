@@ -57,12 +57,11 @@ void ensure_dialog_class() {
     DialogTable& t = table();
     if (t.class_registered) return;
     WNDCLASS wc{};
-    wc.style = CS_SAVEBITS | CS_DBLCLKS;
+    wc.style = CS_SAVEBITS | CS_DBLCLKS | CS_GLOBALCLASS;
     wc.lpfnWndProc = DefDlgProc;
     wc.cbWndExtra = DLGWINDOWEXTRA;
     wc.hCursor = LoadCursor(0, IDC_ARROW);
     wc.lpszClassName = kDialogClass;
-    wc.style |= CS_GLOBALCLASS;
     t.class_registered = RegisterClass(&wc) != 0;
 }
 
