@@ -1,5 +1,6 @@
 #include "rtf_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -191,6 +192,12 @@ void RtfParser::control_word(const ControlWord& control) {
     }
     if (control.word == "uc") {
         group.unicode_skip = std::max(0, control.parameter.value_or(kDefaultUnicodeSkip));
+        return;
+    }
+    if (control.word == "bin") {
+        // Raw bytes follow, braces and backslashes among them.
+        const std::size_t count = static_cast<std::size_t>(std::max(0, control.parameter.value_or(0)));
+        at_ += std::min(count, rtf_.size() - at_);
         return;
     }
     if (control.word == "u" && control.parameter) {

@@ -30,6 +30,7 @@ TEST(RtfReading, TextOfSimpleDocuments) {
         {"text after the last par", "{\\rtf1 one\\par two}", {"one", "two"}},
         {"line breaks in the source", "{\\rtf1 one\r\ntwo\\par}", {"onetwo"}},
         {"empty", "{\\rtf1}", {""}},
+        {"binary picture data", std::string("{\\rtf1 a{\\pict\\bin4 }{\\\0}b\\par}", 31), {"ab"}},
     };
     for (const Case& c : cases) {
         ReadResult result = parse_rtf(c.rtf);
