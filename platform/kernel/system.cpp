@@ -59,7 +59,13 @@ void System::at_shut_down(std::function<void()> cleanup) { cleanups_.push_back(s
 void System::shut_down() {
     if (!g_system) return;
     g_system->scheduler_.shut_down();
-    for (auto it = g_system->cleanups_.rbegin(); it != g_system->cleanups_.rend(); ++it) (*it)();
+    // Cleanups may register further cleanups (state made again while
+    // another part is taken down); run them too, last registered first.
+    while (!g_system->cleanups_.empty()) {
+        std::vector<std::function<void()>> cleanups = std::move(g_system->cleanups_);
+        g_system->cleanups_.clear();
+        for (auto it = cleanups.rbegin(); it != cleanups.rend(); ++it) (*it)();
+    }
     g_system.reset();
     handles().clear();
     dos::drives().clear();
