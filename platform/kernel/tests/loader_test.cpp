@@ -85,6 +85,15 @@ TEST_F(LoaderTest, StartRoutineRunsOncePerLoadAndExitProcedureAtTheLastFree) {
     EXPECT_EQ(g_last_exit_type, WEP_FREE_DLL);
 }
 
+TEST_F(LoaderTest, LibraryLoadedAgainAfterItsLastFreeStartsAfresh) {
+    for (int round = 0; round < 2; ++round) {
+        HINSTANCE base = LoadLibrary("C:\\TEST\\LDRBASE.DLL");
+        ASSERT_GT(base, 32);
+        EXPECT_EQ(export_of<int()>(base, "BASESTARTS")(), 1) << "round " << round;
+        FreeLibrary(base);
+    }
+}
+
 TEST_F(LoaderTest, StaleHandlesFailCleanly) {
     HINSTANCE base = LoadLibrary("C:\\TEST\\LDRBASE.DLL");
     FARPROC proc = GetProcAddress(base, "BASEVALUE");

@@ -3,8 +3,11 @@
 
 #include "win16/win16.h"
 
+// An inline variable: GCC makes it a unique symbol unless told not to,
+// which would keep the library in memory after its last free.
+inline int g_starts = 0;
+
 namespace {
-int g_starts = 0;
 void (*g_on_exit)(int) = nullptr;
 char g_record[256] = "";
 bool g_stop = false;
