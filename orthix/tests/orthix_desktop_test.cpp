@@ -188,4 +188,36 @@ TEST_F(OrthixDesktopTest, UninstallRemovesTheItemsAndTheNextStartSetsUpAgain) {
     EXPECT_NE(separator_setting().find("Separator=(Separator)"), std::string::npos);
 }
 
+TEST_F(OrthixDesktopTest, TheAddinDialogRemovesAndAddsTheSpeller) {
+    ASSERT_NE(GetModuleHandle("ORTHIX"), 0);
+    ui::press('T', false, false, /*alt=*/true);  // the Tools menu
+    ui::press('I');                              // Templates and Add-Ins...
+    pump();
+    HWND dialog = ui::find_by_caption("Templates and Add-ins");
+    ASSERT_NE(dialog, 0);
+    HWND list = GetDlgItem(dialog, 301);
+    ASSERT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 1);
+    char path[80] = "";
+    SendMessage(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(path));
+    EXPECT_STREQ(path, "C:\\WINWORD\\STARTUP\\ORTHIX.WLL");
+    SendMessage(list, LB_SETCURSEL, 0, 0);
+    ui::click(GetDlgItem(dialog, 303), POINT{4, 4});  // Remove
+    pump();
+    EXPECT_EQ(GetModuleHandle("ORTHIX"), 0) << "removed and unloaded";
+    EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 0);
+
+    ui::click(GetDlgItem(dialog, 302), POINT{4, 4});  // Add...
+    pump();
+    HWND open = ui::find_by_caption("Add Template");
+    ASSERT_NE(open, 0) << "the open dialog";
+    SetDlgItemText(open, 1152, "C:\\WINWORD\\STARTUP\\ORTHIX.WLL");
+    ui::press(VK_RETURN);
+    pump();
+    EXPECT_NE(GetModuleHandle("ORTHIX"), 0) << "loaded again";
+    EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 1);
+    ui::press(VK_ESCAPE);
+    pump();
+    EXPECT_FALSE(IsWindow(dialog));
+}
+
 }  // namespace

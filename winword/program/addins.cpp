@@ -54,13 +54,27 @@ bool WordApp::load_addin(const std::string& dos_path) {
     return true;
 }
 
+namespace {
+
+// Tells an add-in it goes, then frees it.
+void unload(Session& session, const LoadedAddin& addin) {
+    if (auto remove = ProcPointerAs<void()>(GetProcAddress(addin.module, "WDAUTOREMOVE"))) remove();
+    session.remove_addin(addin.id);
+    FreeLibrary(addin.module);
+}
+
+}  // namespace
+
 void WordApp::remove_addins() {
-    for (auto it = addins_.rbegin(); it != addins_.rend(); ++it) {
-        if (auto remove = ProcPointerAs<void()>(GetProcAddress(it->module, "WDAUTOREMOVE"))) remove();
-        session_.remove_addin(it->id);
-        FreeLibrary(it->module);
-    }
+    for (auto it = addins_.rbegin(); it != addins_.rend(); ++it) unload(session_, *it);
     addins_.clear();
+}
+
+void WordApp::remove_addin(std::size_t index) {
+    if (index >= addins_.size()) return;
+    const LoadedAddin addin = addins_[index];
+    addins_.erase(addins_.begin() + static_cast<std::ptrdiff_t>(index));
+    unload(session_, addin);
 }
 
 bool WordApp::run_function(const std::string& name) {

@@ -104,6 +104,7 @@ void WordApp::run_menu_command(UINT id) {
         document_changed();
     } else if (command == "ToolsSpelling") check_spelling();
     else if (command == "ToolsThesaurus") show_thesaurus();
+    else if (command == "FileTemplates") manage_addins();
     else set_status("The command " + command + " is not available.");
 }
 

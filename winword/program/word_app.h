@@ -45,6 +45,9 @@ public:
     void load_startup_addins();
     bool load_addin(const std::string& dos_path);
     void remove_addins();
+    void remove_addin(std::size_t index);
+    // The dialog that lists, adds and removes add-ins.
+    void manage_addins();
     const std::vector<LoadedAddin>& addins() const { return addins_; }
 
     // Runs the export of a registered add-in function (a menu item's command).
