@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dialogs_test_support.h"
+#include "platform/input.h"
 
 namespace velm::user_tests {
 namespace {
@@ -146,6 +147,42 @@ TEST_F(DialogTemplateTest, PopupsStandRelativeToTheOwnerUnlessAbsoluteOrCentred)
     auto [centred, units3] = placed_at("CENTRED");
     EXPECT_NEAR((centred.left + centred.right) / 2, 320, 1);
     EXPECT_NEAR((centred.top + centred.bottom) / 2, 240, 1);
+}
+
+TEST_F(DialogTemplateTest, AModelessDialogTakesKeysThroughIsDialogMessage) {
+    const HWND other = make_window("Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {400, 300, 600, 440});
+    HWND dialog = open("ALLCONTROLS");
+    ASSERT_NE(dialog, 0);
+    ASSERT_EQ(GetFocus(), GetDlgItem(dialog, IDC_NAME));
+    auto run_loop = [&] {
+        MSG msg{};
+        while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD)) {
+            if (IsDialogMessage(dialog, &msg)) continue;
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+    };
+    for (bool down : {true, false}) plat::user::post_key(VK_TAB, VK_TAB, down);
+    run_loop();
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_SMALL));
+    EXPECT_EQ(text_of_window(GetDlgItem(dialog, IDC_NAME)), "");  // the Tab was no character
+
+    // WM_NEXTDLGCTL: forwards, backwards, and to a named control.
+    SendMessage(dialog, WM_NEXTDLGCTL, 0, FALSE);
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_BOLD));
+    SendMessage(dialog, WM_NEXTDLGCTL, 1, FALSE);
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_SMALL));
+    SendMessage(dialog, WM_NEXTDLGCTL, GetDlgItem(dialog, IDC_NAME), TRUE);
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_NAME));
+    SendMessage(dialog, WM_NEXTDLGCTL, other, TRUE);  // not a control of this dialog
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_NAME));
+
+    // Messages of other windows are not the dialog's.
+    MSG foreign{other, WM_KEYDOWN, VK_TAB, 1, 0, {0, 0}};
+    EXPECT_FALSE(IsDialogMessage(dialog, &foreign));
+    EXPECT_FALSE(IsDialogMessage(0x7F00, &foreign));
+    EXPECT_FALSE(IsDialogMessage(dialog, nullptr));
+    DestroyWindow(dialog);
 }
 
 struct IntCase {
