@@ -36,9 +36,11 @@ Sides* g_sides = nullptr;
 
 bool has_drive(std::string_view path) { return path.size() >= kDriveLength && path[1] == ':'; }
 
-// Where the destination side opens: the target directory argument, or the source directory.
+// Where the destination side opens: the target directory argument, or the
+// source directory when there is none or its drive cannot be used.
 std::string target_start(const DialogBuffers& buffers) {
-    if (!buffers.target_directory.empty()) return std::string(buffers.target_directory.view());
+    const std::string_view target = buffers.target_directory.view();
+    if (!target.empty() && (!has_drive(target) || drive_usable(target[0]))) return std::string(target);
     char current[OFS_MAXPATHNAME] = {};
     return _getcwd(current, sizeof current) ? current : "";
 }

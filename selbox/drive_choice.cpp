@@ -14,10 +14,12 @@ constexpr short kUsable = 1;
 
 }  // namespace
 
-bool enter_usable_drive(char letter) {
+bool drive_usable(char letter) {
     const std::string drive = std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(letter)))) + ":";
-    return check_drive(drive.c_str()) == kUsable && make_drive_current(drive_number(letter));
+    return check_drive(drive.c_str()) == kUsable;
 }
+
+bool enter_usable_drive(char letter) { return drive_usable(letter) && make_drive_current(drive_number(letter)); }
 
 std::optional<int> take_drive_choice(HWND dialog, int combo_id, int previous_drive) {
     if (const std::optional<char> letter = selected_drive(dialog, combo_id))

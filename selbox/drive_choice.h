@@ -7,6 +7,8 @@
 
 namespace selbox {
 
+// Whether CHECKDRIVE finds the drive of `letter` usable.
+bool drive_usable(char letter);
 // Makes the drive of `letter` current when CHECKDRIVE finds it usable: a
 // dialog does not open on a floppy drive without a disk.
 bool enter_usable_drive(char letter);

@@ -50,7 +50,9 @@ int LibMain(HINSTANCE instance, WORD data_segment, WORD heap_size, LPSTR command
 }
 
 int WEP(int exit_type) {
-    selbox::metzx_look().free();
+    // At system exit every module is unloaded anyway; freeing METZX from
+    // here would only race the system's own unloading.
+    if (exit_type == WEP_FREE_DLL) selbox::metzx_look().free();
     g_instance = 0;
     return 1;
 }

@@ -180,6 +180,13 @@ TEST_F(CopyMoveTest, AnEmptyFloppyDriveIsRefusedOnEitherSide) {
     EXPECT_EQ(directory_after(), "C:\\WINWORD");
 }
 
+TEST_F(CopyMoveTest, ATargetOnAnEmptyFloppyDriveOpensOnTheSourceDirectory) {
+    ASSERT_NE(open("C:\\DOCS\\LETTER.DOC", "A:\\SAVED"), 0);
+    EXPECT_EQ(item_text(kTargetPath), "c:\\docs");
+    EXPECT_EQ(combo_selection(kTargetDrives), "[-c-]");
+    cancel();
+}
+
 TEST_F(CopyMoveTest, HelpAnswersTwoWithTheOutputsFilled) {
     ASSERT_NE(open("C:\\DOCS\\LETTER.DOC", "C:\\DOCS"), 0);
     click_button(kHelpButton);

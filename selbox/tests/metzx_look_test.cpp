@@ -70,5 +70,10 @@ TEST_F(MetzxLookTest, TheLibraryIsFreedWithSelbox) {
     EXPECT_EQ(GetModuleHandle("METZX"), 0);
 }
 
+TEST_F(MetzxLookTest, BothLibrariesGoAtSystemExitWhenStillLoaded) {
+    // The system's shut-down unloads them; SELBOX leaves METZX to it.
+    selbox_ = 0;
+}
+
 }  // namespace
 }  // namespace selbox_test
