@@ -77,20 +77,20 @@ bool change_to(const std::string& directory) {
     return rest.empty() || _chdir(rest.c_str()) == 0;
 }
 
-// Splits the spec into the directory to make current and the pattern to list.
-bool split_spec(const std::string& spec, std::string* directory, std::string* pattern) {
-    if (spec.empty()) {
+// Splits the path into the directory to make current and the pattern to list.
+bool split_pattern(const std::string& path, std::string* directory, std::string* pattern) {
+    if (path.empty()) {
         *pattern = kAllFiles;
         return true;
     }
-    if (!has_wildcards(spec) && (spec.back() == '\\' || spec.back() == ':' || is_directory(spec))) {
-        *directory = spec;
+    if (!has_wildcards(path) && (path.back() == '\\' || path.back() == ':' || is_directory(path))) {
+        *directory = path;
         *pattern = kAllFiles;
         return true;
     }
-    const std::size_t cut = spec.find_last_of("\\:");
-    *directory = cut == std::string::npos ? std::string() : spec.substr(0, cut + 1);
-    *pattern = cut == std::string::npos ? spec : spec.substr(cut + 1);
+    const std::size_t cut = path.find_last_of("\\:");
+    *directory = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+    *pattern = cut == std::string::npos ? path : path.substr(cut + 1);
     if (directory->size() > 1 && directory->back() == '\\' && (*directory)[directory->size() - 2] != ':')
         directory->pop_back();
     return !pattern->empty() && valid_pattern(*pattern);
@@ -103,19 +103,19 @@ void show_current_directory(HWND dialog, int static_id) {
     SetDlgItemText(dialog, static_id, path);
 }
 
-int dir_list(HWND dialog, LPSTR path_spec, int list_id, int static_id, UINT attributes, const ListMessages& m) {
+int dir_list(HWND dialog, LPSTR path_pattern, int list_id, int static_id, UINT attributes, const ListMessages& m) {
     if (!IsWindow(dialog)) return 0;
     if (list_id && !GetDlgItem(dialog, list_id)) return 0;
-    std::string spec;
-    if (path_spec) spec.assign(path_spec, strnlen(path_spec, kPathBufferSize - 1));
+    std::string path;
+    if (path_pattern) path.assign(path_pattern, strnlen(path_pattern, kPathBufferSize - 1));
     std::string directory, pattern;
-    if (!split_spec(spec, &directory, &pattern)) return 0;
+    if (!split_pattern(path, &directory, &pattern)) return 0;
     const CurrentPlace before;
     if (!change_to(directory)) {
         before.restore();
         return 0;
     }
-    if (path_spec) copy_bounded(path_spec, kPathBufferSize, pattern);
+    if (path_pattern) copy_bounded(path_pattern, kPathBufferSize, pattern);
     if (list_id) {
         SendDlgItemMessage(dialog, list_id, m.reset, 0, 0);
         SendDlgItemMessage(dialog, list_id, m.dir, static_cast<WPARAM>(attributes & ~DDL_POSTMSGS),
@@ -149,12 +149,12 @@ BOOL dir_select(HWND dialog, LPSTR buffer, int size, int list_id, const ListMess
 
 }  // namespace
 
-int DlgDirList(HWND dialog, LPSTR path_spec, int list_box_id, int static_id, UINT attributes) {
-    return dir_list(dialog, path_spec, list_box_id, static_id, attributes, kListBox);
+int DlgDirList(HWND dialog, LPSTR path_pattern, int list_box_id, int static_id, UINT attributes) {
+    return dir_list(dialog, path_pattern, list_box_id, static_id, attributes, kListBox);
 }
 
-int DlgDirListComboBox(HWND dialog, LPSTR path_spec, int combo_box_id, int static_id, UINT attributes) {
-    return dir_list(dialog, path_spec, combo_box_id, static_id, attributes, kComboBox);
+int DlgDirListComboBox(HWND dialog, LPSTR path_pattern, int combo_box_id, int static_id, UINT attributes) {
+    return dir_list(dialog, path_pattern, combo_box_id, static_id, attributes, kComboBox);
 }
 
 BOOL DlgDirSelect(HWND dialog, LPSTR buffer, int list_box_id) {

@@ -53,9 +53,9 @@ bool holds(const std::vector<std::string>& list, const std::string& entry) {
 }
 
 TEST_F(DialogDirListTest, ListsThePatternMakesItsDirectoryCurrentAndShowsIt) {
-    char spec[128] = "C:\\DATA\\*.TXT";
-    ASSERT_TRUE(DlgDirList(dialog_, spec, IDC_LIST, IDC_PATH, DDL_DIRECTORY | DDL_DRIVES));
-    EXPECT_STREQ(spec, "*.TXT");
+    char path[128] = "C:\\DATA\\*.TXT";
+    ASSERT_TRUE(DlgDirList(dialog_, path, IDC_LIST, IDC_PATH, DDL_DIRECTORY | DDL_DRIVES));
+    EXPECT_STREQ(path, "*.TXT");
     EXPECT_EQ(current_directory(), "C:\\DATA");
     EXPECT_EQ(text_of_window(GetDlgItem(dialog_, IDC_PATH)), "c:\\data");
     const auto listed = entries(IDC_LIST, LB_GETCOUNT, LB_GETTEXT);
@@ -78,15 +78,15 @@ TEST_F(DialogDirListTest, ListsThePatternMakesItsDirectoryCurrentAndShowsIt) {
     EXPECT_FALSE(holds(entries(IDC_LIST, LB_GETCOUNT, LB_GETTEXT), "a.txt"));
 }
 
-TEST_F(DialogDirListTest, AnInvalidSpecChangesNothing) {
+TEST_F(DialogDirListTest, AnInvalidPathChangesNothing) {
     char good[128] = "C:\\DATA\\*.*";
     ASSERT_TRUE(DlgDirList(dialog_, good, IDC_LIST, IDC_PATH, 0));
     const std::string path_shown = text_of_window(GetDlgItem(dialog_, IDC_PATH));
     const auto before = entries(IDC_LIST, LB_GETCOUNT, LB_GETTEXT);
     for (const char* bad : {"C:\\NOPE\\*.*", "Q:\\*.*", "C:\\DATA\\a|b", "C:\\DATA\\SUB\\"}) {
-        char spec[128] = {};
-        std::strncpy(spec, bad, sizeof spec - 1);
-        const int listed = DlgDirList(dialog_, spec, IDC_LIST, IDC_PATH, 0);
+        char path[128] = {};
+        std::strncpy(path, bad, sizeof path - 1);
+        const int listed = DlgDirList(dialog_, path, IDC_LIST, IDC_PATH, 0);
         if (std::strcmp(bad, "C:\\DATA\\SUB\\") == 0) {
             // A directory with a trailing backslash is fine: list it, then come back.
             EXPECT_TRUE(listed);
@@ -95,7 +95,7 @@ TEST_F(DialogDirListTest, AnInvalidSpecChangesNothing) {
             continue;
         }
         EXPECT_FALSE(listed) << bad;
-        EXPECT_STREQ(spec, bad);
+        EXPECT_STREQ(path, bad);
         EXPECT_EQ(current_directory(), "C:\\DATA") << bad;
         EXPECT_EQ(text_of_window(GetDlgItem(dialog_, IDC_PATH)), path_shown) << bad;
         EXPECT_EQ(entries(IDC_LIST, LB_GETCOUNT, LB_GETTEXT), before) << bad;
@@ -104,8 +104,8 @@ TEST_F(DialogDirListTest, AnInvalidSpecChangesNothing) {
 }
 
 TEST_F(DialogDirListTest, SelectingTellsDirectoriesAndDrivesFromFiles) {
-    char spec[128] = "C:\\DATA\\*.*";
-    ASSERT_TRUE(DlgDirList(dialog_, spec, IDC_LIST, 0, DDL_DIRECTORY | DDL_DRIVES));
+    char path[128] = "C:\\DATA\\*.*";
+    ASSERT_TRUE(DlgDirList(dialog_, path, IDC_LIST, 0, DDL_DIRECTORY | DDL_DRIVES));
     char chosen[128] = {};
     EXPECT_FALSE(DlgDirSelect(dialog_, chosen, IDC_LIST));  // nothing selected yet
     EXPECT_STREQ(chosen, "");
@@ -126,9 +126,9 @@ TEST_F(DialogDirListTest, SelectingTellsDirectoriesAndDrivesFromFiles) {
 }
 
 TEST_F(DialogDirListTest, TheComboBoxCallsDoTheSame) {
-    char spec[128] = "C:\\DATA\\*.DOC";
-    ASSERT_TRUE(DlgDirListComboBox(dialog_, spec, IDC_COMBO, IDC_PATH, DDL_DIRECTORY | DDL_DRIVES));
-    EXPECT_STREQ(spec, "*.DOC");
+    char path[128] = "C:\\DATA\\*.DOC";
+    ASSERT_TRUE(DlgDirListComboBox(dialog_, path, IDC_COMBO, IDC_PATH, DDL_DIRECTORY | DDL_DRIVES));
+    EXPECT_STREQ(path, "*.DOC");
     EXPECT_EQ(current_directory(), "C:\\DATA");
     EXPECT_EQ(text_of_window(GetDlgItem(dialog_, IDC_PATH)), "c:\\data");
     const auto listed = entries(IDC_COMBO, CB_GETCOUNT, CB_GETLBTEXT);

@@ -95,14 +95,14 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 
 // --- Directory lists -------------------------------------------------------
-// Lists the files of `path_spec` ("C:\DIR\*.TXT", a directory, or a bare
+// Lists the files of `path_pattern` ("C:\DIR\*.TXT", a directory, or a bare
 // pattern) in a list box or combo box with LB_DIR / CB_DIR attributes,
 // makes its directory the task's current one, leaves only the pattern in
-// `path_spec` and puts the current directory into the static control
+// `path_pattern` and puts the current directory into the static control
 // (ids of 0 skip either). 0 when the path is not valid (nothing changes).
-// `path_spec` must hold at least 128 bytes.
-int DlgDirList(HWND dialog, LPSTR path_spec, int list_box_id, int static_id, UINT attributes);
-int DlgDirListComboBox(HWND dialog, LPSTR path_spec, int combo_box_id, int static_id, UINT attributes);
+// `path_pattern` must hold at least 128 bytes.
+int DlgDirList(HWND dialog, LPSTR path_pattern, int list_box_id, int static_id, UINT attributes);
+int DlgDirListComboBox(HWND dialog, LPSTR path_pattern, int combo_box_id, int static_id, UINT attributes);
 // Copies the selected entry: "c:" for a drive, "name\" for a directory
 // (TRUE), the file name (FALSE). Without a size, `buffer` holds 128 bytes.
 BOOL DlgDirSelect(HWND dialog, LPSTR buffer, int list_box_id);
