@@ -17,12 +17,8 @@ using velm::testing::SystemTest;
 class DatimoModule : public SystemTest {
 protected:
     void SetUp() override {
-        // The manual calendar starts at 09:00 UTC; read it in UTC.
-        setenv("TZ", "UTC0", 1);
-        tzset();
         SystemTest::SetUp();
-        std::filesystem::create_directories(drive_c("VELM"));
-        std::filesystem::copy_file(std::filesystem::path(VELM_MODULE_DIR) / "DATIMO.DLL", drive_c("VELM/DATIMO.DLL"));
+        install_module("DATIMO.DLL", "VELM");
     }
     void TearDown() override {
         if (module_ > 32) FreeLibrary(module_);

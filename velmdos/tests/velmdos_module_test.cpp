@@ -32,9 +32,7 @@ class VelmdosModule : public SystemTest {
 protected:
     void SetUp() override {
         SystemTest::SetUp();
-        fs::create_directories(drive_c("VELM"));
-        for (const char* file : {"DATIMO.DLL", "VELMDOS.DLL"})
-            fs::copy_file(fs::path(VELM_MODULE_DIR) / file, drive_c(std::string("VELM/") + file));
+        for (const char* file : {"DATIMO.DLL", "VELMDOS.DLL"}) install_module(file, "VELM");
         module_ = LoadLibrary("C:\\VELM\\VELMDOS.DLL");
         ASSERT_GT(module_, 32);
         fs::create_directories(drive_c("DATA"));
