@@ -86,6 +86,7 @@ BOOL CTamselApp::InitInstance() {
         return FALSE;
     m_pMainWnd = m_frame.get();
     m_frame->ShowWindow(SW_SHOWMINIMIZED);
+    m_helpKey.Install(m_hInstance, m_frame->m_hWnd);
     if (m_wndSplash.m_hWnd != 0) m_wndSplash.SetFocus();
     // Without hooks every stretch after a restart looks idle; nothing to tell the user.
     INSTALLHOOK(1);

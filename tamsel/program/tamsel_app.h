@@ -6,6 +6,7 @@
 #include <string>
 
 #include "break_clock.h"
+#include "help_key.h"
 #include "hook_activity.h"
 #include "main_frame.h"
 #include "reminder_delivery.h"
@@ -44,6 +45,7 @@ private:
     CSystemCalendar m_calendar;
     CHookActivity m_activity;
     CReminderDelivery m_delivery;
+    CHelpKey m_helpKey;
     CBreakClock m_clock;
     std::unique_ptr<CMainFrame> m_frame;
 };

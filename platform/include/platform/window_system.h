@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "win16/types.h"
 
@@ -15,6 +16,10 @@ void remove_hooks_of_module(HMODULE module);
 // set, GetSystemMenu answers 0.
 using SystemMenuProvider = std::function<HMENU(HWND window, BOOL revert)>;
 void set_system_menu_provider(SystemMenuProvider provider);
+
+// The text of the open message box `box`; empty when it is none, so that
+// tests can read what a box says.
+std::string message_box_text(HWND box);
 
 }  // namespace plat::user
 
