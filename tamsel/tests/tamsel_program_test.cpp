@@ -167,6 +167,16 @@ TEST_F(TamselSplash, AKeyPressBeforeThenRemovesItAtOnce) {
     EXPECT_FALSE(IsWindow(shown));
 }
 
+TEST_F(TamselSplash, AMousePressBeforeThenRemovesItAtOnce) {
+    start();
+    HWND shown = splash();
+    ASSERT_NE(shown, 0);
+    advance(1000);
+    ASSERT_TRUE(IsWindow(shown));
+    ui::click(shown, {10, 10});
+    EXPECT_FALSE(IsWindow(shown));
+}
+
 TEST_F(TamselSplash, ASecondCopyShowsNoSplash) {
     start();
     advance(3000 + kTickMs);
