@@ -154,7 +154,7 @@ int run_with_display(const Options& options, const std::vector<ScriptStep>& scri
     speaker.reset();
     finished = true;
     display_thread.join();
-    plat::system().scheduler().run_until_idle();
+    plat::display::shut_down();
     return status;
 }
 

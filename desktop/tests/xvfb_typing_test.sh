@@ -62,7 +62,7 @@ screenshot $work/typed.png
 quit
 SCRIPT
 
-SDL_AUDIODRIVER=dummy timeout 120 "$velm" --root "$work/root" --script "$work/script.txt" >"$work/velm.log" 2>&1 &
+SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 timeout 120 "$velm" --root "$work/root" --script "$work/script.txt" >"$work/velm.log" 2>&1 &
 velm_pid=$!
 wait_for_file "$work/empty.png" 900 || fail "velm wrote no first screenshot"
 

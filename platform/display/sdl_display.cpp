@@ -2,6 +2,8 @@
 // input passed to the window system, frames only when the screen changed.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "key_map.h"
 #include "platform/display.h"
 #include "platform/input.h"
@@ -54,12 +56,12 @@ private:
     void handle(const SDL_Event& event) {
         switch (event.type) {
         case SDL_QUIT: closed_ = true; break;
-        case SDL_MOUSEMOTION: user::post_mouse_move(POINT{event.motion.x, event.motion.y}); break;
+        case SDL_MOUSEMOTION: user::post_mouse_move(on_screen(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (auto button = platform_button(event.button.button))
                 user::post_mouse_button(*button, event.type == SDL_MOUSEBUTTONDOWN,
-                                        POINT{event.button.x, event.button.y});
+                                        on_screen(event.button.x, event.button.y));
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -72,6 +74,12 @@ private:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED) redraw();
             break;
         }
+    }
+
+    // A window fitted by hand has bars beside the screen; a pointer over
+    // them stays on the screen's edge.
+    POINT on_screen(int x, int y) const {
+        return POINT{std::clamp(x, 0, std::max(width_ - 1, 0)), std::clamp(y, 0, std::max(height_ - 1, 0))};
     }
 
     bool show_frame_if_changed() {
@@ -139,5 +147,7 @@ std::unique_ptr<Display> Display::open(const DisplayOptions& options, std::strin
     SDL_RenderSetLogicalSize(renderer, width, height);
     return std::make_unique<SdlDisplay>(window, renderer);
 }
+
+void shut_down() { SDL_Quit(); }
 
 }  // namespace plat::display

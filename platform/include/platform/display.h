@@ -28,6 +28,10 @@ public:
     virtual void run(const std::function<bool()>& keep_running) = 0;
 };
 
+// Frees what the host's media library keeps once the display and the
+// speaker are closed; called once, at the end of the program.
+void shut_down();
+
 }  // namespace plat::display
 
 namespace plat::display {
