@@ -241,7 +241,7 @@ TEST_F(TamselProgram, AReminderDialogWaitsWhileAWindowHoldsTheMouseCapture) {
 
 // Input of any kind, to a window of another program, keeps the user at work; a rest of
 // 30 seconds when the break falls due puts the reminder off.
-TEST_F(TamselProgram, KeyboardAndMouseInputAnywhereCountsAndARestPutsTheReminderOff) {
+TEST_F(TamselProgram, KeyboardAndMouseInputToAnotherProgramCountsAndARestPutsTheReminderOff) {
     enum class Input { Keys, MovesOverAnotherWindow, Clicks };
     for (Input input : {Input::Keys, Input::MovesOverAnotherWindow, Input::Clicks}) {
         SCOPED_TRACE(static_cast<int>(input));
