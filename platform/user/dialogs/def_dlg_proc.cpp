@@ -90,7 +90,8 @@ LRESULT on_close(HWND dialog) {
 
 LRESULT on_nc_destroy(HWND dialog, WPARAM wParam, LPARAM lParam) {
     if (auto info = dialog_info(dialog)) {
-        if (info->owns_font && info->font) DeleteObject(info->font);
+        if (info->owned_font) DeleteObject(info->owned_font);
+        info->owned_font = 0;
         info->font = 0;
         info->ended = true;
     }

@@ -105,7 +105,7 @@ HWND create_dialog(const DialogRequest& request) {
     }
     auto info = make_dialog_info(dialog);
     info->font = font;
-    info->owns_font = font != 0;
+    info->owned_font = font;
     info->base_x = base.x;
     info->base_y = base.y;
     info->modal = request.modal;

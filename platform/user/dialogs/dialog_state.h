@@ -9,8 +9,8 @@ namespace plat::user {
 
 struct DialogInfo {
     HWND dialog = 0;
-    HFONT font = 0;
-    bool owns_font = false;
+    HFONT font = 0;        // the font WM_SETFONT last gave
+    HFONT owned_font = 0;  // the template's font, made for this dialog
     int base_x = 0;  // pixels per 4 horizontal dialog units
     int base_y = 0;  // pixels per 8 vertical dialog units
     WORD default_id = 0;  // 0: the first BS_DEFPUSHBUTTON

@@ -67,6 +67,21 @@ TEST_F(DialogTemplateTest, ControlsStandWhereTheTemplateSaysInTheDialogsFont) {
     DestroyWindow(numbered);
 }
 
+TEST_F(DialogTemplateTest, TheDialogFreesItsOwnFontAndNoOther) {
+    HWND dialog = open("OPTIONS");
+    ASSERT_NE(dialog, 0);
+    const HFONT own = static_cast<HFONT>(SendMessage(dialog, WM_GETFONT, 0, 0));
+    const HFONT given = CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    ASSERT_NE(given, 0);
+    SendMessage(dialog, WM_SETFONT, given, FALSE);
+    EXPECT_EQ(static_cast<HFONT>(SendMessage(dialog, WM_GETFONT, 0, 0)), given);
+    DestroyWindow(dialog);
+    LOGFONT info{};
+    EXPECT_NE(GetObject(given, sizeof info, &info), 0);
+    EXPECT_EQ(GetObject(own, sizeof info, &info), 0);
+    DeleteObject(given);
+}
+
 TEST_F(DialogTemplateTest, MissingTemplatesAndBadProceduresFail) {
     EXPECT_EQ(CreateDialog(module_, "NO SUCH DIALOG", 0, recording_proc), 0);
     EXPECT_EQ(DialogBox(module_, "NO SUCH DIALOG", 0, recording_proc), -1);
