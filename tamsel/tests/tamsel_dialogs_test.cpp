@@ -301,3 +301,51 @@ TEST_F(TamselOptions, ScreenshotsOfTheOptionsAndTheReminder) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace tamsel_test;
+
+// Input that changes nothing in whichever window has the focus.
+void harmless_key() { ui::press(VK_SHIFT); }
+
+TEST_F(TamselOptions, AReminderComesWhileTheOptionsDialogIsOpen) {
+    write_file(drive_c("WINDOWS/TAMSEL.INI"), "[Tamsel]\r\nPlaySoundType=1\r\n");
+    start();
+    HWND options = open_options();
+    ASSERT_NE(options, 0);
+    for (DWORD done = 0; done <= 20 * 60 * 1000; done += kTickMs) {
+        harmless_key();
+        advance(kTickMs);
+    }
+    HWND reminder = FindWindow(nullptr, "Tamsel");
+    ASSERT_NE(reminder, 0);
+    EXPECT_NE(reminder, options);
+    EXPECT_TRUE(IsWindow(options));
+    close(reminder, IDOK);
+    EXPECT_FALSE(IsWindow(reminder));
+    EXPECT_TRUE(IsWindow(options));
+    close(options, IDCANCEL);
+    EXPECT_FALSE(IsWindow(options));
+}
+
+TEST_F(TamselOptions, NewTimesCountFromTheNextTickWithoutRestartingTheClock) {
+    start();
+    make_typing_window();
+    work_for(10 * 60 * 1000, true);
+    HWND options = open_options();
+    ASSERT_NE(options, 0);
+    SetDlgItemText(options, 1021, "12");
+    close(options, IDOK);
+    ASSERT_FALSE(IsWindow(options));
+    SetActiveWindow(typing_);
+    SetFocus(typing_);
+    pump();
+    // The period began at the first tick, 10 seconds in: due at 12:10, not 22:10.
+    work_for(2 * 60 * 1000 - kTickMs, true);
+    EXPECT_EQ(times_played(kDefaultWave), 0u);
+    work_for(2 * kTickMs, true);
+    EXPECT_EQ(times_played(kDefaultWave), 1u);
+}
+
+}  // namespace
