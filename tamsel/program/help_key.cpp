@@ -26,20 +26,13 @@ void CHelpKey::Install(HINSTANCE instance, HWND main_window) {
     g_hHelpHook = m_hHook;
 }
 
-// The active window when it is one of ours (a dialog), else the main window.
-HWND CHelpKey::CommandTarget() {
-    const HWND active = GetActiveWindow();
-    if (active != 0 && GetWindowTask(active) == GetCurrentTask()) return active;
-    return g_hMainWindow;
-}
-
 LRESULT CALLBACK CHelpKey::KeyboardProc(int code, WPARAM wParam, LPARAM lParam) {
     // Only a press taken from the queue; a look without taking it does nothing.
     if (code == HC_ACTION && wParam == VK_F1 && (lParam & kKeyUpBit) == 0) {
-        if (const HWND target = CommandTarget(); target != 0 && IsWindow(target)) {
-            PostMessage(target, WM_COMMAND, ID_HELP, 0);
-            return 1;  // the key itself goes no further
-        }
+        // Posted to the main window, which outlives every dialog; its commands
+        // reach the application as a dialog's do. The key goes on as well, so
+        // that it still counts as a press (the splash goes).
+        if (IsWindow(g_hMainWindow)) PostMessage(g_hMainWindow, WM_COMMAND, ID_HELP, 0);
     }
     return CallNextHookEx(g_hHelpHook, code, wParam, lParam);
 }

@@ -45,6 +45,23 @@ TEST_F(TamselOptions, FOneOpensTheHelpFileFromTheOptionsAndTheAboutBox) {
     close(about, IDOK);
     close(dialog, IDCANCEL);
     EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_EQ(plat::user::help_requests().size(), 2u);  // one request per press
+}
+
+TEST_F(TamselOptions, FOneOnTheIconOpensTheHelpFileAndRemovesTheSplash) {
+    start();
+    ASSERT_NE(FindWindow("#32770", nullptr), 0);  // the splash
+    plat::user::clear_help_requests();
+    ui::press(VK_F1);
+    for (int i = 0; i < kRounds && plat::user::help_requests().empty(); ++i) pump();
+    EXPECT_EQ(plat::user::help_requests().size(), 1u);
+    EXPECT_EQ(FindWindow("#32770", nullptr), 0);
+    SetActiveWindow(main_);
+    pump();
+    ui::press(VK_F1);
+    for (int i = 0; i < kRounds && plat::user::help_requests().size() < 2; ++i) pump();
+    ASSERT_EQ(plat::user::help_requests().size(), 2u);
+    EXPECT_EQ(plat::user::help_requests()[1].file, "C:\\TAMSEL\\TAMSEL.HLP");
 }
 
 TEST_F(TamselOptions, RefusalsSayWhatIsWrongAndPutTheFocusOnTheRefusedEdit) {
