@@ -256,42 +256,42 @@ TEST_F(TamselProgram, AReminderDialogWaitsWhileAWindowHoldsTheMouseCapture) {
     EXPECT_FALSE(IsWindow(reminder));
 }
 
-// Input of any kind, to a window of another program, keeps the user at work; a rest of
-// 30 seconds when the break falls due puts the reminder off.
-TEST_F(TamselProgram, KeyboardAndMouseInputToAnotherProgramCountsAndARestPutsTheReminderOff) {
-    enum class Input { Keys, MovesOverAnotherWindow, Clicks };
-    for (Input input : {Input::Keys, Input::MovesOverAnotherWindow, Input::Clicks}) {
-        SCOPED_TRACE(static_cast<int>(input));
-        TearDown();
-        SetUp();
-        start();
-        make_typing_window();
-        int step = 0;
-        auto work = [&](DWORD ms) {
-            for (DWORD done = 0; done < ms; done += kTickMs, ++step) {
-                const int offset = step % 2 * 20;
-                switch (input) {
-                case Input::Keys: ui::press('A'); break;
-                case Input::MovesOverAnotherWindow: ui::move_to(typing_, {40 + offset, 40 + offset}); break;
-                case Input::Clicks: ui::click(typing_, {20 + offset, 20}); break;
-                }
-                pump();
-                advance(kTickMs);
+// Input of any kind, to a window of another program, keeps the user at
+// work; a rest of 30 seconds when the break falls due puts the reminder off.
+enum class Input { Keys, MovesOverAnotherWindow, Clicks };
+
+class TamselInput : public TamselProgram, public ::testing::WithParamInterface<Input> {
+protected:
+    // Ticks of the timer with one input of the kind before each.
+    void work(DWORD ms) {
+        for (DWORD done = 0; done < ms; done += kTickMs, ++step_) {
+            const int offset = step_ % 2 * 20;
+            switch (GetParam()) {
+            case Input::Keys: ui::press('A'); break;
+            case Input::MovesOverAnotherWindow: ui::move_to(typing_, {40 + offset, 40 + offset}); break;
+            case Input::Clicks: ui::click(typing_, {20 + offset, 20}); break;
             }
-        };
-        work(19 * 60 * 1000);  // busy up to 19:00; the break is due at 20:10
-        advance(70'000);       // resting for 70 seconds over the due moment
-        EXPECT_EQ(times_played(kDefaultWave), 0u);
-        work(kTickMs);
-        EXPECT_EQ(times_played(kDefaultWave), 0u);  // put off by the rest
-        work(4 * 60 * 1000);
-        EXPECT_EQ(times_played(kDefaultWave), 1u);
-        if (IsWindow(main_)) {
-            PostMessage(main_, WM_CLOSE, 0, 0);
             pump();
+            advance(kTickMs);
         }
     }
+    int step_ = 0;
+};
+
+TEST_P(TamselInput, CountsAsWorkAndARestWhenTheBreakFallsDuePutsTheReminderOff) {
+    start();
+    make_typing_window();
+    work(19 * 60 * 1000);  // busy up to 19:00; the break is due at 20:10
+    advance(70'000);       // resting for 70 seconds over the due moment
+    EXPECT_EQ(times_played(kDefaultWave), 0u);
+    work(kTickMs);
+    EXPECT_EQ(times_played(kDefaultWave), 0u);  // put off by the rest
+    work(4 * 60 * 1000);
+    EXPECT_EQ(times_played(kDefaultWave), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TamselInput,
+                         ::testing::Values(Input::Keys, Input::MovesOverAnotherWindow, Input::Clicks));
 
 // Pictures of the two dialogs a user sees most, for a look by eye.
 TEST_F(TamselOptions, ScreenshotsOfTheOptionsAndTheReminder) {
