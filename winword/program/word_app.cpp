@@ -99,6 +99,9 @@ void WordApp::run_menu_command(UINT id) {
     const std::string command = menu_commands_.command_of(id);
     if (command.empty() || run_function(command)) return;
     if (command == "FileExit") PostMessage(main_window_, WM_CLOSE, 0, 0);
+    else if (command == "FileOpen") choose_and_open();
+    else if (command == "FileSave") choose_and_save(false);
+    else if (command == "FileSaveAs") choose_and_save(true);
     else if (command == "EditSelectAll" && session_.active_document()) {
         session_.active_document()->select(0, session_.active_document()->length());
         document_changed();

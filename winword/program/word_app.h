@@ -48,6 +48,12 @@ public:
     void remove_addin(std::size_t index);
     // The dialog that lists, adds and removes add-ins.
     void manage_addins();
+
+    // Documents on the drives: by path, or chosen in the file dialogs.
+    bool open_document(const std::string& path);
+    bool save_document(const std::string& path);
+    void choose_and_open();
+    void choose_and_save(bool ask);
     const std::vector<LoadedAddin>& addins() const { return addins_; }
 
     // Runs the export of a registered add-in function (a menu item's command).
@@ -77,7 +83,10 @@ private:
     HWND document_window_ = 0;
     HWND status_window_ = 0;
     std::vector<LoadedAddin> addins_;
+    void show_document_title();
+
     MenuCommands menu_commands_;
+    std::string document_path_;
     HMENU shortcut_popup_ = 0;
 };
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "formats/document_files.h"
 #include "platform/screen.h"
 
 #include "testing/desktop_test.h"
@@ -101,6 +103,36 @@ TEST_F(WordProgramTest, SpellingCheckChangesAMisspelledWord) {
     char text[64] = "";
     GetWindowText(document_window, text, sizeof text);
     EXPECT_EQ(std::string(text), std::string(change_to) + " cat\r");
+}
+
+TEST_F(WordProgramTest, OpensAWordDocumentAndSavesItAgain) {
+    const std::filesystem::path fixture = fixtures() / "documents" / "Word6.doc";
+    if (!std::filesystem::exists(fixture)) GTEST_SKIP() << "the shared fixtures are not here";
+    std::filesystem::create_directories(drive_c("DOCS"));
+    std::filesystem::copy_file(fixture, drive_c("DOCS/WORD6.DOC"));
+    auto run_file_dialog = [&](char item, const char* caption, const char* path) {
+        ui::press('F', false, false, /*alt=*/true);
+        ui::press(item);
+        pump();
+        HWND dialog = ui::find_by_caption(caption);
+        ASSERT_NE(dialog, 0) << caption;
+        SetDlgItemText(dialog, 1152, path);
+        ui::press(VK_RETURN);
+        pump();
+    };
+    run_file_dialog('O', "Open", "C:\\DOCS\\WORD6.DOC");
+    char text[128] = "";
+    GetWindowText(document_window, text, sizeof text);
+    EXPECT_STREQ(text, "The quick brown fox jumps over the lazy dog\r");
+    char caption[64] = "";
+    GetWindowText(main_window, caption, sizeof caption);
+    EXPECT_STRCASEEQ(caption, "Word - WORD6.DOC");
+
+    run_file_dialog('A', "Save As", "C:\\DOCS\\COPY.DOC");
+    const winword::formats::ReadResult copy = winword::formats::read_document("C:\\DOCS\\COPY.DOC");
+    ASSERT_TRUE(copy.ok()) << copy.message;
+    ASSERT_EQ(copy.content.paragraphs.size(), 1u);
+    EXPECT_EQ(copy.content.paragraphs[0].text, "The quick brown fox jumps over the lazy dog");
 }
 
 }  // namespace

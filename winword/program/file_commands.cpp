@@ -1,0 +1,99 @@
+// Opening and saving documents through the common file dialogs and the
+// document formats.
+#include <cctype>
+
+#include "formats/document_files.h"
+#include "model/document_content.h"
+#include "program/word_app.h"
+
+namespace winword {
+
+namespace {
+
+constexpr int kPathRoom = 144;
+constexpr const char* kFilter =
+    "Word Document (*.doc)\0*.doc\0Rich Text Format (*.rtf)\0*.rtf\0Text Only (*.txt)\0*.txt\0"
+    "All Files (*.*)\0*.*\0";
+
+formats::Format format_of(const std::string& path) {
+    std::string extension = path.size() >= 4 ? path.substr(path.size() - 4) : "";
+    for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (extension == ".RTF") return formats::Format::Rtf;
+    if (extension == ".TXT") return formats::Format::Text;
+    return formats::Format::Word6;
+}
+
+// The file name after the last backslash, for the caption.
+std::string file_title(const std::string& path) {
+    const std::size_t slash = path.find_last_of("\\:");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+OPENFILENAME file_choice(HWND owner, char* file, const char* title) {
+    OPENFILENAME choice{};
+    choice.lStructSize = sizeof choice;
+    choice.hwndOwner = owner;
+    choice.lpstrFilter = kFilter;
+    choice.nFilterIndex = 1;
+    choice.lpstrFile = file;
+    choice.nMaxFile = kPathRoom;
+    choice.lpstrTitle = title;
+    choice.lpstrDefExt = "doc";
+    return choice;
+}
+
+}  // namespace
+
+void WordApp::show_document_title() {
+    const std::string name = document_path_.empty() ? "Document1" : file_title(document_path_);
+    SetWindowText(main_window_, ("Word - " + name).c_str());
+}
+
+bool WordApp::open_document(const std::string& path) {
+    Document* document = session_.active_document();
+    if (document == nullptr) return false;
+    const formats::ReadResult read = formats::read_document(path.c_str());
+    if (!read.ok()) {
+        MessageBox(main_window_, read.message.c_str(), "Open", MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    load_content(*document, read.content);
+    document_path_ = path;
+    show_document_title();
+    document_changed();
+    return true;
+}
+
+bool WordApp::save_document(const std::string& path) {
+    Document* document = session_.active_document();
+    if (document == nullptr) return false;
+    const formats::WriteResult written = formats::write_document(path.c_str(), format_of(path), content_of(*document));
+    if (!written.ok()) {
+        MessageBox(main_window_, written.message.c_str(), "Save", MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    document->mark_saved();
+    document_path_ = path;
+    show_document_title();
+    return true;
+}
+
+void WordApp::choose_and_open() {
+    char file[kPathRoom] = "";
+    OPENFILENAME choice = file_choice(main_window_, file, "Open");
+    choice.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
+    if (GetOpenFileName(&choice)) open_document(file);
+}
+
+void WordApp::choose_and_save(bool ask) {
+    if (!ask && !document_path_.empty()) {
+        save_document(document_path_);
+        return;
+    }
+    char file[kPathRoom] = "";
+    OPENFILENAME choice = file_choice(main_window_, file, "Save As");
+    choice.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
+    if (GetSaveFileName(&choice)) save_document(file);
+}
+
+}  // namespace winword
