@@ -26,7 +26,8 @@ bool insert_disk(const fs::path& root, const fs::path& folder, std::string& erro
     }
     disk = fs::absolute(disk, problem);
     if (!fs::is_directory(disk, problem)) {
-        error = "'" + folder.string() + "' is no directory, so it cannot go into drive A:";
+        error = disk.string();
+        error.append(" is no directory, so it cannot go into drive A:");
         return false;
     }
     fs::create_directory_symlink(disk, drive, problem);
