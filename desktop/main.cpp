@@ -124,7 +124,7 @@ int run_with_display(const Options& options, const std::vector<ScriptStep>& scri
                      const std::filesystem::path& root) {
     std::atomic<bool> opened{false}, finished{false};
     std::string problem;
-    bool window_closed = false;  // touched only by the task that holds the processor
+    std::atomic<bool> window_closed{false};
     std::thread display_thread([&] {
         plat::display::DisplayOptions display_options;
         display_options.scale = options.scale;
@@ -133,7 +133,9 @@ int run_with_display(const Options& options, const std::vector<ScriptStep>& scri
         finished = display == nullptr;
         if (display) display->run([&] { return !finished.load(); });
         finished = true;
-        plat::system().scheduler().post_external([&] { window_closed = true; });
+        window_closed = true;
+        // Wakes the waiting desktop task, which then sees the window closed.
+        plat::system().scheduler().post_external([] {});
     });
     wait_for(kDisplayOpenMs, [&] { return opened.load() || finished.load(); });
     if (!opened) {
@@ -150,7 +152,7 @@ int run_with_display(const Options& options, const std::vector<ScriptStep>& scri
     std::unique_ptr<plat::display::Speaker> speaker = plat::display::Speaker::open(no_sound);
     if (!speaker) std::printf("velm: no sound (%s)\n", no_sound.c_str());
     std::printf("velm: showing the desktop in a window; close it to quit.\n");
-    const int status = run_session(options, script, root, [&] { return window_closed; });
+    const int status = run_session(options, script, root, [&] { return window_closed.load(); });
     speaker.reset();
     finished = true;
     display_thread.join();
@@ -161,6 +163,8 @@ int run_with_display(const Options& options, const std::vector<ScriptStep>& scri
 }  // namespace
 
 int main(int argc, char** argv) {
+    // What the desktop says comes out in order with its errors, also into a log.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::string error;
     std::optional<Options> options = parse_options(argc, argv, error);
     if (!options) {
