@@ -48,6 +48,29 @@ bool read_number(std::string_view word, long lowest, long highest, long& value) 
            value <= highest;
 }
 
+// The UTF-8 text of a script as the bytes of the platform's character set,
+// which agrees with Latin-1 for printable characters; empty for control
+// characters and characters beyond Latin-1.
+std::optional<std::string> windows_text(std::string_view utf8) {
+    constexpr unsigned char kFirstPrintable = 0x20, kDelete = 0x7F, kFirstHighPrintable = 0xA0;
+    std::string text;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            if (lead < kFirstPrintable || lead == kDelete) return std::nullopt;
+            text.push_back(static_cast<char>(lead));
+            continue;
+        }
+        if ((lead != 0xC2 && lead != 0xC3) || i + 1 >= utf8.size()) return std::nullopt;
+        const auto next = static_cast<unsigned char>(utf8[++i]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        const auto character = static_cast<unsigned char>(((lead & 0x1F) << 6) | (next & 0x3F));
+        if (character < kFirstHighPrintable) return std::nullopt;
+        text.push_back(static_cast<char>(character));
+    }
+    return text;
+}
+
 // Reads the arguments of `step` from `rest`; an empty answer is success,
 // anything else says what is wrong.
 std::string read_arguments(ScriptStep& step, std::string_view rest) {
@@ -63,12 +86,13 @@ std::string read_arguments(ScriptStep& step, std::string_view rest) {
         step.at = POINT{static_cast<int>(x), static_cast<int>(y)};
         return {};
     }
-    case Kind::Type:
+    case Kind::Type: {
         if (rest.empty()) return "needs the text to type";
-        for (char character : rest)
-            if (static_cast<unsigned char>(character) < 0x20) return "cannot type control characters";
-        step.text = rest;
+        std::optional<std::string> text = windows_text(rest);
+        if (!text) return "can type printable characters of Latin-1 only, written in UTF-8";
+        step.text = std::move(*text);
         return {};
+    }
     case Kind::Key: {
         const std::string_view name = next_word(rest);
         if (name.empty() || !rest.empty()) return "takes one key name such as Enter or Ctrl+S";

@@ -54,6 +54,13 @@ TEST(ScriptTest, ReadsEveryKindOfStepWithItsArguments) {
     EXPECT_EQ(s[12].kind, Kind::Quit);
 }
 
+TEST(ScriptTest, TypedUtf8TextBecomesTheCharactersOfThePlatform) {
+    std::string error;
+    const auto steps = parse_script("type caf\xC3\xA9 \xC2\xA3" "5", error);
+    ASSERT_TRUE(steps) << error;
+    EXPECT_EQ(steps->at(0).text, "caf\xE9 \xA3" "5");
+}
+
 TEST(ScriptTest, AnEmptyScriptHasNoSteps) {
     std::string error;
     const auto steps = parse_script("\n# nothing\n   \n", error);
@@ -77,7 +84,10 @@ constexpr BadLine kBadLines[] = {
     {"wait 600001", "line 1: wait takes milliseconds from 0 to 600000"},
     {"settle soon", "line 1: settle takes milliseconds from 0 to 600000"},
     {"type", "line 1: type needs the text to type"},
-    {"type a\tb", "line 1: type cannot type control characters"},
+    {"type a\tb", "line 1: type can type printable characters of Latin-1 only, written in UTF-8"},
+    {"type \xE2\x82\xAC", "line 1: type can type printable characters of Latin-1 only, written in UTF-8"},
+    {"type caf\xE9", "line 1: type can type printable characters of Latin-1 only, written in UTF-8"},
+    {"type \xC3", "line 1: type can type printable characters of Latin-1 only, written in UTF-8"},
     {"key", "line 1: key takes one key name such as Enter or Ctrl+S"},
     {"key Enter Tab", "line 1: key takes one key name such as Enter or Ctrl+S"},
     {"key Hyper+A", "line 1: key does not know the key 'Hyper+A'"},

@@ -31,6 +31,18 @@ std::optional<user::MouseButton> platform_button(Uint8 button) {
     return std::nullopt;
 }
 
+// A typed character that no key of the keyboard map gives (an accented
+// letter of another layout, a composed character): the one Latin-1
+// character of the host's UTF-8 text, which the platform's character set
+// shares from 0xA0 on. Plain ASCII arrives as keys, so it is left out here.
+std::optional<BYTE> latin_character(const char* text) {
+    const auto first = static_cast<unsigned char>(text[0]);
+    const auto second = static_cast<unsigned char>(first ? text[1] : 0);
+    if ((first != 0xC2 && first != 0xC3) || (second & 0xC0) != 0x80 || text[2] != '\0') return std::nullopt;
+    const BYTE character = static_cast<BYTE>(((first & 0x1F) << 6) | (second & 0x3F));
+    return character >= 0xA0 ? std::optional<BYTE>(character) : std::nullopt;
+}
+
 class SdlDisplay final : public Display {
 public:
     SdlDisplay(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
@@ -71,6 +83,9 @@ private:
                 user::post_key(key.virtual_key, key.scan_code, event.type == SDL_KEYDOWN, key.extended);
             break;
         }
+        case SDL_TEXTINPUT:
+            if (std::optional<BYTE> character = latin_character(event.text.text)) user::post_char(*character);
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_EXPOSED) redraw();
             break;
