@@ -13,6 +13,12 @@ Document& Session::new_document() {
     return *documents_.back();
 }
 
+void Session::close_document() {
+    if (documents_.empty()) return;
+    documents_.erase(documents_.begin() + static_cast<std::ptrdiff_t>(active_));
+    active_ = documents_.empty() ? 0 : std::min(active_, documents_.size() - 1);
+}
+
 WORD Session::add_addin() {
     const WORD id = next_addin_++;
     addins_.push_back(id);

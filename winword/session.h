@@ -41,6 +41,8 @@ public:
 
     Document* active_document() { return documents_.empty() ? nullptr : documents_[active_].get(); }
     Document& new_document();
+    // Closes the active document; the one before it becomes active.
+    void close_document();
     std::size_t document_count() const { return documents_.size(); }
 
     MenuSet& menus() { return menus_; }

@@ -50,12 +50,17 @@ void WordApp::show_document_title() {
 }
 
 bool WordApp::open_document(const std::string& path) {
-    Document* document = session_.active_document();
-    if (document == nullptr) return false;
     const formats::ReadResult read = formats::read_document(path.c_str());
     if (!read.ok()) {
         MessageBox(main_window_, read.message.c_str(), "Open", MB_OK | MB_ICONEXCLAMATION);
         return false;
+    }
+    // Unsaved changes are never dropped for the document being opened.
+    if (Document* open = session_.active_document(); open && open->dirty() && !close_document()) return false;
+    Document* document = session_.active_document();
+    if (document == nullptr) {
+        document = &session_.new_document();
+        refresh_menu_bar();
     }
     load_content(*document, read.content);
     document_path_ = path;
@@ -75,6 +80,35 @@ bool WordApp::save_document(const std::string& path) {
     document->mark_saved();
     document_path_ = path;
     show_document_title();
+    return true;
+}
+
+void WordApp::new_document() {
+    session_.new_document();
+    document_path_.clear();
+    show_document_title();
+    refresh_menu_bar();
+    document_changed();
+}
+
+bool WordApp::close_document() {
+    Document* document = session_.active_document();
+    if (document == nullptr) return true;
+    if (document->dirty()) {
+        const std::string name = document_path_.empty() ? "Document1" : file_title(document_path_);
+        const int answer = MessageBox(main_window_, ("Do you want to save changes to " + name + "?").c_str(), "Word",
+                                      MB_YESNOCANCEL | MB_ICONQUESTION);
+        if (answer == IDCANCEL) return false;
+        if (answer == IDYES) {
+            choose_and_save(false);
+            if (document->dirty()) return false;
+        }
+    }
+    session_.close_document();
+    document_path_.clear();
+    SetWindowText(main_window_, "Word");
+    refresh_menu_bar();
+    document_changed();
     return true;
 }
 

@@ -69,7 +69,7 @@ void WordApp::set_status(const std::string& text) {
 
 void WordApp::menus_changed(MenuType type) {
     if (!save_menus(session_.menus())) set_status("The menus could not be saved.");
-    if (type == MenuType::WithDocument) refresh_menu_bar();
+    if (type != MenuType::Shortcut) refresh_menu_bar();
     if (type == MenuType::Shortcut && shortcut_popup_) {
         DestroyMenu(shortcut_popup_);
         shortcut_popup_ = 0;
@@ -79,7 +79,9 @@ void WordApp::menus_changed(MenuType type) {
 void WordApp::refresh_menu_bar() {
     if (main_window_ == 0) return;
     const HMENU old = GetMenu(main_window_);
-    SetMenu(main_window_, menu_commands_.build_bar(session_.menus().menus(MenuType::WithDocument)));
+    // The menus of menu type 0 while a document is open, of type 1 without one.
+    const MenuType type = session_.active_document() ? MenuType::WithDocument : MenuType::NoDocument;
+    SetMenu(main_window_, menu_commands_.build_bar(session_.menus().menus(type)));
     if (old) DestroyMenu(old);
     DrawMenuBar(main_window_);
 }
@@ -99,6 +101,8 @@ void WordApp::run_menu_command(UINT id) {
     const std::string command = menu_commands_.command_of(id);
     if (command.empty() || run_function(command)) return;
     if (command == "FileExit") PostMessage(main_window_, WM_CLOSE, 0, 0);
+    else if (command == "FileNew") new_document();
+    else if (command == "FileClose") close_document();
     else if (command == "FileOpen") choose_and_open();
     else if (command == "FileSave") choose_and_save(false);
     else if (command == "FileSaveAs") choose_and_save(true);

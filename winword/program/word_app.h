@@ -54,6 +54,9 @@ public:
     bool save_document(const std::string& path);
     void choose_and_open();
     void choose_and_save(bool ask);
+    void new_document();
+    // Asks to save unsaved changes first; false when the user cancels.
+    bool close_document();
     const std::vector<LoadedAddin>& addins() const { return addins_; }
 
     // Runs the export of a registered add-in function (a menu item's command).

@@ -135,4 +135,34 @@ TEST_F(WordProgramTest, OpensAWordDocumentAndSavesItAgain) {
     EXPECT_EQ(copy.content.paragraphs[0].text, "The quick brown fox jumps over the lazy dog");
 }
 
+TEST_F(WordProgramTest, ClosingTheDocumentShowsTheMenusWithoutOneAndAsksToSave) {
+    const int with_document = GetMenuItemCount(GetMenu(main_window));
+    ui::click(document_window, POINT{20, 20});
+    ui::type("Unsaved words");
+    pump();
+    ui::press('F', false, false, /*alt=*/true);
+    ui::press('C');  // Close
+    pump();
+    HWND question = ui::find_by_caption("Word");
+    ASSERT_NE(question, 0) << "asked whether to save";
+    ui::press(VK_ESCAPE);  // Cancel keeps the document
+    pump();
+    char text[64] = "";
+    GetWindowText(document_window, text, sizeof text);
+    EXPECT_STREQ(text, "Unsaved words\r");
+
+    ui::press('F', false, false, /*alt=*/true);
+    ui::press('C');
+    pump();
+    ui::press('N');  // No: close without saving
+    pump();
+    EXPECT_LT(GetMenuItemCount(GetMenu(main_window)), with_document) << "the menus without a document";
+    ui::press('F', false, false, /*alt=*/true);
+    ui::press('N');  // New
+    pump();
+    EXPECT_EQ(GetMenuItemCount(GetMenu(main_window)), with_document);
+    GetWindowText(document_window, text, sizeof text);
+    EXPECT_STREQ(text, "\r");
+}
+
 }  // namespace
