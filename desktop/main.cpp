@@ -9,6 +9,7 @@
 
 #include "disk_window.h"
 #include "script_player.h"
+#include "stop_signals.h"
 
 #include "options.h"
 #include "platform/display.h"
@@ -89,39 +90,41 @@ std::optional<std::vector<ScriptStep>> load_script(const std::filesystem::path& 
 }
 
 // What the desktop does once its programs run: a screenshot, the script,
-// then a timed run, or on until `closed` (the window) answers true.
+// then a timed run; with `until_stopped`, on until `stopped` answers true
+// (the window closed, Ctrl+C).
 int run_session(const Options& options, const std::vector<ScriptStep>& script, const std::filesystem::path& root,
-                const std::function<bool()>& closed) {
+                const std::function<bool()>& stopped, bool until_stopped) {
     int status = 0;
     if (!options.screenshot.empty() && !write_screenshot(options.screenshot)) status = 1;
     if (!options.script.empty()) {
-        const ScriptHost host{root, save_screenshot};
+        const ScriptHost host{root, save_screenshot, stopped};
         switch (play_script(script, host)) {
         case ScriptEnd::Failed: return 1;
         case ScriptEnd::Quit:
-        case ScriptEnd::ShutDown: return status;
+        case ScriptEnd::Stopped: return status;
         case ScriptEnd::Finished: break;
         }
     }
     if (options.run_for_seconds) {
-        wait_for(milliseconds(*options.run_for_seconds), closed);
-    } else if (closed) {
-        while (!closed() && wait_for(kForeverMs, closed)) {
+        wait_for(milliseconds(*options.run_for_seconds), stopped);
+    } else if (until_stopped) {
+        while (!stopped() && wait_for(kForeverMs, stopped)) {
         }
     }
     return status;
 }
 
 // Runs the desktop without a window.
-int run_headless(const Options& options, const std::vector<ScriptStep>& script, const std::filesystem::path& root) {
+int run_headless(const Options& options, const std::vector<ScriptStep>& script, const std::filesystem::path& root,
+                 const StopSignals& signals) {
     if (options.screenshot.empty() && options.script.empty() && !options.run_for_seconds)
         std::printf("velm: headless, with no screenshot, script or time to run for: nothing to do.\n");
-    return run_session(options, script, root, {});
+    return run_session(options, script, root, [&] { return signals.requested(); }, false);
 }
 
 // Shows the screen in a window until it is closed (or the session ends).
 int run_with_display(const Options& options, const std::vector<ScriptStep>& script,
-                     const std::filesystem::path& root) {
+                     const std::filesystem::path& root, const StopSignals& signals) {
     std::atomic<bool> opened{false}, finished{false};
     std::string problem;
     std::atomic<bool> window_closed{false};
@@ -146,13 +149,14 @@ int run_with_display(const Options& options, const std::vector<ScriptStep>& scri
         if (headless.screenshot.empty() && headless.script.empty()) {
             headless.screenshot = root / "screenshot.png";
         }
-        return run_headless(headless, script, root);
+        return run_headless(headless, script, root, signals);
     }
     std::string no_sound;
     std::unique_ptr<plat::display::Speaker> speaker = plat::display::Speaker::open(no_sound);
     if (!speaker) std::printf("velm: no sound (%s)\n", no_sound.c_str());
     std::printf("velm: showing the desktop in a window; close it to quit.\n");
-    const int status = run_session(options, script, root, [&] { return window_closed.load(); });
+    const int status =
+        run_session(options, script, root, [&] { return window_closed.load() || signals.requested(); }, true);
     speaker.reset();
     finished = true;
     display_thread.join();
@@ -165,6 +169,7 @@ int run_with_display(const Options& options, const std::vector<ScriptStep>& scri
 int main(int argc, char** argv) {
     // What the desktop says comes out in order with its errors, also into a log.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    StopSignals::block();
     std::string error;
     std::optional<Options> options = parse_options(argc, argv, error);
     if (!options) {
@@ -200,8 +205,12 @@ int main(int argc, char** argv) {
     start_disk_window(root, options->disk);
     report_libraries(modules);
     start_programs(modules);
-    const int status = options->headless ? run_headless(*options, script, root)
-                                         : run_with_display(*options, script, root);
+    int status = 0;
+    {
+        const StopSignals signals;  // ended before the system shuts down
+        status = options->headless ? run_headless(*options, script, root, signals)
+                                   : run_with_display(*options, script, root, signals);
+    }
     plat::System::shut_down();
     return status;
 }

@@ -71,7 +71,7 @@ bool play(const ScriptStep& step, const ScriptHost& host) {
     case Kind::RightClick: click(MouseButton::Right, step.at); break;
     case Kind::Type: type(step.text); break;
     case Kind::Key: press(step.key); break;
-    case Kind::Wait: wait_for(step.ms); return true;
+    case Kind::Wait: wait_for(step.ms, host.stopped); return true;
     case Kind::Settle: settle_screen(step.ms, kLongestSettleMs); return true;
     case Kind::Screenshot:
         plat::system().scheduler().run_until_idle();
@@ -94,7 +94,8 @@ bool play(const ScriptStep& step, const ScriptHost& host) {
 
 ScriptEnd play_script(const std::vector<ScriptStep>& steps, const ScriptHost& host) {
     for (const ScriptStep& step : steps) {
-        if (plat::system().scheduler().shutting_down()) return ScriptEnd::ShutDown;
+        if (plat::system().scheduler().shutting_down() || (host.stopped && host.stopped()))
+            return ScriptEnd::Stopped;
         if (!play(step, host)) return ScriptEnd::Failed;
         if (step.kind == Kind::Quit) return ScriptEnd::Quit;
     }

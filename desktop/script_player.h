@@ -13,9 +13,11 @@ struct ScriptHost {
     std::filesystem::path root;
     // Writes a screenshot; false when it could not be written.
     std::function<bool(const std::filesystem::path&)> screenshot;
+    // True once the desktop is asked to stop; the script ends then.
+    std::function<bool()> stopped;
 };
 
-enum class ScriptEnd { Finished, Quit, Failed, ShutDown };
+enum class ScriptEnd { Finished, Quit, Failed, Stopped };
 
 // Plays `steps` on the desktop's task, reporting each failed step on
 // stderr with its line. A failed screenshot or disk step ends the script.
