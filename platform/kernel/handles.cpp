@@ -11,9 +11,9 @@ HandleTable::HandleTable() : slots_(kSlotCount) {}
 WORD HandleTable::add(ObjectKind kind, std::shared_ptr<Object> object) {
     // Hand out handles round-robin so that a handle freed a moment ago is not
     // given out again at once: a stale handle then fails instead of aliasing.
-    for (std::size_t tries = 0; tries < kSlotCount - kFirstHandle; ++tries) {
+    for (std::size_t tries = 0; tries <= std::size_t{kLastHandle} - kFirstHandle; ++tries) {
         WORD candidate = next_;
-        next_ = next_ == 0xFFFF ? kFirstHandle : static_cast<WORD>(next_ + 1);
+        next_ = next_ == kLastHandle ? kFirstHandle : static_cast<WORD>(next_ + 1);
         Slot& slot = slots_[candidate];
         if (slot.kind == ObjectKind::Free) {
             slot.kind = kind;

@@ -40,6 +40,9 @@ public:
     // Handles below this value are never given out: WinExec reports errors
     // as numbers below 32, so every instance handle must lie above them.
     static constexpr WORD kFirstHandle = 0x40;
+    // Nor above this one: the values at the top stand for special windows
+    // (HWND_BROADCAST 0xFFFF, HWND_NOTOPMOST 0xFFFE, ...).
+    static constexpr WORD kLastHandle = 0xFFEF;
 
     HandleTable();
 
