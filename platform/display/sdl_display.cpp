@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "key_map.h"
@@ -43,10 +44,33 @@ std::optional<BYTE> latin_character(const char* text) {
     return character >= 0xA0 ? std::optional<BYTE>(character) : std::nullopt;
 }
 
+SDL_SystemCursor host_cursor(PointerShape shape) {
+    switch (shape) {
+    case PointerShape::IBeam: return SDL_SYSTEM_CURSOR_IBEAM;
+    case PointerShape::Wait: return SDL_SYSTEM_CURSOR_WAIT;
+    case PointerShape::Cross: return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case PointerShape::Move: return SDL_SYSTEM_CURSOR_SIZEALL;
+    case PointerShape::SizeNWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case PointerShape::SizeNESW: return SDL_SYSTEM_CURSOR_SIZENESW;
+    case PointerShape::SizeWE: return SDL_SYSTEM_CURSOR_SIZEWE;
+    case PointerShape::SizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
+    case PointerShape::Arrow:
+    case PointerShape::Hidden: break;
+    }
+    return SDL_SYSTEM_CURSOR_ARROW;
+}
+
+struct CursorFree {
+    void operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
+};
+using SdlCursor = std::unique_ptr<SDL_Cursor, CursorFree>;
+constexpr std::size_t kPointerShapes = static_cast<std::size_t>(PointerShape::Hidden) + 1;
+
 class SdlDisplay final : public Display {
 public:
     SdlDisplay(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
     ~SdlDisplay() override {
+        for (SdlCursor& cursor : cursors_) cursor.reset();
         if (texture_) SDL_DestroyTexture(texture_);
         SDL_DestroyRenderer(renderer_);
         SDL_DestroyWindow(window_);
@@ -99,19 +123,32 @@ private:
     }
 
     bool show_frame_if_changed() {
-        std::optional<Frame> frame = snapshot_if_changed(generation_, kSnapshotTimeout);
-        if (!frame) return false;
-        generation_ = frame->generation;
-        if (!texture_ || frame->width != width_ || frame->height != height_) {
+        std::optional<ScreenLook> look = look_at_screen(generation_, kSnapshotTimeout);
+        if (!look) return false;
+        show_pointer(look->pointer);
+        if (!look->frame) return false;
+        const Frame& frame = *look->frame;
+        generation_ = frame.generation;
+        if (!texture_ || frame.width != width_ || frame.height != height_) {
             if (texture_) SDL_DestroyTexture(texture_);
-            width_ = frame->width;
-            height_ = frame->height;
+            width_ = frame.width;
+            height_ = frame.height;
             texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
             SDL_RenderSetLogicalSize(renderer_, width_, height_);
         }
-        if (texture_) SDL_UpdateTexture(texture_, nullptr, frame->pixels.data(), width_ * 4);
+        if (texture_) SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), width_ * 4);
         redraw();
         return true;
+    }
+
+    void show_pointer(PointerShape shape) {
+        if (shape == pointer_) return;
+        pointer_ = shape;
+        SDL_ShowCursor(shape == PointerShape::Hidden ? SDL_DISABLE : SDL_ENABLE);
+        if (shape == PointerShape::Hidden) return;
+        SdlCursor& cursor = cursors_[static_cast<std::size_t>(shape)];
+        if (!cursor) cursor.reset(SDL_CreateSystemCursor(host_cursor(shape)));
+        if (cursor) SDL_SetCursor(cursor.get());
     }
 
     void redraw() {
@@ -128,6 +165,8 @@ private:
     int height_ = 0;
     std::uint64_t generation_ = ~std::uint64_t{0};
     bool closed_ = false;
+    PointerShape pointer_ = PointerShape::Arrow;
+    std::array<SdlCursor, kPointerShapes> cursors_;
 };
 
 }  // namespace
@@ -147,9 +186,10 @@ std::unique_ptr<Display> Display::open(const DisplayOptions& options, std::strin
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     // The screen's size is known once the platform has booted; start with
     // it scaled, and let a window fitted by hand be resized.
-    std::optional<Frame> first = snapshot_if_changed(~std::uint64_t{0}, 2s);
-    const int width = first ? first->width : 640;
-    const int height = first ? first->height : 480;
+    std::optional<ScreenLook> first = look_at_screen(~std::uint64_t{0}, 2s);
+    const bool known = first && first->frame;
+    const int width = known ? first->frame->width : 640;
+    const int height = known ? first->frame->height : 480;
     const int scale = options.scale > 0 ? options.scale : 1;
     Uint32 flags = SDL_WINDOW_SHOWN | (options.scale == 0 ? SDL_WINDOW_RESIZABLE : 0);
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
