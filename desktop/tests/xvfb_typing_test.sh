@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts velm in a window on a virtual X display, moves the real mouse into
 # the stand-in's document, types there with xdotool, and checks through the
-# program's own screenshots that the typed text was drawn, then that velm
-# quit cleanly. Usage: xvfb_typing_test.sh VELM PNG_REGION_DIFF
+# program's own screenshots that the typed text was drawn; inserts a disk
+# into drive A: from the Drive A: window's menu; then checks that velm quit
+# cleanly. Usage: xvfb_typing_test.sh VELM PNG_REGION_DIFF
 set -uo pipefail
 
 velm=$1
@@ -13,6 +14,8 @@ readonly skip=77
 readonly text_box=(8 44 300 70)
 readonly least_text_pixels=40
 readonly typed="Hello Xvfb"
+# The Disk menu of the Drive A: window in the screen's bottom right corner.
+readonly disk_menu=(578 556)
 
 for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null; then
@@ -70,12 +73,15 @@ window=$(xdotool search --name '^VELM$' | head -n1)
 [[ -n $window ]] || fail "no window called VELM on $DISPLAY"
 xdotool mousemove --window "$window" 300 200 click 1 || fail "xdotool could not click"
 xdotool type --delay 40 "$typed" || fail "xdotool could not type"
+# Disk, then I for "Insert disk".
+xdotool mousemove --window "$window" "${disk_menu[@]}" click 1 key i || fail "xdotool could not open the Disk menu"
 
 wait "$velm_pid"
 status=$?
 velm_pid=""
 [[ $status -eq 0 ]] || fail "velm ended with status $status"
 [[ -s $work/typed.png ]] || fail "velm wrote no second screenshot"
+[[ -L $work/root/drive_a ]] || fail "the Disk menu put no disk into drive A:"
 
 read -r inside outside < <("$region_diff" "$work/empty.png" "$work/typed.png" "${text_box[@]}") ||
     fail "the screenshots could not be compared"
