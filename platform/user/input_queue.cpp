@@ -37,7 +37,10 @@ void route(InputEvent& e) {
             e.hit = HTCLIENT;
             e.hit_tested = true;
         } else {
-            e.target = window_under(e.point, e.transparent);
+            // Over no window the desktop window takes the event, so that
+            // the mouse hooks see input anywhere on the screen.
+            const HWND under = window_under(e.point, e.transparent);
+            e.target = under ? under : ws.desktop;
         }
         return;
     }
@@ -184,6 +187,10 @@ bool hit_test_event(InputEvent& e) {
     return true;
 }
 
+// A task takes the input of its own windows, and any task that asks first
+// takes the input of a window of no task (the desktop).
+bool takes(const Task& task, const Window& w) { return w.task == task.handle || w.task == 0; }
+
 }  // namespace
 
 namespace plat::user {
@@ -206,7 +213,7 @@ bool has_input_for(const Task& task) {
         // Capture and focus may have changed since it was last routed.
         if (!e.hit_tested) route(e);
         Window* w = find_window(e.target);
-        if (w) return w->task == task.handle;
+        if (w) return takes(task, *w);
         queue.pop_front();
     }
     return false;
@@ -222,7 +229,7 @@ bool take_input(Task& task, MSG* out, HWND filter, UINT first, UINT last, bool r
             queue.pop_front();
             continue;
         }
-        if (w->task != task.handle) return false;
+        if (!takes(task, *w)) return false;
         // The procedures called from here may take input themselves: each
         // step works on a copy and goes on only while the event is first.
         InputEvent e = queue.front();

@@ -93,6 +93,17 @@ TEST_F(HookTest, MouseHookGetsTheMessageAndTheHitTest) {
     UnhookWindowsHookEx(g_mouse_hook);
 }
 
+TEST_F(HookTest, MouseHookSeesInputOverTheBareDesktop) {
+    g_mouse_hook = SetWindowsHookEx(WH_MOUSE, mouse_hook, 0, 0);
+    testing::ui::click_screen({500, 400});  // no window there
+    ASSERT_EQ(g_mouse.size(), 3u);
+    EXPECT_EQ(g_mouse[1].wParam, WM_LBUTTONDOWN);
+    EXPECT_EQ(g_mouse[1].hwnd, GetDesktopWindow());
+    testing::ui::click(window_, {20, 20});
+    EXPECT_EQ(g_mouse.size(), 6u) << "input behind it is not held up";
+    UnhookWindowsHookEx(g_mouse_hook);
+}
+
 TEST_F(HookTest, PeekingWithoutRemovingCallsTheHookWithNoRemove) {
     g_keyboard_hook = SetWindowsHookEx(WH_KEYBOARD, keyboard_hook, 0, 0);
     plat::user::post_key('Q', 0x10, true);
