@@ -135,6 +135,36 @@ TEST_F(WordProgramTest, OpensAWordDocumentAndSavesItAgain) {
     EXPECT_EQ(copy.content.paragraphs[0].text, "The quick brown fox jumps over the lazy dog");
 }
 
+TEST_F(WordProgramTest, TwoCopiesRunSideBySideWithDocumentsOfTheirOwn) {
+    ASSERT_GT(WinExec("C:\\WINWORD\\WINWORD.EXE", SW_SHOWNORMAL), 32u);
+    pump();
+    std::vector<HWND> main_windows;
+    EnumWindows(
+        [](HWND window, LPARAM list) -> BOOL {
+            char name[32] = "";
+            GetClassName(window, name, sizeof name);
+            if (std::string(name) == "OpusApp") reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&main_windows));
+    ASSERT_EQ(main_windows.size(), 2u);
+    EXPECT_NE(GetWindowTask(main_windows[0]), GetWindowTask(main_windows[1]));
+    ui::click(document_window, POINT{20, 20});
+    ui::type("first copy");
+    pump();
+    int with_text = 0;
+    for (HWND top : main_windows) {
+        char text[64] = "";
+        GetWindowText(ui::find_control(top, 1), text, sizeof text);  // the document view
+        if (std::string(text) == "first copy\r") ++with_text;
+        else EXPECT_STREQ(text, "\r");
+    }
+    EXPECT_EQ(with_text, 1) << "the text went to one copy's document only";
+    for (HWND top : main_windows)
+        if (top != main_window) PostMessage(top, WM_CLOSE, 0, 0);
+    pump();
+}
+
 TEST_F(WordProgramTest, ClosingTheDocumentShowsTheMenusWithoutOneAndAsksToSave) {
     const int with_document = GetMenuItemCount(GetMenu(main_window));
     ui::click(document_window, POINT{20, 20});
