@@ -34,6 +34,9 @@ OpenFileEntry* open_entry(HFILE file) {
 // A file on a removable disk that has been taken out is out of reach
 // until the disk is back.
 bool disk_present(const OpenFileEntry& entry) {
+    // Only a removable disk can go while a file on it is open; a fixed
+    // drive needs no look at the host for every read and write.
+    if (const Drive* drive = drives().find(entry.drive); drive != nullptr && !drive->removable) return true;
     WORD error = 0;
     if (ready_drive(entry.drive, error) != nullptr) return true;
     set_last_error(error);
