@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/byte_writer.h"
 #include "platform/resource_formats.h"
 #include "win16/commdlg.h"
 #include "win16/win16.h"
@@ -28,27 +29,6 @@ struct Control {
     DWORD style;
     BYTE class_code;
     std::string text;
-};
-
-class TemplateWriter {
-public:
-    void u8(BYTE v) { bytes_.push_back(v); }
-    void u16(WORD v) {
-        u8(static_cast<BYTE>(v));
-        u8(static_cast<BYTE>(v >> 8));
-    }
-    void u32(DWORD v) {
-        u16(static_cast<WORD>(v));
-        u16(static_cast<WORD>(v >> 16));
-    }
-    void text(const std::string& s) {
-        bytes_.insert(bytes_.end(), s.begin(), s.end());
-        u8(0);
-    }
-    const std::vector<BYTE>& bytes() const { return bytes_; }
-
-private:
-    std::vector<BYTE> bytes_;
 };
 
 std::vector<Control> controls_of(DialogKind kind, bool multiple) {
@@ -76,7 +56,7 @@ std::vector<Control> controls_of(DialogKind kind, bool multiple) {
 
 std::vector<BYTE> template_bytes(DialogKind kind, bool multiple) {
     const std::vector<Control> controls = controls_of(kind, multiple);
-    TemplateWriter w;
+    plat::ByteWriter w;
     w.u32(kDialogStyle);
     w.u8(static_cast<BYTE>(controls.size()));
     for (WORD v : {36, 24, 264, 134}) w.u16(v);
@@ -93,7 +73,7 @@ std::vector<BYTE> template_bytes(DialogKind kind, bool multiple) {
         w.text(c.text);
         w.u8(0);  // no creation data
     }
-    return w.bytes();
+    return w.bytes;
 }
 
 }  // namespace

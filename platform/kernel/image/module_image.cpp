@@ -1,8 +1,11 @@
 #include "platform/module_image.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cstring>
-#include <strings.h>
+
+#include "platform/byte_writer.h"
 
 namespace plat {
 
@@ -11,27 +14,18 @@ namespace {
 constexpr char kMagic[4] = {'V', 'I', 'M', 'G'};
 constexpr WORD kVersion = 1;
 
-class Writer {
+// The image's strings carry a 16-bit length; resource ids a tag byte.
+class Writer : public ByteWriter {
 public:
-    void u8(BYTE v) { bytes.push_back(v); }
-    void u16(WORD v) {
-        u8(static_cast<BYTE>(v));
-        u8(static_cast<BYTE>(v >> 8));
-    }
-    void u32(DWORD v) {
-        u16(static_cast<WORD>(v));
-        u16(static_cast<WORD>(v >> 16));
-    }
     void str(const std::string& s) {
         u16(static_cast<WORD>(s.size()));
-        bytes.insert(bytes.end(), s.begin(), s.end());
+        raw(s);
     }
     void id(const ResourceId& id) {
         u8(id.is_number() ? 0 : 1);
         if (id.is_number()) u16(id.number);
         else str(id.name);
     }
-    std::vector<BYTE> bytes;
 };
 
 class Reader {
@@ -134,7 +128,7 @@ std::vector<BYTE> serialize_module_image(const ModuleImage& image) {
         w.id(r.type);
         w.id(r.name);
         w.u32(static_cast<DWORD>(r.data.size()));
-        w.bytes.insert(w.bytes.end(), r.data.begin(), r.data.end());
+        w.raw(r.data);
     }
     return std::move(w.bytes);
 }
