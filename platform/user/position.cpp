@@ -22,6 +22,7 @@ struct Placement {
     RECT window{};
     bool moved = false;
     bool sized = false;
+    bool client_sized = false;  // the frame changed and the client area with it
     bool z_changed = false;
     bool shown = false;
     bool hidden = false;
@@ -41,7 +42,14 @@ RECT requested_rect(const Window& w, const WINDOWPOS& pos) {
 // Sends the moves and sizes the window answers in WM_WINDOWPOSCHANGED.
 void tell_changed(Window& w, WINDOWPOS& pos, const Placement& done) {
     if (!done.moved) pos.flags |= SWP_NOMOVE;
-    if (!done.sized) pos.flags |= SWP_NOSIZE;
+    if (!done.sized && !done.client_sized) pos.flags |= SWP_NOSIZE;
+    if (done.client_sized) {
+        // A new frame (a menu bar set) resizes the client area: the
+        // window hears of it as of any other size.
+        pos.flags &= ~SWP_NOSIZE;
+        pos.cx = width(w.window_rect);
+        pos.cy = height(w.window_rect);
+    }
     SendMessage(w.handle, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
 }
 
@@ -160,8 +168,10 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flag
     done.moved = wanted.left != old_rect.left || wanted.top != old_rect.top;
     done.sized = width(wanted) != width(old_rect) || height(wanted) != height(old_rect);
     if (done.moved || done.sized || (flags & SWP_FRAMECHANGED)) {
+        const RECT old_client = w->client_rect;
         const RECT client = ask_client_rect(*w, wanted);
         set_window_rects(*w, wanted, client);
+        done.client_sized = width(client) != width(old_client) || height(client) != height(old_client);
     }
     if (!(flags & SWP_NOZORDER)) {
         const auto before = siblings_of(*w);

@@ -43,6 +43,27 @@ TEST_F(MenuBarTest, TheBarTakesOneRowOfTheFrameUntilItIsTakenAway) {
     DestroyMenu(bar);
 }
 
+int g_sized_height = -1;
+FARPROC g_previous_procedure = 0;
+
+LRESULT CALLBACK record_size(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_SIZE) g_sized_height = HIWORD(static_cast<DWORD>(lparam));
+    return CallWindowProc(g_previous_procedure, hwnd, message, wparam, lparam);
+}
+
+TEST_F(MenuBarTest, SettingTheBarTellsTheWindowItsNewClientSize) {
+    const HWND plain = make_owner(0);
+    g_previous_procedure = static_cast<FARPROC>(
+        SetWindowLong(plain, GWL_WNDPROC, static_cast<LONG>(MakeProcInstance(record_size, 0))));
+    g_sized_height = -1;
+    const HMENU bar = bar_with(2);
+    ASSERT_TRUE(SetMenu(plain, bar));
+    EXPECT_EQ(g_sized_height, client_height(plain)) << "WM_SIZE follows the frame change";
+    SetWindowLong(plain, GWL_WNDPROC, static_cast<LONG>(g_previous_procedure));
+    SetMenu(plain, 0);
+    DestroyMenu(bar);
+}
+
 TEST_F(MenuBarTest, DrawMenuBarTakesInNewItemsThatWrapToMoreRows) {
     const HMENU bar = bar_with(2);
     const HWND owner = make_owner(bar, WS_OVERLAPPEDWINDOW, {0, 0, 300, 300});
