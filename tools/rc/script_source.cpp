@@ -238,11 +238,11 @@ bool ScriptSource::condition_value(const Token& line, std::string_view rest) {
 }
 
 void ScriptSource::include(const Token& line, std::string_view rest) {
-    const std::string spec = trim(rest);
-    if (spec.size() < 2 || !((spec.front() == '"' && spec.back() == '"') || (spec.front() == '<' && spec.back() == '>')))
+    const std::string quoted = trim(rest);
+    if (quoted.size() < 2 || !((quoted.front() == '"' && quoted.back() == '"') || (quoted.front() == '<' && quoted.back() == '>')))
         fail(line, "#include needs a file name in quotes or angle brackets");
-    const std::string name = spec.substr(1, spec.size() - 2);
-    auto found = spec.front() == '"' ? search(frames_.back()->dir, name) : search({}, name);
+    const std::string name = quoted.substr(1, quoted.size() - 2);
+    auto found = quoted.front() == '"' ? search(frames_.back()->dir, name) : search({}, name);
     if (!found && is_system_header(name)) return;
     if (!found) fail(line, "cannot find include file '" + name + "'");
     open(*found, is_header(*found), &line);
