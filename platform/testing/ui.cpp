@@ -227,4 +227,29 @@ void type(const std::string& text) {
     }
 }
 
+std::string control_text(HWND dialog, int id) {
+    char text[256] = {};
+    GetDlgItemText(dialog, id, text, sizeof text);
+    return text;
+}
+
+namespace {
+
+std::vector<std::string> items_of(HWND control, UINT count_message, UINT text_message) {
+    std::vector<std::string> items;
+    const int count = static_cast<int>(SendMessage(control, count_message, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        char text[128] = {};
+        SendMessage(control, text_message, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        items.emplace_back(text);
+    }
+    return items;
+}
+
+}  // namespace
+
+std::vector<std::string> list_items(HWND list) { return items_of(list, LB_GETCOUNT, LB_GETTEXT); }
+
+std::vector<std::string> combo_items(HWND combo) { return items_of(combo, CB_GETCOUNT, CB_GETLBTEXT); }
+
 }  // namespace velm::testing::ui

@@ -98,35 +98,11 @@ void FileDialogTest::answer_box(const std::string& caption, BYTE key) {
     EXPECT_EQ(message_box(caption), 0);
 }
 
-std::vector<std::string> FileDialogTest::list_items(int id) const {
-    std::vector<std::string> items;
-    const HWND list = GetDlgItem(dialog_, id);
-    const int count = static_cast<int>(SendMessage(list, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        char text[128] = {};
-        SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-        items.emplace_back(text);
-    }
-    return items;
-}
+std::vector<std::string> FileDialogTest::list_items(int id) const { return ui::list_items(GetDlgItem(dialog_, id)); }
 
-std::vector<std::string> FileDialogTest::combo_items(int id) const {
-    std::vector<std::string> items;
-    const HWND combo = GetDlgItem(dialog_, id);
-    const int count = static_cast<int>(SendMessage(combo, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        char text[128] = {};
-        SendMessage(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-        items.emplace_back(text);
-    }
-    return items;
-}
+std::vector<std::string> FileDialogTest::combo_items(int id) const { return ui::combo_items(GetDlgItem(dialog_, id)); }
 
-std::string FileDialogTest::item_text(int id) const {
-    char text[256] = {};
-    GetDlgItemText(dialog_, id, text, sizeof text);
-    return text;
-}
+std::string FileDialogTest::item_text(int id) const { return ui::control_text(dialog_, id); }
 
 void FileDialogTest::click_item(int list_id, int index) {
     const HWND list = GetDlgItem(dialog_, list_id);

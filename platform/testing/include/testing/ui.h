@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/input.h"
 #include "win16/win16.h"
@@ -38,5 +39,11 @@ void press(BYTE virtual_key, bool shift = false, bool control = false, bool alt 
 // Letters, digits, space, Enter ('\r' or '\n'), Tab, Backspace and the
 // punctuation of a US keyboard, with Shift where the character needs it.
 void type(const std::string& text);
+
+// What controls of a dialog show: the text of a control, the items of a
+// list box or of a combo box, in their order.
+std::string control_text(HWND dialog, int id);
+std::vector<std::string> list_items(HWND list);
+std::vector<std::string> combo_items(HWND combo);
 
 }  // namespace velm::testing::ui
