@@ -5,6 +5,7 @@
 // reads the directory. The ratios are printed after the runs.
 #include <benchmark/benchmark.h>
 
+#include "bench/booted_system.h"
 #include "bench/ratio_reporter.h"
 #include <sys/stat.h>
 
@@ -26,31 +27,18 @@ constexpr const char* kQuickPath = "C:\\WINWORD\\STARTUP\\PIXBAR6.WLL";
 constexpr const char* kLowerCasePath = "C:\\WINWORD\\MACROS\\ACTION250.TXT";
 constexpr const char* kMixedCasePath = "C:\\WINWORD\\Mixed\\ACTION250.TXT";
 
-fs::path g_root;
 
 void touch(const fs::path& path) {
     fs::create_directories(path.parent_path());
     std::ofstream out(path);
 }
 
-void boot() {
-    g_root = fs::temp_directory_path() / ("velm-dos-path-bench-" + std::to_string(::getpid()));
-    fs::create_directories(g_root);
-    plat::BootOptions options;
-    options.root = g_root;
-    options.clock = plat::ClockMode::Manual;
-    plat::System::boot(options);
-    touch(g_root / "drive_c" / "WINWORD" / "STARTUP" / "PIXBAR6.WLL");
+void prepare(const fs::path& root) {
+    touch(root / "drive_c" / "WINWORD" / "STARTUP" / "PIXBAR6.WLL");
     for (int i = 0; i < kCrowdedEntries; ++i) {
-        touch(g_root / "drive_c" / "WINWORD" / "MACROS" / ("action" + std::to_string(i) + ".txt"));
-        touch(g_root / "drive_c" / "WINWORD" / "Mixed" / ("Action" + std::to_string(i) + ".Txt"));
+        touch(root / "drive_c" / "WINWORD" / "MACROS" / ("action" + std::to_string(i) + ".txt"));
+        touch(root / "drive_c" / "WINWORD" / "Mixed" / ("Action" + std::to_string(i) + ".Txt"));
     }
-}
-
-void shut_down() {
-    plat::System::shut_down();
-    std::error_code ignored;
-    fs::remove_all(g_root, ignored);
 }
 
 void map_path(benchmark::State& state, const char* dos_path) {
@@ -89,12 +77,12 @@ BENCHMARK(BM_StatMixedCasePath);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    boot();
+    const velm::bench::BootedSystem system("dos-path-bench");
+    prepare(system.root());
     velm::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.print_time_ratio("quick mapping", "BM_MapQuickPath", "BM_StatQuickPath");
     reporter.print_time_ratio("lower-case mapping", "BM_MapLowerCasePath", "BM_StatLowerCasePath");
     reporter.print_time_ratio("mixed-case mapping", "BM_MapMixedCasePath", "BM_StatMixedCasePath");
-    shut_down();
     return 0;
 }

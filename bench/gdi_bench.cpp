@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/booted_system.h"
 #include "platform/screen.h"
 #include "platform/system.h"
 #include "win16/gdi.h"
@@ -21,27 +22,6 @@ constexpr int kDepth = 8;
 constexpr int kTextLines = 30;
 constexpr int kLineHeight = 15;
 const std::string kLine = "The quick brown fox jumps over the lazy dog, 0123456789 times over and over.";
-
-class Booted {
-public:
-    Booted() {
-        root_ = std::filesystem::temp_directory_path() / ("velm-gdi-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root_);
-        plat::BootOptions options;
-        options.root = root_;
-        options.clock = plat::ClockMode::Manual;
-        plat::System::boot(options);
-        plat::gdi::set_screen_mode({kWidth, kHeight, kDepth});
-    }
-    ~Booted() {
-        plat::System::shut_down();
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-
-private:
-    std::filesystem::path root_;
-};
 
 struct Frame {
     HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
@@ -89,7 +69,8 @@ double reference_seconds_per_frame() {
 }
 
 void BM_FullScreenRepaint(benchmark::State& state) {
-    Booted system;
+    const velm::bench::BootedSystem system("gdi-bench");
+    plat::gdi::set_screen_mode({kWidth, kHeight, kDepth});
     Frame frame;
     const double reference = reference_seconds_per_frame();
     const auto start = std::chrono::steady_clock::now();

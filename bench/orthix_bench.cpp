@@ -4,8 +4,7 @@
 // Against Hunspell's suggestions for the same word alone.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "bench/booted_system.h"
 #include "bench/ratio_reporter.h"
 #include "commands/dispatcher.h"
 #include "platform/system.h"
@@ -54,12 +53,8 @@ BENCHMARK(BM_HunspellSuggestionsAlone)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "velm-orthix-bench";
-    plat::BootOptions options;
-    options.root = root;
-    options.clock = plat::ClockMode::Manual;
-    plat::System::boot(options);
     {
+        const velm::bench::BootedSystem system("orthix-bench");
         winword::Session session;
         g_session = &session;
         if (!session.speller().usable()) {
@@ -78,7 +73,5 @@ int main(int argc, char** argv) {
         reporter.print_time_ratio("lookup against Hunspell alone", "BM_RightClickLookup", "BM_HunspellSuggestionsAlone");
         DestroyMenu(g_popup);
     }
-    plat::System::shut_down();
-    std::filesystem::remove_all(root);
     return 0;
 }

@@ -4,6 +4,7 @@
 // cache must read it again to compare. The ratios are printed after the runs.
 #include <benchmark/benchmark.h>
 
+#include "bench/booted_system.h"
 #include "bench/ratio_reporter.h"
 
 #include <chrono>
@@ -26,7 +27,6 @@ constexpr int kSections = 20;
 constexpr int kKeysPerSection = 20;
 constexpr int kValueRoom = 256;
 
-fs::path g_root;
 
 // A menu-definitions-like file: 20 sections of 20 entries with comments.
 std::string settings_text() {
@@ -47,25 +47,13 @@ void write_settings(const fs::path& path, fs::file_time_type stamp) {
     fs::last_write_time(path, stamp);
 }
 
-void boot() {
-    g_root = fs::temp_directory_path() / ("velm-profile-bench-" + std::to_string(::getpid()));
-    fs::create_directories(g_root);
-    plat::BootOptions options;
-    options.root = g_root;
-    options.clock = plat::ClockMode::Manual;
-    plat::System::boot(options);
-    const fs::path windows = g_root / "drive_c" / "WINDOWS";
+void prepare(const fs::path& root) {
+    const fs::path windows = root / "drive_c" / "WINDOWS";
     const auto now = fs::file_time_type::clock::now();
     // An old file, as settings files are; and one stamped in the future,
     // which stays "freshly modified" for the whole run.
     write_settings(windows / kFile, now - std::chrono::hours(24));
     write_settings(windows / kFreshFile, now + std::chrono::hours(24));
-}
-
-void shut_down() {
-    plat::System::shut_down();
-    std::error_code ignored;
-    fs::remove_all(g_root, ignored);
 }
 
 // The last key of the last section: the longest search through the file.
@@ -102,11 +90,11 @@ BENCHMARK(BM_FreshFileLookup);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    boot();
+    const velm::bench::BootedSystem system("profile-bench");
+    prepare(system.root());
     velm::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.print_speed_ratio("cache ratio", "BM_CachedLookup", "BM_ReadAndParseEachLookup");
     reporter.print_speed_ratio("fresh-file ratio", "BM_FreshFileLookup", "BM_ReadAndParseEachLookup");
-    shut_down();
     return 0;
 }

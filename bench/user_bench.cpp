@@ -5,20 +5,18 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <map>
 #include <string>
 
+#include "bench/booted_system.h"
+#include "bench/ratio_reporter.h"
 #include "platform/system.h"
 #include "win16/win16.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 
 constexpr UINT kPing = WM_USER + 1;
 
-fs::path g_root;
 HWND g_window = 0;
 FARPROC g_previous = 0;
 
@@ -31,13 +29,7 @@ LRESULT CALLBACK subclass_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     return CallWindowProc(g_previous, hwnd, message, wParam, lParam);
 }
 
-void boot() {
-    g_root = fs::temp_directory_path() / ("velm-user-bench-" + std::to_string(::getpid()));
-    fs::create_directories(g_root);
-    plat::BootOptions options;
-    options.root = g_root;
-    options.clock = plat::ClockMode::Manual;
-    plat::System::boot(options);
+void create_subclassed_window() {
     WNDCLASS wc{};
     wc.lpfnWndProc = original_proc;
     wc.lpszClassName = "BenchWindow";
@@ -45,12 +37,6 @@ void boot() {
     g_window = CreateWindow("BenchWindow", "Bench", WS_OVERLAPPED, 0, 0, 100, 100, 0, 0, 0, nullptr);
     g_previous = static_cast<FARPROC>(
         SetWindowLong(g_window, GWL_WNDPROC, static_cast<LONG>(MakeProcInstance(subclass_proc, 0))));
-}
-
-void shut_down() {
-    plat::System::shut_down();
-    std::error_code ignored;
-    fs::remove_all(g_root, ignored);
 }
 
 void BM_SendMessageThroughSubclass(benchmark::State& state) {
@@ -72,37 +58,19 @@ void BM_DirectCallOfSubclass(benchmark::State& state) {
 BENCHMARK(BM_SendMessageThroughSubclass);
 BENCHMARK(BM_DirectCallOfSubclass);
 
-// Keeps the time per iteration of every run, to print the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                seconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void print_ratio(const char* ours, const char* reference) const {
-        auto a = seconds_.find(ours), b = seconds_.find(reference);
-        if (a == seconds_.end() || b == seconds_.end() || b->second <= 0) return;
-        std::printf("SendMessage through the subclass: %.1f times the direct call\n", a->second / b->second);
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    boot();
+    const velm::bench::BootedSystem system("user-bench");
+    create_subclassed_window();
     if (SendMessage(g_window, kPing, 2, 3) != 5) {
         std::fprintf(stderr, "the subclassed window does not answer\n");
         return 1;
     }
-    RatioReporter reporter;
+    velm::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.print_ratio("BM_SendMessageThroughSubclass", "BM_DirectCallOfSubclass");
-    shut_down();
+    reporter.print_time_ratio("SendMessage through the subclass", "BM_SendMessageThroughSubclass", "BM_DirectCallOfSubclass");
     return 0;
 }

@@ -3,6 +3,7 @@
 // date. The ratios are printed after the runs.
 #include <benchmark/benchmark.h>
 
+#include "bench/booted_system.h"
 #include "bench/ratio_reporter.h"
 #include <fcntl.h>
 #include <unistd.h>
@@ -28,7 +29,6 @@ constexpr std::size_t kCopySize = 256u * 1024 * 1024;
 constexpr std::size_t kWriteChunk = 1u << 20;
 
 struct Setup {
-    fs::path root;
     fs::path source;
     fs::path kernel_target;
     HINSTANCE velmdos = 0;
@@ -49,15 +49,10 @@ void write_source(const fs::path& path) {
     for (std::size_t written = 0; written < kCopySize; written += chunk.size()) out.write(chunk.data(), chunk.size());
 }
 
-bool boot() {
+// Loads the two libraries from the root and writes the file to copy.
+bool load_libraries(const fs::path& root) {
     Setup& s = setup();
-    s.root = fs::temp_directory_path() / ("velm-bench-" + std::to_string(::getpid()));
-    fs::create_directories(s.root);
-    plat::BootOptions options;
-    options.root = s.root;
-    options.clock = plat::ClockMode::Manual;
-    plat::System::boot(options);
-    const fs::path folder = s.root / "drive_c" / "VELM";
+    const fs::path folder = root / "drive_c" / "VELM";
     fs::create_directories(folder);
     for (const char* file : {"DATIMO.DLL", "VELMDOS.DLL"})
         fs::copy_file(fs::path(VELM_MODULE_DIR) / file, folder / file, fs::copy_options::overwrite_existing);
@@ -65,18 +60,14 @@ bool boot() {
     if (s.velmdos <= 32) return false;
     s.copy = ProcPointerAs<decltype(VELMDOS_COPYFILE)>(GetProcAddress(s.velmdos, MAKEINTRESOURCE(2)));
     s.format_date = ProcPointerAs<decltype(TIMEFORMATDATE)>(GetProcAddress(GetModuleHandle("DATIMO"), MAKEINTRESOURCE(7)));
-    s.source = s.root / "drive_c" / "SOURCE.BIN";
-    s.kernel_target = s.root / "drive_c" / "KERNEL.BIN";
+    s.source = root / "drive_c" / "SOURCE.BIN";
+    s.kernel_target = root / "drive_c" / "KERNEL.BIN";
     write_source(s.source);
     return s.copy && s.format_date;
 }
 
-void shut_down() {
-    Setup& s = setup();
-    if (s.velmdos > 32) FreeLibrary(s.velmdos);
-    plat::System::shut_down();
-    std::error_code ignored;
-    fs::remove_all(s.root, ignored);
+void free_libraries() {
+    if (setup().velmdos > 32) FreeLibrary(setup().velmdos);
 }
 
 void BM_VelmdosCopyFile(benchmark::State& state) {
@@ -140,7 +131,8 @@ BENCHMARK(BM_Strftime);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (!boot()) {
+    const velm::bench::BootedSystem system("velmdos-bench");
+    if (!load_libraries(system.root())) {
         std::fprintf(stderr, "velmdos_bench: cannot load VELMDOS.DLL from %s\n", VELM_MODULE_DIR);
         return 1;
     }
@@ -148,6 +140,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.print_speed_ratio("copy ratio", "BM_VelmdosCopyFile", "BM_KernelCopyFileRange");
     reporter.print_speed_ratio("short date ratio", "BM_TimeFormatDate", "BM_Strftime");
-    shut_down();
+    free_libraries();
     return 0;
 }
