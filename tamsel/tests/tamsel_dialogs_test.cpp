@@ -102,7 +102,9 @@ TEST_F(TamselOptions, RefusalsSayWhatIsWrongAndPutTheFocusOnTheRefusedEdit) {
         EXPECT_EQ(plat::user::message_box_text(box), c.message);
         close(box, IDOK);
         EXPECT_TRUE(IsWindow(dialog)) << c.message;
-        if (c.focus != 0) EXPECT_EQ(GetFocus(), GetDlgItem(dialog, c.focus)) << c.message;
+        if (c.focus != 0) {
+            EXPECT_EQ(GetFocus(), GetDlgItem(dialog, c.focus)) << c.message;
+        }
     }
     close(dialog, IDCANCEL);
     EXPECT_FALSE(std::filesystem::exists(drive_c("WINDOWS/TAMSEL.INI")));
@@ -159,7 +161,7 @@ TEST_F(TamselProgram, WithoutATimerItSaysSoAndEnds) {
     // Every timer the system has is taken.
     make_typing_window();
     std::vector<UINT> taken;
-    for (UINT id = 1; SetTimer(typing_, id, 3'600'000, nullptr) != 0; ++id) taken.push_back(id);
+    for (UINT id = 1; SetTimer(typing_, id, 60'000, nullptr) != 0; ++id) taken.push_back(id);
     ASSERT_FALSE(taken.empty());
     ASSERT_GT(WinExec(kProgram, SW_SHOWNORMAL), 32u);
     HWND fatal = 0;

@@ -263,7 +263,9 @@ TEST_F(VelmdosModule, DescribesRealPrograms) {
     for (const auto& c : cases) {
         char text[VELMDOS_DESCRIPTION_ROOM] = {};
         EXPECT_EQ(describe(c.path, text), c.described) << c.path;
-        if (c.text) EXPECT_STREQ(text, c.text) << c.path;
+        if (c.text) {
+            EXPECT_STREQ(text, c.text) << c.path;
+        }
         EXPECT_LT(std::strlen(text), static_cast<std::size_t>(VELMDOS_DESCRIPTION_ROOM));
     }
 }

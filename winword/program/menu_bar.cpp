@@ -13,7 +13,7 @@ UINT MenuCommands::id_for(const std::string& command) {
 }
 
 std::string MenuCommands::command_of(UINT id) const {
-    if (id < kFirstId || id - kFirstId >= commands_.size()) return {};
+    if (id < kFirstId || static_cast<std::size_t>(id - kFirstId) >= commands_.size()) return {};
     return commands_[id - kFirstId];
 }
 

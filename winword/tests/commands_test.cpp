@@ -160,7 +160,9 @@ TEST_F(CommandsTest, SpellingSuggestionsFillTheArray) {
             bool offered = false;
             for (int i = 0; i < count; ++i) offered = offered || std::string(slots[i]) == "spelling";
             EXPECT_TRUE(offered) << "the right spelling is among the suggestions";
-            if (count < 5) EXPECT_STREQ(slots[count], "");
+            if (count < 5) {
+                EXPECT_STREQ(slots[count], "");
+            }
         }
         GlobalUnlock(shape_handle);
         GlobalFree(shape_handle);

@@ -101,7 +101,9 @@ TEST_F(ChecksTest, AFileHeldByAnotherProgramAsksTheHook) {
         ofn_.lpfnHook = Hook::proc;
         ASSERT_NE(start_open(), 0);
         enter_name("notes.txt");
-        if (c.flags & OFN_ENABLEHOOK) EXPECT_EQ(shared_path, "c:\\docs\\notes.txt");
+        if (c.flags & OFN_ENABLEHOOK) {
+            EXPECT_EQ(shared_path, "c:\\docs\\notes.txt");
+        }
         if (c.warned) answer_box("Open", VK_RETURN);
         EXPECT_EQ(finished(), c.taken);
         if (!finished()) {

@@ -13,13 +13,6 @@ void CALLBACK on_timer(HWND, UINT message, UINT, DWORD time) {
     if (message == WM_TIMER) g_callback_times.push_back(time);
 }
 
-std::vector<DWORD> timer_ticks(const std::vector<LoggedMessage>& log, WPARAM id) {
-    std::vector<DWORD> ticks;
-    for (const LoggedMessage& m : log)
-        if (m.message == WM_TIMER && m.wParam == id) ticks.push_back(static_cast<DWORD>(m.lParam));
-    return ticks;
-}
-
 TEST_F(TimerTest, WindowTimerFiresAtEachPeriod) {
     HWND hwnd = make_window("Timed", WS_OVERLAPPED, {0, 0, 50, 50});
     std::vector<DWORD> fired;
