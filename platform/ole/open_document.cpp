@@ -87,7 +87,7 @@ HRESULT OpenDocument::write_in_place(const std::vector<BYTE>& bytes) {
     if (_llseek(file_, 0, kSeekStart) != 0) return STG_E_SEEKERROR;
     if (!write_all(file_, bytes)) return STG_E_MEDIUMFULL;
     // A zero-length write cuts the file at the position, after the new end.
-    if (_lwrite(file_, "", 0) == HFILE_ERROR) return STG_E_WRITEFAULT;
+    if (_hwrite(file_, "", 0) == HFILE_ERROR) return STG_E_WRITEFAULT;
     return S_OK;
 }
 
