@@ -70,6 +70,11 @@ LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPARAM wparam,
     case WM_COMMAND:
         if (WordApp* app = app_of(window)) app->run_menu_command(wparam);
         return 0;
+    case WM_INITMENUPOPUP:
+        if (WordApp* app = app_of(window); app && !HIWORD(static_cast<DWORD>(lparam))) {
+            app->update_menu_items(static_cast<HMENU>(wparam));
+        }
+        return 0;
     case WM_CLOSE: return on_close(window);
     case WM_QUERYENDSESSION: return on_query_end_session(window);
     case WM_ENDSESSION: return on_end_session(window, wparam != 0);

@@ -68,8 +68,14 @@ public:
 
     // Runs the export of a registered add-in function (a menu item's command).
     bool run_function(const std::string& name);
+    // Whether a command named by a menu item or a button can run now: an
+    // add-in function, or a built-in command the program carries out and
+    // whose conditions hold.
+    bool can_run_command(const std::string& name);
     // Runs the command of a menu item number (built-in or an add-in's).
     void run_menu_command(UINT id);
+    // Greys the items of a popup whose commands cannot run now.
+    void update_menu_items(HMENU popup);
     // The shortcut menu of the text, tracked at a screen point.
     void show_shortcut_menu(POINT screen);
     // Puts the menu bar of the session's menus on the main window.
@@ -78,6 +84,7 @@ public:
     void set_status(const std::string& text);
 
     // SessionView
+    CommandOutcome run_command(const std::string& name) override;
     void check_spelling() override;
     void show_thesaurus() override;
     void menus_changed(MenuType type) override;
