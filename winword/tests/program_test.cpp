@@ -226,4 +226,56 @@ TEST_F(WordProgramTest, ClosingTheDocumentShowsTheMenusWithoutOneAndAsksToSave) 
     EXPECT_STREQ(text, "\r");
 }
 
+TEST_F(WordProgramTest, MenuItemsOfCommandsThatCannotRunAreGrey) {
+    struct ItemCase {
+        int position;  // in the Edit menu
+        const char* text;
+        bool grey_while_empty;
+        bool grey_after_select_all;
+    };
+    constexpr ItemCase kItems[] = {
+        {5, "Cle&ar\tDel", true, false},
+        {6, "Select A&ll\tCtrl+A", false, false},
+    };
+    HMENU edit = GetSubMenu(GetMenu(main_window), 1);
+    ASSERT_NE(edit, 0);
+    auto open_edit_menu_and_read = [&](auto&& check) {
+        ui::press('E', false, false, /*alt=*/true);
+        pump();
+        for (const ItemCase& item : kItems) {
+            char text[64] = "";
+            GetMenuString(edit, static_cast<UINT>(item.position), text, sizeof text, MF_BYPOSITION);
+            ASSERT_STREQ(text, item.text);
+            check(item, (GetMenuState(edit, static_cast<UINT>(item.position), MF_BYPOSITION) & MF_GRAYED) != 0);
+        }
+        ui::press(VK_ESCAPE);
+        ui::press(VK_ESCAPE);
+        pump();
+    };
+    open_edit_menu_and_read([](const ItemCase& item, bool grey) { EXPECT_EQ(grey, item.grey_while_empty) << item.text; });
+    ui::click(document_window, POINT{20, 20});
+    ui::type("Some words");
+    ui::press('E', false, false, /*alt=*/true);
+    ui::press('L');  // Select All, by its mnemonic
+    pump();
+    open_edit_menu_and_read(
+        [](const ItemCase& item, bool grey) { EXPECT_EQ(grey, item.grey_after_select_all) << item.text; });
+}
+
+TEST_F(WordProgramTest, AMenuItemOfACommandTheProgramDoesNotCarryOutIsGreyAndSaysSoWhenChosen) {
+    HMENU insert = GetSubMenu(GetMenu(main_window), 3);
+    constexpr UINT kSymbol = 2;
+    ui::press('I', false, false, /*alt=*/true);
+    pump();
+    EXPECT_TRUE(GetMenuState(insert, kSymbol, MF_BYPOSITION) & MF_GRAYED);
+    ui::press(VK_ESCAPE);
+    ui::press(VK_ESCAPE);
+    pump();
+    // Chosen all the same (a program may send the item's command), it says so.
+    SendMessage(main_window, WM_COMMAND, GetMenuItemID(insert, kSymbol), 0);
+    char status[160] = "";
+    GetWindowText(ui::find_by_class("OpusStatus"), status, sizeof status);
+    EXPECT_STREQ(status, "The command InsertSymbol is not available.");
+}
+
 }  // namespace
