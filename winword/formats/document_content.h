@@ -21,6 +21,10 @@ struct TextRun {
 };
 
 struct Paragraph {
+    Paragraph() = default;
+    Paragraph(std::string text_, std::string style_ = kDefaultStyle, std::vector<TextRun> runs_ = {})
+        : text(std::move(text_)), style(std::move(style_)), runs(std::move(runs_)) {}
+
     std::string text;  // without its paragraph mark
     std::string style = kDefaultStyle;
     // From the paragraph's start; text past the last run has none. Kept

@@ -34,7 +34,8 @@ StyleSheet StyleSheet::of_definitions(std::vector<StyleDefinition> styles) {
     for (StyleDefinition& style : styles)
         if (check_style_name(style.name) == StyleError::None && !sheet.find(style.name))
             sheet.styles_.push_back(std::move(style));
-    if (!sheet.find(formats::kDefaultStyle)) sheet.styles_.insert(sheet.styles_.begin(), builtin_definition(*builtin_style_of(kNormalIdentifier)));
+    const BuiltinStyle normal = *builtin_style_of(kNormalIdentifier);
+    if (!sheet.find(normal.name)) sheet.styles_.insert(sheet.styles_.begin(), builtin_definition(normal));
     return sheet;
 }
 
