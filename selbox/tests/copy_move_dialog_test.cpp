@@ -149,6 +149,25 @@ TEST_F(CopyMoveTest, RefusedNamesShowBoxesUnderTheMacrosCaption) {
     cancel();
 }
 
+TEST_F(CopyMoveTest, ATypedSubdirectoryOrPatternMovesTheSourceSideOnly) {
+    ASSERT_NE(open("C:\\DOCS\\", "C:\\BACKUP"), 0);
+    enter_name(kName, "old\\");
+    EXPECT_EQ(item_text(kSourcePath), "c:\\docs\\old");
+    EXPECT_EQ(item_text(kName), "*.DOC");
+    EXPECT_EQ(combo_items(kName), (std::vector<std::string>{"memo.doc"}));
+    enter_name(kName, "*.TXT");
+    EXPECT_EQ(item_text(kName), "*.TXT");
+    EXPECT_EQ(combo_items(kName), (std::vector<std::string>{"list.txt"}));
+    EXPECT_EQ(item_text(kTargetPath), "c:\\backup");
+
+    // The source side keeps the typed directory when the other side was used.
+    focus_list(kTargetDirectories);
+    enter_name(kName, "list.txt");
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(text_of(source_directory_), "C:\\DOCS\\OLD\\");
+    EXPECT_EQ(text_of(target_), "C:\\BACKUP\\");
+}
+
 TEST_F(CopyMoveTest, ASourceFileAnotherProgramHoldsIsRefused) {
     OFSTRUCT of{};
     const HFILE held = OpenFile("C:\\DOCS\\LETTER.DOC", &of, OF_READ | OF_SHARE_EXCLUSIVE);
