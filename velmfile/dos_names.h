@@ -1,0 +1,12 @@
+// Names DOS gives to its devices, which are never taken for files.
+#pragma once
+
+#include "win16/types.h"
+
+namespace velmfile {
+
+// Whether the last component of `path`, cut at its first ".", is one of
+// con, prn, lpt1 to lpt4, com1 to com4 or nul (case ignored).
+bool is_reserved_device_name(LPCSTR path);
+
+}  // namespace velmfile
