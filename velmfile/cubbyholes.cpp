@@ -30,12 +30,13 @@ private:
 };
 
 void fill(Cubbyhole& record, LPCSTR name, LPCSTR path, LPCSTR converter, short file_type, short save_as_extension) {
-    std::memset(&record, 0, sizeof record);
-    lstrcpyn(record.name, name ? name : "", sizeof record.name);
-    lstrcpyn(record.path, path ? path : "", sizeof record.path);
-    lstrcpyn(record.save_as_converter, converter ? converter : "", sizeof record.save_as_converter);
-    record.file_type = file_type;
-    record.save_as_extension = save_as_extension;
+    Cubbyhole filled{};
+    lstrcpyn(filled.name, name ? name : "", sizeof filled.name);
+    lstrcpyn(filled.path, path ? path : "", sizeof filled.path);
+    lstrcpyn(filled.save_as_converter, converter ? converter : "", sizeof filled.save_as_converter);
+    filled.file_type = file_type;
+    filled.save_as_extension = save_as_extension;
+    record = filled;
 }
 
 bool leads_into_block(HGLOBAL block, const Cubbyhole* records) {

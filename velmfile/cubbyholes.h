@@ -58,7 +58,8 @@ int find_cubbyhole(const CubbyholeTable& table, LPCSTR name);
 int add_cubbyhole(CubbyholeTable& table, LPCSTR name, LPCSTR path, LPCSTR converter, short file_type,
                   short save_as_extension);
 // Overwrites the record at `index` with the same cuts, without the
-// duplicate test; false for a bad index.
+// duplicate test; false for a bad index. The texts may come from the
+// record itself.
 bool change_cubbyhole(CubbyholeTable& table, LPCSTR name, LPCSTR path, LPCSTR converter, short file_type,
                       short save_as_extension, int index);
 // 0 when there is no such cubbyhole; else the later records move down and 1.

@@ -20,9 +20,9 @@ class VelmfileTest : public velm::testing::DesktopTest {
 protected:
     void SetUp() override {
         DesktopTest::SetUp();
-        install_module("VFILERC.DLL", "VELM", VELMFILE_RESOURCES_DIR);
+        install_module("VFILERC.DLL", "WINWORD/STARTUP", VELMFILE_RESOURCES_DIR);
         for (const char* file : {"DATIMO.DLL", "VELMDOS.DLL"}) install_module(file, "WINDOWS/SYSTEM");
-        resources_ = LoadLibrary("C:\\VELM\\VFILERC.DLL");
+        resources_ = LoadLibrary("C:\\WINWORD\\STARTUP\\VFILERC.DLL");
         ASSERT_GT(resources_, 32);
         velmdos_ = LoadLibrary("VELMDOS.DLL");
         ASSERT_GT(velmdos_, 32);
@@ -60,8 +60,10 @@ protected:
         ole.open_storage = StgOpenStorage;
     }
 
-    static constexpr const char* kSettingsPath = "C:\\WINWORD\\STARTUP\\VELMFILE.INI";
-    std::string settings_text() const { return read_file(drive_c("WINWORD/STARTUP/VELMFILE.INI")); }
+    // Beside the library of the add-in's resources, as the add-in's own is beside it.
+    static constexpr const char* kSettingsPath = "C:\\WINWORD\\STARTUP\\VFILERC.INI";
+    std::string settings_text() const { return read_file(settings_file()); }
+    std::filesystem::path settings_file() const { return drive_c("WINWORD/STARTUP/VFILERC.INI"); }
 
     HINSTANCE resources_ = 0;
     HINSTANCE velmdos_ = 0;
