@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "converters.h"
+#include "dos_names.h"
 #include "cubbyholes.h"
 #include "file_types.h"
 #include "platform/faults.h"
@@ -225,6 +226,24 @@ TEST_F(VelmfileTest, ConvertersComeFromWordsListThenTheSystemsUpTo64) {
     fill_converters(table);
     plat::faults().global_alloc_successes.reset();
     EXPECT_EQ(table.count, 0) << "without the key list's block the table stays empty";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DeviceNames, TheLastComponentCutAtItsFirstDotNamesADevice) {
+    struct Case {
+        const char* path;
+        bool device;
+    };
+    const Case cases[] = {
+        {"con", true},           {"C:\\DOCS\\CON.TXT", true}, {"c:\\docs\\Lpt1.doc", true}, {"A:nul", true},
+        {"prn.", true},          {"com4.x.y", true},          {"C:\\CON\\LETTER.DOC", false}, {"console", false},
+        {"com5", false},         {"lpt", false},              {"C:\\DOCS\\", false},          {"", false},
+        {".con", false},         {nullptr, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(velmfile::is_reserved_device_name(c.path), c.device) << (c.path ? c.path : "null");
 }
 
 }  // namespace
