@@ -2,7 +2,7 @@
 
 #include "dialog_ids.h"
 #include "document_info.h"
-#include "dos_names.h"
+#include "dos_files.h"
 #include "file_manager_state.h"
 #include "library_calls.h"
 #include "win16/win16.h"
@@ -12,11 +12,6 @@ namespace velmfile {
 namespace {
 
 constexpr char kFileInUse[] = "File may be in use by Word or another application.";
-
-bool file_exists(LPCSTR path) {
-    OFSTRUCT of{};
-    return OpenFile(path, &of, OF_EXIST) != HFILE_ERROR;
-}
 
 // The file's first bytes, unchanged and zero-terminated; false when it does not open.
 bool read_first_bytes(LPCSTR path, LPSTR text, int room) {

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "load_text.h"
+#include "dos_files.h"
 #include "settings.h"
 #include "string_ids.h"
 #include "win16/kernel.h"
@@ -31,11 +32,6 @@ int read_signed(LPCSTR section, LPCSTR key, int fallback, LPCSTR file) {
 }
 
 void numbered_key(LPSTR key, LPCSTR stem, int number) { wsprintf(key, "%s%d", stem, number); }
-
-bool file_exists(LPCSTR path) {
-    OFSTRUCT of{};
-    return OpenFile(path, &of, OF_EXIST) != HFILE_ERROR;
-}
 
 // A replacement left standing alone is a complete save whose last step, the
 // rename, did not happen: it becomes the settings file.

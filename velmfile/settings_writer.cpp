@@ -3,6 +3,7 @@
 // old one's place, so a full disk or a crash never loses the settings.
 #include <cstring>
 
+#include "dos_files.h"
 #include "settings.h"
 #include "win16/kernel.h"
 
@@ -77,11 +78,6 @@ void write_all(SettingsWriter& out, const FileManagerState& s) {
                 out.numbered_text(type.name, "Extension", m, type.extensions[m - 1]);
         }
     }
-}
-
-bool file_exists(LPCSTR path) {
-    OFSTRUCT of{};
-    return OpenFile(path, &of, OF_EXIST) != HFILE_ERROR;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "converters.h"
-#include "dos_names.h"
+#include "dos_files.h"
 #include "cubbyholes.h"
 #include "file_types.h"
 #include "platform/faults.h"

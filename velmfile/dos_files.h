@@ -1,9 +1,13 @@
-// Names DOS gives to its devices, which are never taken for files.
+// Questions about DOS files: whether one is there, whether a name is one
+// of the names DOS gives its devices (which are never taken for files).
 #pragma once
 
 #include "win16/types.h"
 
 namespace velmfile {
+
+// Whether a file of that path exists and can be read.
+bool file_exists(LPCSTR path);
 
 // Whether the last component of `path`, cut at its first ".", is one of
 // con, prn, lpt1 to lpt4, com1 to com4 or nul (case ignored).

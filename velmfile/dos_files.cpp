@@ -1,4 +1,4 @@
-#include "dos_names.h"
+#include "dos_files.h"
 
 #include <cstring>
 
@@ -11,6 +11,11 @@ constexpr const char* kDeviceNames[] = {"con",  "prn",  "lpt1", "lpt2", "lpt3", 
                                         "com1", "com2", "com3", "com4", "nul"};
 constexpr int kLongestDeviceName = 4;
 }  // namespace
+
+bool file_exists(LPCSTR path) {
+    OFSTRUCT of{};
+    return path && OpenFile(path, &of, OF_EXIST) != HFILE_ERROR;
+}
 
 bool is_reserved_device_name(LPCSTR path) {
     if (!path) return false;
