@@ -15,10 +15,19 @@
 
 namespace winword {
 
+// What running a command by name came to.
+enum class CommandOutcome {
+    Ran,
+    NotAvailable,  // a command the program knows that cannot run now
+    Unknown,       // no command of that name
+};
+
 // What the commands need of the user interface.
 class SessionView {
 public:
     virtual ~SessionView() = default;
+    // Runs a command by name, as a menu item or a button that names it does.
+    virtual CommandOutcome run_command(const std::string& name) = 0;
     virtual void check_spelling() = 0;
     virtual void show_thesaurus() = 0;
     virtual void menus_changed(MenuType type) = 0;

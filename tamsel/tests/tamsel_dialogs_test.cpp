@@ -48,6 +48,42 @@ TEST_F(TamselOptions, FOneOpensTheHelpFileFromTheOptionsAndTheAboutBox) {
     EXPECT_EQ(plat::user::help_requests().size(), 2u);  // one request per press
 }
 
+TEST_F(TamselOptions, AHeldFOneAsksForHelpOnce) {
+    start();
+    HWND dialog = open_options();
+    ASSERT_NE(dialog, 0);
+    plat::user::clear_help_requests();
+    for (int repeat = 0; repeat < 3; ++repeat) ui::key_down(VK_F1);  // the key repeats while held
+    ui::key_up(VK_F1);
+    for (int i = 0; i < kRounds; ++i) pump();
+    EXPECT_EQ(plat::user::help_requests().size(), 1u);
+    close(dialog, IDCANCEL);
+}
+
+TEST_F(TamselOptions, TheAboutBoxIsModalOverTheOptionsAndThereIsOnlyOne) {
+    start();
+    HWND dialog = open_options();
+    ASSERT_NE(dialog, 0);
+    click_button(dialog, 1011);
+    HWND about = other_window_called("About Box");
+    ASSERT_NE(about, 0);
+    EXPECT_FALSE(IsWindowEnabled(dialog)) << "the options wait for the about box";
+    // Asked for again all the same (a command posted to the dialog), the open box comes forward.
+    click_button(dialog, 1011);
+    for (int i = 0; i < kRounds; ++i) pump();
+    int about_boxes = 0;
+    for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        char caption[32] = "";
+        GetWindowText(w, caption, sizeof caption);
+        if (IsWindowVisible(w) && std::string(caption) == "About Box") ++about_boxes;
+    }
+    EXPECT_EQ(about_boxes, 1);
+    EXPECT_EQ(GetActiveWindow(), about);
+    close(about, IDOK);
+    EXPECT_TRUE(IsWindowEnabled(dialog));
+    close(dialog, IDCANCEL);
+}
+
 TEST_F(TamselOptions, FOneOnTheIconOpensTheHelpFileAndRemovesTheSplash) {
     start();
     ASSERT_NE(FindWindow("#32770", nullptr), 0);  // the splash
