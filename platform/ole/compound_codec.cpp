@@ -43,12 +43,39 @@ void read_class_id(GsfInput* input, Element& element) {
     if (gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(input), bytes)) element.clsid = class_id_from_bytes(bytes);
 }
 
+std::uint32_t read_le(const std::vector<BYTE>& bytes, std::size_t at, int width) {
+    std::uint32_t value = 0;
+    for (int i = width - 1; i >= 0; --i) value = (value << 8) | bytes[at + static_cast<std::size_t>(i)];
+    return value;
+}
+
+// libgsf reads the sibling links of the root entry, which an undamaged file
+// never has, into entries that it attaches nowhere and so never frees. It
+// ignores those siblings all the same, so they are cleared in the copy it
+// reads: nothing it would show changes, and nothing leaks.
+void clear_root_entry_siblings(std::vector<BYTE>& bytes) {
+    constexpr std::size_t kHeaderBytes = 512;
+    constexpr std::size_t kSectorShiftAt = 30;
+    constexpr std::size_t kFirstDirectorySectorAt = 48;
+    constexpr std::size_t kLeftSiblingAt = 68;
+    constexpr std::size_t kRightSiblingAt = 72;
+    constexpr unsigned kSmallestShift = 6;
+    constexpr unsigned kLargestShift = 30;
+    if (bytes.size() < kHeaderBytes) return;
+    const unsigned shift = read_le(bytes, kSectorShiftAt, 2);
+    if (shift < kSmallestShift || shift > kLargestShift) return;
+    const std::uint64_t first_sector = read_le(bytes, kFirstDirectorySectorAt, 4);
+    const std::uint64_t entry = std::max<std::uint64_t>(kHeaderBytes, std::uint64_t{1} << shift) + (first_sector << shift);
+    if (entry + kRightSiblingAt + 4 > bytes.size()) return;
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(entry + kLeftSiblingAt), 8, BYTE{0xFF});
+}
+
 }  // namespace
 
 // The file a tree was loaded from, kept for the streams still to be read.
 class CompoundSource {
 public:
-    explicit CompoundSource(std::vector<BYTE> bytes) : bytes_(std::move(bytes)) {}
+    explicit CompoundSource(std::vector<BYTE> bytes) : bytes_(std::move(bytes)) { clear_root_entry_siblings(bytes_); }
 
     bool open() {
         input_.reset(gsf_input_memory_new(bytes_.data(), static_cast<gsf_off_t>(bytes_.size()), FALSE));
