@@ -7,14 +7,14 @@
 #include <string>
 
 #include "storage_test_support.h"
-#include "testing/allocation_peak.h"
+#include "testing/allocations.h"
 #include "testing/shared_sector_file.h"
 #include "testing/test_system.h"
 
 namespace {
 
 using namespace ole_test;
-using velm::testing::peak_allocation_during;
+using velm::testing::allocations_during;
 
 class StorageMemory : public velm::testing::SystemTest {};
 
@@ -23,13 +23,13 @@ TEST_F(StorageMemory, StreamsClaimingTheSameSectorsOpenAsDamagedWithinTheFilesSi
     const std::string crafted = velm::testing::shared_sector_file(600, 40);
     write_file(drive_c("CRAFTED.DOC"), crafted);
     HRESULT opened = S_OK;
-    const auto peak = peak_allocation_during([&] {
+    const auto figures = allocations_during([&] {
         Held<IStorage> root;
         opened = StgOpenStorage("C:\\CRAFTED.DOC", nullptr, kReadRoot, nullptr, 0, root.out());
     });
     EXPECT_EQ(opened, STG_E_INVALIDHEADER);
-    if (!peak) GTEST_SKIP() << "this build's allocator gives no peak";
-    EXPECT_LT(*peak, 4 * crafted.size()) << "peak " << *peak;
+    if (!figures) GTEST_SKIP() << "this build's allocator gives no peak";
+    EXPECT_LT(figures->peak, 4 * crafted.size()) << "peak " << figures->peak;
 
     // The same sectors under one stream are what the file holds.
     write_file(drive_c("FEW.DOC"), velm::testing::shared_sector_file(1, 40));
@@ -50,7 +50,7 @@ TEST_F(StorageMemory, OpeningAStorageReadsOnlyTheStreamsThatAreOpened) {
     }
     const std::size_t file_size = read_file(drive_c("LARGE.STG")).size();
     std::string small;
-    const auto peak = peak_allocation_during([&] {
+    const auto figures = allocations_during([&] {
         Held<IStorage> root;
         ASSERT_EQ(StgOpenStorage("C:\\LARGE.STG", nullptr, kReadRoot, nullptr, 0, root.out()), S_OK);
         Held<IStream> stream;
@@ -58,9 +58,9 @@ TEST_F(StorageMemory, OpeningAStorageReadsOnlyTheStreamsThatAreOpened) {
         small = read_at(stream.get(), 0, 64);
     });
     EXPECT_EQ(small, "a few bytes");
-    if (!peak) GTEST_SKIP() << "this build's allocator gives no peak";
+    if (!figures) GTEST_SKIP() << "this build's allocator gives no peak";
     // The file itself is held while it is open; the large stream is not.
-    EXPECT_LT(*peak, file_size + kLargeStream / 2) << "peak " << *peak;
+    EXPECT_LT(figures->peak, file_size + kLargeStream / 2) << "peak " << figures->peak;
 }
 
 }  // namespace

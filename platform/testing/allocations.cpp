@@ -1,4 +1,4 @@
-#include "testing/allocation_peak.h"
+#include "testing/allocations.h"
 
 #include <algorithm>
 #include <atomic>
@@ -41,7 +41,7 @@ void on_free(const volatile void* block) {
 
 }  // namespace
 
-std::optional<std::size_t> peak_allocation_during(const std::function<void()>& work) {
+std::optional<AllocationFigures> allocations_during(const std::function<void()>& work) {
     // The hooks stay for the life of the process; they count only here.
     static const bool installed = __sanitizer_install_malloc_and_free_hooks(on_malloc, on_free) != 0;
     if (!installed) return std::nullopt;
@@ -50,10 +50,10 @@ std::optional<std::size_t> peak_allocation_during(const std::function<void()>& w
     g_counting = true;
     work();
     g_counting = false;
-    return static_cast<std::size_t>(std::max(0LL, g_peak.load()));
+    return AllocationFigures{static_cast<std::size_t>(std::max(0LL, g_peak.load())), g_held.load()};
 }
 #else
-std::optional<std::size_t> peak_allocation_during(const std::function<void()>&) { return std::nullopt; }
+std::optional<AllocationFigures> allocations_during(const std::function<void()>&) { return std::nullopt; }
 #endif
 
 }  // namespace velm::testing
