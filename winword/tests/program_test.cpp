@@ -108,7 +108,7 @@ TEST_F(WordProgramTest, SpellingCheckChangesAMisspelledWord) {
 
 TEST_F(WordProgramTest, OpensAWordDocumentAndSavesItAgain) {
     const std::filesystem::path fixture = fixtures() / "documents" / "Word6.doc";
-    if (!std::filesystem::exists(fixture)) GTEST_SKIP() << "the shared fixtures are not here";
+    VELM_NEED_FIXTURE(fixture);
     std::filesystem::create_directories(drive_c("DOCS"));
     std::filesystem::copy_file(fixture, drive_c("DOCS/WORD6.DOC"));
     auto run_file_dialog = [&](char item, const char* caption, const char* path) {
