@@ -10,6 +10,7 @@
 #include "formats/associated_strings.h"
 #include "formats/file_information_block.h"
 #include "platform/faults.h"
+#include "testing/shared_sector_file.h"
 #include "testing/test_system.h"
 #include "win16/kernel.h"
 #include "win16/ole.h"
@@ -293,6 +294,9 @@ TEST_F(WrittenDocuments, OpeningFailuresAreNamed) {
     write_file(drive_c("DAMAGED.DOC"), std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(700, 'x'));
     EXPECT_EQ(read_document("C:\\MISSING.DOC").failure, Failure::CannotOpen);
     EXPECT_EQ(read_document("C:\\DAMAGED.DOC").failure, Failure::Damaged);
+    // Streams that all claim the same sectors: more than the file holds.
+    write_file(drive_c("CRAFTED.DOC"), velm::testing::shared_sector_file(300, 40));
+    EXPECT_EQ(read_document("C:\\CRAFTED.DOC").failure, Failure::Damaged);
     {
         IStorage* storage = nullptr;
         ASSERT_EQ(StgCreateDocfile("C:\\NOWORD.DOC", STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, &storage),
