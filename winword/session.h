@@ -33,6 +33,11 @@ public:
     virtual void show_thesaurus() = 0;
     virtual void menus_changed(MenuType type) = 0;
     virtual void document_changed() = 0;
+    // Documents on the drives, for the commands that name them. Each tells
+    // the user what went wrong and answers an error code (0 when it worked).
+    virtual WORD open_file(const std::string& path) = 0;
+    virtual WORD save_active_as(const std::string& path, int format) = 0;
+    virtual WORD print_file(const std::string& path) = 0;
 };
 
 struct RegisteredFunction {
@@ -106,6 +111,7 @@ private:
     bool prompt_for_summary_ = false;
     bool background_printing_ = true;
     std::size_t active_ = 0;
+    int documents_made_ = 0;
     MenuSet menus_ = MenuSet::defaults();
     AutoCorrect autocorrect_;
     Speller speller_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document_content.h"
+#include "plain_text.h"
 
 namespace winword::formats {
 
@@ -14,6 +15,7 @@ ReadResult read_word6_document(const char* dos_path);
 // Writes `content` in `format` (Word 6.0, RTF or plain text); plain text
 // keeps no style names. The new file
 // is written beside the old one and takes its place only when complete.
-WriteResult write_document(const char* dos_path, Format format, const DocumentContent& content);
+WriteResult write_document(const char* dos_path, Format format, const DocumentContent& content,
+                           const TextOptions& text_options = {});
 
 }  // namespace winword::formats

@@ -28,14 +28,23 @@ void clear_selection(WordApp& app) {
     app.document_changed();
 }
 
+// Bold, italic or underline on for the selection, or off when it has it.
+void toggle(WordApp& app, bool CharacterFormat::*flag, void (Document::*set)(bool)) {
+    Document* document = app.session().active_document();
+    (document->*set)(!(document->character_format().*flag));
+    app.document_changed();
+}
+
 constexpr BuiltinCommand kCommands[] = {
-    {"FileNew", [](WordApp& app) { app.new_document(); }},
+    {"FileNew", [](WordApp& app) { app.choose_template(); }},
+    {"FileNewDefault", [](WordApp& app) { app.new_document(); }},
     {"FileOpen", [](WordApp& app) { app.choose_and_open(); }},
     {"FileClose", [](WordApp& app) { app.close_document(); }, has_document},
     {"FileSave", [](WordApp& app) { app.choose_and_save(false); }, has_document},
     {"FileSaveAs", [](WordApp& app) { app.choose_and_save(true); }, has_document},
-    {"FileSummaryInfo"},
-    {"FilePrint"},
+    {"FileSummaryInfo", [](WordApp& app) { app.edit_summary(); }, has_document},
+    {"FilePrint", [](WordApp& app) { app.print_active(); }, has_document},
+    {"FilePrintDefault", [](WordApp& app) { app.print_file(""); }, has_document},
     {"FileTemplates", [](WordApp& app) { app.manage_addins(); }},
     {"FileExit", [](WordApp& app) { PostMessage(app.main_window(), WM_CLOSE, 0, 0); }},
     {"EditUndo"},
@@ -44,6 +53,7 @@ constexpr BuiltinCommand kCommands[] = {
     {"EditPaste"},
     {"EditClear", clear_selection, has_selection},
     {"EditSelectAll", select_all, has_document},
+    {"EditAutoText", [](WordApp& app) { app.edit_autotext(); }, has_document},
     {"EditFind"},
     {"EditReplace"},
     {"ViewNormal"},
@@ -54,9 +64,12 @@ constexpr BuiltinCommand kCommands[] = {
     {"InsertDateTime"},
     {"InsertSymbol"},
     {"InsertFile"},
-    {"FormatFont"},
+    {"FormatFont", [](WordApp& app) { app.format_font(); }, has_document},
     {"FormatParagraph"},
-    {"FormatStyle"},
+    {"FormatStyle", [](WordApp& app) { app.format_style(); }, has_document},
+    {"Bold", [](WordApp& app) { toggle(app, &CharacterFormat::bold, &Document::set_bold); }, has_document},
+    {"Italic", [](WordApp& app) { toggle(app, &CharacterFormat::italic, &Document::set_italic); }, has_document},
+    {"Underline", [](WordApp& app) { toggle(app, &CharacterFormat::underline, &Document::set_underline); }, has_document},
     {"ToolsSpelling", [](WordApp& app) { app.check_spelling(); }, has_document},
     {"ToolsThesaurus", [](WordApp& app) { app.show_thesaurus(); }, has_document},
     {"ToolsAutoCorrect"},

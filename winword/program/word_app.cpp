@@ -24,7 +24,14 @@ constexpr int kMainHeight = 420;
 WordApp::WordApp(HINSTANCE instance) : instance_(instance) {
     running_copies()[GetCurrentTask()] = this;
     session_.set_view(this);
-    session_.new_document();
+    char folder[144] = "";
+    GetPrivateProfileString("Microsoft Word", "USER-DOT-PATH", kDefaultTemplatesFolder, folder, sizeof folder,
+                            "WINWORD6.INI");
+    session_.templates().set_folder(folder);
+    std::string message;
+    if (!session_.templates().load_normal(message))
+        startup_message_ = "NORMAL.DOT could not be read, and the program starts with a new one: " + message;
+    session_.new_document_from(session_.templates().normal());
     load_menus(session_.menus());
 }
 
@@ -49,6 +56,7 @@ int WordApp::run(int show) {
     refresh_menu_bar();
     ShowWindow(main, show);
     UpdateWindow(main);
+    if (!startup_message_.empty()) MessageBox(main, startup_message_.c_str(), "Word", MB_OK | MB_ICONEXCLAMATION);
     load_startup_addins();
     offer_recovered_documents();
     MSG message;

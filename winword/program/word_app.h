@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_call.h"
+#include "model/save_formats.h"
 #include "program/menu_bar.h"
 #include "session.h"
 #include "win16/win16.h"
@@ -52,9 +54,21 @@ public:
     // Documents on the drives: by path, or chosen in the file dialogs.
     bool open_document(const std::string& path);
     bool save_document(const std::string& path);
+    bool save_document(const std::string& path, SaveFormat format);
     void choose_and_open();
     void choose_and_save(bool ask);
     void new_document();
+    void new_document_from(Template& model);
+    // The dialogs of the styles, the fonts, the summary, AutoText, File New
+    // and printing.
+    void format_style();
+    void format_font();
+    void edit_summary();
+    void edit_autotext();
+    void choose_template();
+    void print_active();
+    // Writes a template that changed; tells the user when it cannot.
+    void save_template(Template& model);
     // Asks to save unsaved changes first; false when the user cancels.
     bool close_document();
     // Closes every document, asking for each; false when the user cancels.
@@ -89,6 +103,9 @@ public:
     void show_thesaurus() override;
     void menus_changed(MenuType type) override;
     void document_changed() override;
+    WORD open_file(const std::string& path) override;
+    WORD save_active_as(const std::string& path, int format) override;
+    WORD print_file(const std::string& path) override;
 
     // For the windows' procedures.
     void created(HWND main_window, HWND document_window, HWND status_window);
@@ -101,11 +118,12 @@ private:
     HWND status_window_ = 0;
     std::vector<LoadedAddin> addins_;
     void show_document_title();
+    void attach_template(const Document& document);
+    std::string startup_message_;
     // Opens a kept copy as an unsaved document that belongs at `original`.
     bool open_recovered(const std::string& file, const std::string& original);
 
     MenuCommands menu_commands_;
-    std::string document_path_;
     HMENU shortcut_popup_ = 0;
 };
 

@@ -1,0 +1,55 @@
+#include "program/dialog_fields.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace winword {
+
+std::optional<double> points_of(const std::string& text, double lowest, double highest) {
+    const char* start = text.c_str();
+    char* end = nullptr;
+    const double value = std::strtod(start, &end);
+    while (end && *end == ' ') ++end;
+    if (end == start || (end && *end != '\0') || !std::isfinite(value) || value < lowest || value > highest)
+        return std::nullopt;
+    return value;
+}
+
+std::string points_text(int units, int units_per_point) {
+    char text[32];
+    const double points = static_cast<double>(units) / units_per_point;
+    std::snprintf(text, sizeof text, points == std::floor(points) ? "%.0f" : "%.1f", points);
+    return text;
+}
+
+std::string item_text(HWND dialog, int id) {
+    char text[256] = "";
+    GetDlgItemText(dialog, id, text, sizeof text);
+    return text;
+}
+
+std::vector<std::string> font_names() {
+    std::vector<std::string> names;
+    HDC dc = GetDC(0);
+    EnumFontFamilies(
+        dc, nullptr,
+        [](const LOGFONT* font, const TEXTMETRIC*, int, LPARAM list) -> int {
+            reinterpret_cast<std::vector<std::string>*>(list)->push_back(font->lfFaceName);
+            return 1;
+        },
+        reinterpret_cast<LPARAM>(&names));
+    ReleaseDC(0, dc);
+    std::ranges::sort(names);
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+void fill_font_box(HWND dialog, int id, const std::string& chosen) {
+    for (const std::string& name : font_names())
+        SendDlgItemMessage(dialog, id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    SetDlgItemText(dialog, id, chosen.c_str());
+}
+
+}  // namespace winword
