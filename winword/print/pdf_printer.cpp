@@ -99,6 +99,10 @@ void draw_piece(cairo_t* cr, const Document& document, const LayoutLine& line, c
     }
 }
 
+// The fonts cairo looked up are kept in caches of its own; they go once
+// nothing of cairo is in use, so that nothing stays behind a print.
+void release_font_caches() { cairo_debug_reset_static_data(); }
+
 }  // namespace
 
 PrintResult print_to_pdf(const Document& document, const std::string& dos_path) {
@@ -126,11 +130,10 @@ PrintResult print_to_pdf(const Document& document, const std::string& dos_path) 
         }
         cairo_show_page(cr.get());
         cairo_surface_finish(surface.get());
-        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-            result.message = "The printed pages could not be made.";
-            return result;
-        }
+        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) result.message = "The printed pages could not be made.";
     }
+    release_font_caches();
+    if (!result.message.empty()) return result;
     _mkdir(kPrintFolder);
     if (plat::dos::replace_file(dos_path.c_str(), bytes.data(), static_cast<DWORD>(bytes.size())) != 0) {
         result.message = "The print file " + dos_path + " could not be written.";
@@ -151,6 +154,9 @@ std::vector<std::vector<std::size_t>> printed_line_starts(const Document& docume
         const std::size_t first = document.paragraph_range(paragraph).first;
         if (line.start > first) starts[paragraph].push_back(line.start - first);
     }
+    cr.reset();
+    surface.reset();
+    release_font_caches();
     return starts;
 }
 

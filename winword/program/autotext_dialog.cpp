@@ -62,10 +62,11 @@ void remove(HWND dialog, AutoTextSession& session) {
 }
 
 BOOL CALLBACK autotext_procedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    auto* session = reinterpret_cast<AutoTextSession*>(GetWindowLong(dialog, DWL_USER));
+    auto* session = parameter_of<AutoTextSession>(dialog);
     switch (message) {
+    case WM_DESTROY: forget_parameter(dialog); return FALSE;
     case WM_INITDIALOG: {
-        SetWindowLong(dialog, DWL_USER, lparam);
+        keep_parameter(dialog, lparam);
         session = reinterpret_cast<AutoTextSession*>(lparam);
         SendDlgItemMessage(dialog, IDC_AUTOTEXT_NAME, EM_LIMITTEXT, kMaxAutoTextName + 1, 0);
         const std::string preview = session->document->selected_text().substr(0, kPreviewLength);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 namespace winword {
 
@@ -28,6 +29,22 @@ std::string item_text(HWND dialog, int id) {
     char text[256] = "";
     GetDlgItemText(dialog, id, text, sizeof text);
     return text;
+}
+
+namespace {
+
+std::map<HWND, void*>& kept_parameters() {
+    static std::map<HWND, void*> parameters;
+    return parameters;
+}
+
+}  // namespace
+
+void keep_parameter(HWND dialog, LPARAM parameter) { kept_parameters()[dialog] = reinterpret_cast<void*>(parameter); }
+void forget_parameter(HWND dialog) { kept_parameters().erase(dialog); }
+void* kept_parameter(HWND dialog) {
+    auto it = kept_parameters().find(dialog);
+    return it == kept_parameters().end() ? nullptr : it->second;
 }
 
 std::vector<std::string> font_names() {

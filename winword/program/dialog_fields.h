@@ -17,6 +17,17 @@ std::optional<double> points_of(const std::string& text, double lowest, double h
 std::string points_text(int units, int units_per_point);
 
 std::string item_text(HWND dialog, int id);
+
+// The parameter a dialog was opened with, kept by its window (window data
+// holds 32 bits, a pointer does not fit): kept at WM_INITDIALOG, forgotten
+// at WM_DESTROY.
+void keep_parameter(HWND dialog, LPARAM parameter);
+void forget_parameter(HWND dialog);
+void* kept_parameter(HWND dialog);
+template <class T>
+T* parameter_of(HWND dialog) {
+    return static_cast<T*>(kept_parameter(dialog));
+}
 // The families of the installed fonts, sorted, each once.
 std::vector<std::string> font_names();
 void fill_font_box(HWND dialog, int id, const std::string& chosen);

@@ -39,10 +39,11 @@ bool on_ok(HWND dialog, FontChoice& choice) {
 }
 
 BOOL CALLBACK font_procedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    auto* choice = reinterpret_cast<FontChoice*>(GetWindowLong(dialog, DWL_USER));
+    auto* choice = parameter_of<FontChoice>(dialog);
     switch (message) {
+    case WM_DESTROY: forget_parameter(dialog); return FALSE;
     case WM_INITDIALOG:
-        SetWindowLong(dialog, DWL_USER, lparam);
+        keep_parameter(dialog, lparam);
         on_init(dialog, *reinterpret_cast<FontChoice*>(lparam));
         return TRUE;
     case WM_COMMAND:

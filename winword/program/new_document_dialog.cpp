@@ -1,6 +1,7 @@
 // File > New...: a new document from NORMAL.DOT or a template of the
 // templates folder; and File > Print..., which prints to a PDF file.
 #include "print/pdf_printer.h"
+#include "program/dialog_fields.h"
 #include "program/dialog_ids.h"
 #include "program/word_app.h"
 
@@ -14,10 +15,11 @@ struct TemplateChoice {
 };
 
 BOOL CALLBACK new_procedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    auto* choice = reinterpret_cast<TemplateChoice*>(GetWindowLong(dialog, DWL_USER));
+    auto* choice = parameter_of<TemplateChoice>(dialog);
     switch (message) {
+    case WM_DESTROY: forget_parameter(dialog); return FALSE;
     case WM_INITDIALOG:
-        SetWindowLong(dialog, DWL_USER, lparam);
+        keep_parameter(dialog, lparam);
         choice = reinterpret_cast<TemplateChoice*>(lparam);
         for (const std::string& path : choice->paths) {
             std::string name = file_name_of(path);
@@ -41,6 +43,7 @@ BOOL CALLBACK new_procedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lpa
 
 BOOL CALLBACK print_procedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
+    case WM_DESTROY: forget_parameter(dialog); return FALSE;
     case WM_INITDIALOG: SetDlgItemText(dialog, IDC_PRINT_TARGET, reinterpret_cast<LPCSTR>(lparam)); return TRUE;
     case WM_COMMAND:
         if (wparam == IDOK || wparam == IDCANCEL) EndDialog(dialog, static_cast<int>(wparam));

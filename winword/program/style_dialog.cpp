@@ -141,10 +141,11 @@ bool on_definition_ok(HWND dialog, Definition& definition) {
 }
 
 BOOL CALLBACK definition_procedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    auto* definition = reinterpret_cast<Definition*>(GetWindowLong(dialog, DWL_USER));
+    auto* definition = parameter_of<Definition>(dialog);
     switch (message) {
+    case WM_DESTROY: forget_parameter(dialog); return FALSE;
     case WM_INITDIALOG:
-        SetWindowLong(dialog, DWL_USER, lparam);
+        keep_parameter(dialog, lparam);
         on_definition_init(dialog, *reinterpret_cast<Definition*>(lparam));
         return TRUE;
     case WM_COMMAND:
@@ -196,10 +197,11 @@ void delete_style(HWND dialog, StyleSession& session) {
 }
 
 BOOL CALLBACK style_procedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    auto* session = reinterpret_cast<StyleSession*>(GetWindowLong(dialog, DWL_USER));
+    auto* session = parameter_of<StyleSession>(dialog);
     switch (message) {
+    case WM_DESTROY: forget_parameter(dialog); return FALSE;
     case WM_INITDIALOG:
-        SetWindowLong(dialog, DWL_USER, lparam);
+        keep_parameter(dialog, lparam);
         session = reinterpret_cast<StyleSession*>(lparam);
         SendDlgItemMessage(dialog, IDC_STYLE_SHOW, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Styles in Use"));
         SendDlgItemMessage(dialog, IDC_STYLE_SHOW, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("All Styles"));

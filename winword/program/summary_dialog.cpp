@@ -20,10 +20,11 @@ std::pair<int, std::string Summary::*> kFields[] = {{IDC_SUMMARY_TITLE, &Summary
                                                     {IDC_SUMMARY_COMMENTS, &Summary::comments}};
 
 BOOL CALLBACK summary_procedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
-    auto* edit = reinterpret_cast<SummaryEdit*>(GetWindowLong(dialog, DWL_USER));
+    auto* edit = parameter_of<SummaryEdit>(dialog);
     switch (message) {
+    case WM_DESTROY: forget_parameter(dialog); return FALSE;
     case WM_INITDIALOG:
-        SetWindowLong(dialog, DWL_USER, lparam);
+        keep_parameter(dialog, lparam);
         edit = reinterpret_cast<SummaryEdit*>(lparam);
         SetDlgItemText(dialog, IDC_SUMMARY_FILE, edit->file.c_str());
         for (const auto& [id, field] : kFields) {
