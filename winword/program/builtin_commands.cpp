@@ -28,6 +28,11 @@ void clear_selection(WordApp& app) {
     app.document_changed();
 }
 
+void show_about(WordApp& app) {
+    MessageBox(app.main_window(), "Word\nThe word processor of the VELM suite, version 6.0", "About Word",
+               MB_OK | MB_ICONINFORMATION);
+}
+
 constexpr BuiltinCommand kCommands[] = {
     {"FileNew", [](WordApp& app) { app.new_document(); }, nullptr, "Creates a new document"},
     {"FileOpen", [](WordApp& app) { app.choose_and_open(); }, nullptr, "Opens an existing document"},
@@ -82,7 +87,7 @@ constexpr BuiltinCommand kCommands[] = {
     {"EditSwapAllNotes"},
     {"EditTOACategory"},
     {"ViewNormal"},
-    {"ViewToolbars", nullptr, nullptr, "Shows or hides the toolbars"},
+    {"ViewToolbars", [](WordApp& app) { app.choose_toolbars(); }, nullptr, "Shows or hides the toolbars"},
     {"ViewRuler"},
     {"ViewStatusBar"},
     {"ViewOutline"},
@@ -297,7 +302,7 @@ constexpr BuiltinCommand kCommands[] = {
     {"WindowList9"},
     {"HelpContents"},
     {"HelpIndex"},
-    {"HelpAbout", nullptr, nullptr, "Shows the program's version"},
+    {"HelpAbout", show_about, nullptr, "Shows the program's version"},
     {"Help"},
     {"HelpSearch"},
     {"HelpQuickPreview"},

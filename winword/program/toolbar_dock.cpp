@@ -106,7 +106,8 @@ void ToolbarDock::make_boxes(Docked& docked, const Toolbar& toolbar) {
     for (const ToolbarItem& item : toolbar.items)
         box_items.push_back(item.kind == ItemKind::Box ? item : ToolbarItem::space());
     const ImageSize size = app_.session().toolbars().image_size();
-    if (box_items == docked.box_items && docked.boxes.size() == box_items.size()) {
+    // A combo box lays its field out once, so boxes of another width are made anew.
+    if (box_items == docked.box_items && size == docked.box_size && docked.boxes.size() == box_items.size()) {
         place_boxes(docked, toolbar);
         return;
     }
@@ -118,6 +119,8 @@ void ToolbarDock::make_boxes(Docked& docked, const Toolbar& toolbar) {
         if (toolbar.items[i].kind == ItemKind::Box)
             docked.boxes[i] = create_box(docked.window, kFirstBoxId + static_cast<int>(i), toolbar.items[i], rects[i], app_);
     docked.box_items = std::move(box_items);
+    docked.box_size = size;
+    place_boxes(docked, toolbar);
 }
 
 void ToolbarDock::place_boxes(Docked& docked, const Toolbar& toolbar) {
@@ -126,8 +129,10 @@ void ToolbarDock::place_boxes(Docked& docked, const Toolbar& toolbar) {
         if (docked.boxes[i] == 0) continue;
         RECT now;
         GetWindowRect(docked.boxes[i], &now);
+        // A box is as tall as its field, centred beside the buttons.
         const int height = now.bottom - now.top;
-        MoveWindow(docked.boxes[i], rects[i].left, rects[i].top, rects[i].right - rects[i].left, height, TRUE);
+        const int top = rects[i].top + (rects[i].bottom - rects[i].top - height) / 2;
+        MoveWindow(docked.boxes[i], rects[i].left, top, rects[i].right - rects[i].left, height, TRUE);
     }
 }
 

@@ -47,6 +47,7 @@ private:
         std::vector<ButtonLook> looks;
         std::vector<HWND> boxes;  // one per item; 0 where the item is no box
         std::vector<ToolbarItem> box_items;  // what the boxes were made for
+        ImageSize box_size;                  // and at which button size
     };
     Docked* docked_of(HWND window);
     Toolbar* toolbar_of(const Docked& docked);

@@ -26,6 +26,7 @@ constexpr int kMainHeight = 420;
 WordApp::WordApp(HINSTANCE instance) : instance_(instance) {
     running_copies()[GetCurrentTask()] = this;
     session_.set_view(this);
+    session_.set_resources(instance);
     session_.new_document();
     load_menus(session_.menus());
 }

@@ -7,6 +7,7 @@ namespace {
 constexpr int kButtonMargin = 7;  // the frame and the room to press the picture in
 constexpr int kBorder = 3;        // above, below and left of the items
 constexpr int kSpaceWidth = 8;
+constexpr int kBoxGap = 4;        // after a box, before the next item
 constexpr int kUnknownBoxWidth = 100;
 
 int box_width(std::string_view command, ImageSize image) {
@@ -33,7 +34,7 @@ std::vector<RECT> item_rects(const Toolbar& toolbar, ImageSize image) {
         if (item.kind == ItemKind::Space) width = kSpaceWidth;
         if (item.kind == ItemKind::Box) width = box_width(item.command, image);
         rects.push_back(RECT{x, kBorder, x + width, kBorder + metrics.button_height});
-        x += width;
+        x += width + (item.kind == ItemKind::Box ? kBoxGap : 0);
     }
     return rects;
 }
