@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include "platform/fonts.h"
+#include "model/document_content.h"
 
 namespace winword {
 
@@ -13,6 +14,17 @@ Document& Session::new_document() {
     documents_.push_back(std::make_unique<Document>());
     active_ = documents_.size() - 1;
     return *documents_.back();
+}
+
+Document& Session::new_document_from(Template& model) {
+    Document& document = new_document();
+    document.styles() = model.styles();
+    formats::DocumentContent start;
+    start.paragraphs = model.text();
+    start.styles = model.styles().defined();
+    if (!start.paragraphs.empty()) load_content(document, start);
+    document.set_template_path(model.path());
+    return document;
 }
 
 void Session::close_document() {

@@ -28,6 +28,20 @@ void clear_selection(WordApp& app) {
     app.document_changed();
 }
 
+// The character formats the Formatting toolbar's buttons switch on and off.
+template <bool CharacterFormat::*field, void (Document::*set)(bool)>
+void toggle(WordApp& app) {
+    Document* document = app.session().active_document();
+    (document->*set)(!(document->character_format().*field));
+    app.document_changed();
+}
+
+template <bool CharacterFormat::*field>
+bool is_set(WordApp& app) {
+    const Document* document = app.session().active_document();
+    return document && document->character_format().*field;
+}
+
 void show_about(WordApp& app) {
     MessageBox(app.main_window(), "Word\nThe word processor of the VELM suite, version 6.0", "About Word",
                MB_OK | MB_ICONINFORMATION);
@@ -318,9 +332,12 @@ constexpr BuiltinCommand kCommands[] = {
     {"GoToHeaderFooter"},
     {"ToggleHeaderFooterLink"},
     {"CloseViewHeaderFooter"},
-    {"Bold", nullptr, nullptr, "Makes the selection bold, or not"},
-    {"Italic", nullptr, nullptr, "Makes the selection italic, or not"},
-    {"Underline", nullptr, nullptr, "Underlines the selection, or not"},
+    {"Bold", toggle<&CharacterFormat::bold, &Document::set_bold>, has_document, "Makes the selection bold, or not",
+     is_set<&CharacterFormat::bold>},
+    {"Italic", toggle<&CharacterFormat::italic, &Document::set_italic>, has_document, "Makes the selection italic, or not",
+     is_set<&CharacterFormat::italic>},
+    {"Underline", toggle<&CharacterFormat::underline, &Document::set_underline>, has_document, "Underlines the selection, or not",
+     is_set<&CharacterFormat::underline>},
     {"DoubleUnderline"},
     {"WordUnderline"},
     {"SmallCaps"},

@@ -45,6 +45,12 @@ bool WordApp::can_run_button(const ToolbarItem& item) {
     return false;
 }
 
+bool WordApp::button_is_on(const ToolbarItem& item) {
+    if (item.category != ButtonCategory::BuiltIn) return false;
+    const BuiltinCommand* builtin = find_builtin_command(item.command);
+    return builtin && builtin->is_on && builtin->is_on(*this);
+}
+
 void WordApp::run_button(const ToolbarItem& item) {
     switch (item.category) {
     case ButtonCategory::BuiltIn:
@@ -73,12 +79,30 @@ std::string WordApp::button_description(const ToolbarItem& item) {
 
 void WordApp::toolbars_changed() { toolbar_dock_.sync(); }
 
-std::string WordApp::font_at_selection() { return {}; }
+std::string WordApp::font_at_selection() {
+    const Document* document = session_.active_document();
+    return document ? document->character_format().font : std::string();
+}
 
-double WordApp::font_size_at_selection() { return 0; }
+double WordApp::font_size_at_selection() {
+    const Document* document = session_.active_document();
+    return document ? document->character_format().half_points / 2.0 : 0;
+}
 
-bool WordApp::apply_font(const std::string&) { return false; }
+bool WordApp::apply_font(const std::string& name) {
+    Document* document = session_.active_document();
+    if (document == nullptr || name.empty() || name.size() >= LF_FACESIZE) return false;
+    document->set_font(name);
+    document_changed();
+    return true;
+}
 
-bool WordApp::apply_font_size(double) { return false; }
+bool WordApp::apply_font_size(double points) {
+    Document* document = session_.active_document();
+    if (document == nullptr) return false;
+    document->set_font_size(static_cast<int>(points * 2));
+    document_changed();
+    return true;
+}
 
 }  // namespace winword

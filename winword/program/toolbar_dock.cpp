@@ -65,8 +65,12 @@ Toolbar* ToolbarDock::toolbar_of(const Docked& docked) { return app_.session().t
 std::vector<ButtonLook> ToolbarDock::looks_of(const Toolbar& toolbar) {
     std::vector<ButtonLook> looks;
     looks.reserve(toolbar.items.size());
-    for (const ToolbarItem& item : toolbar.items)
-        looks.push_back(item.kind != ItemKind::Button || app_.can_run_button(item) ? ButtonLook::Up : ButtonLook::Greyed);
+    for (const ToolbarItem& item : toolbar.items) {
+        ButtonLook look = ButtonLook::Up;
+        if (item.kind == ItemKind::Button && !app_.can_run_button(item)) look = ButtonLook::Greyed;
+        else if (item.kind == ItemKind::Button && app_.button_is_on(item)) look = ButtonLook::Latched;
+        looks.push_back(look);
+    }
     return looks;
 }
 

@@ -53,6 +53,7 @@ int WordApp::run(int show) {
     ShowWindow(main, show);
     UpdateWindow(main);
     load_startup_addins();
+    offer_recovered_documents();
     MSG message;
     while (GetMessage(&message, 0, 0, 0)) {
         TranslateMessage(&message);
@@ -156,6 +157,10 @@ void WordApp::update_menu_items(HMENU popup) {
 
 void WordApp::document_changed() {
     if (document_window_) InvalidateRect(document_window_, nullptr, TRUE);
+    selection_changed();
+}
+
+void WordApp::selection_changed() {
     toolbar_dock_.update_states();
     toolbar_dock_.update_boxes();
 }

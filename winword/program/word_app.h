@@ -58,6 +58,13 @@ public:
     void new_document();
     // Asks to save unsaved changes first; false when the user cancels.
     bool close_document();
+    // Closes every document, asking for each; false when the user cancels.
+    bool close_all_documents();
+
+    // The session ends where nobody could be asked: each unsaved document
+    // goes to a recovery file, which the next start offers to open.
+    void keep_unsaved_for_recovery();
+    void offer_recovered_documents();
     const std::vector<LoadedAddin>& addins() const { return addins_; }
 
     // Runs the export of a registered add-in function (a menu item's command).
@@ -78,6 +85,8 @@ public:
     void refresh_menu_bar();
 
     void set_status(const std::string& text);
+    // The selection moved or its text changed: the buttons and boxes follow.
+    void selection_changed();
     // Places the toolbars, the document and the status line in the main window.
     void layout();
 
@@ -85,6 +94,8 @@ public:
     // Toolbar buttons: whether one can run now, running it (saying on the
     // status line when it cannot), and what it does, for the status line.
     bool can_run_button(const ToolbarItem& item);
+    // Whether what the button switches is on (bold for the Bold button).
+    bool button_is_on(const ToolbarItem& item);
     void run_button(const ToolbarItem& item);
     std::string button_description(const ToolbarItem& item);
     // The dialog that shows and hides the toolbars and sizes their buttons.
@@ -121,6 +132,8 @@ private:
     std::vector<LoadedAddin> addins_;
     ToolbarDock toolbar_dock_{*this};
     void show_document_title();
+    // Opens a kept copy as an unsaved document that belongs at `original`.
+    bool open_recovered(const std::string& file, const std::string& original);
 
     MenuCommands menu_commands_;
     std::string document_path_;

@@ -75,11 +75,16 @@ void draw_frame(HDC dc, const RECT& r, bool pressed) {
     }
 }
 
-// The button face of the pictures becomes the face of the colour scheme.
-ButtonImage on_face(ButtonImage image, std::uint32_t face) {
-    if (face != kButtonFace)
-        for (std::uint32_t& pixel : image.pixels)
-            if (pixel == kButtonFace) pixel = face;
+// The button face of the pictures becomes the face of the colour scheme,
+// or for a latched button every other pixel of it white. `origin` is where
+// the picture sits, so that the dots line up with those around it.
+ButtonImage on_face(ButtonImage image, std::uint32_t face, bool latched, POINT origin) {
+    for (int y = 0; y < image.size.height; ++y)
+        for (int x = 0; x < image.size.width; ++x) {
+            std::uint32_t& pixel = image.pixels[static_cast<std::size_t>(y * image.size.width + x)];
+            if (pixel != kButtonFace) continue;
+            pixel = latched && (origin.x + x + origin.y + y) % 2 == 0 ? kWhite : face;
+        }
     return image;
 }
 
@@ -136,13 +141,21 @@ void ToolbarPainter::paint(HDC dc, const RECT& client, const Toolbar& toolbar, I
         const RECT& r = rects[i];
         if (r.left >= client.right) break;
         const ButtonLook look = i < looks.size() ? looks[i] : ButtonLook::Up;
-        const bool pressed = look == ButtonLook::Pressed;
-        draw_frame(dc, r, pressed);
+        const bool latched = look == ButtonLook::Latched;
+        const bool down = look == ButtonLook::Pressed || latched;
+        draw_frame(dc, r, down);
+        if (latched) {
+            // The face inside the frame, dotted as the picture's is.
+            const POINT inside{r.left + 2, r.top + 2};
+            const ImageSize area{r.right - r.left - 3, r.bottom - r.top - 3};
+            draw_picture(dc, inside.x, inside.y, on_face(ButtonImage(area), face, true, inside));
+        }
         const ButtonImage& own = item.image ? *item.image : picture(item, image);
         ButtonImage shown = own.size == image ? own : scaled(own, image);
         if (look == ButtonLook::Greyed) shown = greyed(shown, monochrome);
-        const int offset = kPictureInset + (pressed ? 1 : 0);
-        draw_picture(dc, r.left + offset, r.top + offset, on_face(std::move(shown), face));
+        const int offset = kPictureInset + (down ? 1 : 0);
+        const POINT at{r.left + offset, r.top + offset};
+        draw_picture(dc, at.x, at.y, on_face(std::move(shown), face, latched, at));
     }
 }
 

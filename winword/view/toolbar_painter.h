@@ -15,6 +15,7 @@ namespace winword {
 enum class ButtonLook {
     Up,
     Pressed,  // held down by the mouse
+    Latched,  // what it switches is on: it stays down, on a lighter face
     Greyed,   // its command cannot run now
 };
 
