@@ -118,16 +118,28 @@ TEST_F(CopyMoveTest, EqualDirectoriesAreRefusedNamingBoth) {
 
 TEST_F(CopyMoveTest, RefusedNamesShowBoxesUnderTheMacrosCaption) {
     ASSERT_NE(open("C:\\DOCS\\", "C:\\BACKUP"), 0);
-    for (const char* typed : {"missing.doc", " letter.doc", "nowhere\\*.DOC"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"missing.doc", "The file:\n C:\\DOCS\\missing.doc\ndoes not exist!"},
+        {" letter.doc", "Source File cannot begin with a blank"},
+        {"nowhere\\*.DOC", "Invalid file specification"},
+        // Drive A: has no disk: nothing there can be listed.
+        {"a:", "Invalid file specification"},
+    };
+    for (const auto& [typed, text] : cases) {
         SCOPED_TRACE(typed);
         enter_name(kName, typed);
-        answer_box(kErrorCaption);
+        answer_box(kErrorCaption, text);
+        EXPECT_FALSE(finished());
+        EXPECT_EQ(item_text(kSourcePath), "c:\\docs");
+    }
+    // Blanks first: the leading blank is what is said; a tab alone is blank.
+    for (const auto& [typed, text] : {std::pair{"  ", "Source File cannot begin with a blank"},
+                                      std::pair{"\t", "Source File must not be blank"}}) {
+        SetDlgItemText(dialog_, kName, typed);
+        click_button(kAction);
+        answer_box(kErrorCaption, text);
         EXPECT_FALSE(finished());
     }
-    SetDlgItemText(dialog_, kName, "  ");
-    click_button(kAction);
-    answer_box(kErrorCaption);
-    EXPECT_FALSE(finished());
 
     // A pattern lists the source side and becomes the filter.
     enter_name(kName, "*.TXT");

@@ -59,6 +59,8 @@ public:
 
     bool dirty() const { return dirty_; }
     void mark_saved() { dirty_ = false; }
+    // Text that no file holds yet (a recovered copy) counts as unsaved.
+    void mark_unsaved() { dirty_ = true; }
 
     // The whole text anew (a document read from a file), each paragraph in
     // the default style.
