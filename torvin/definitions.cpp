@@ -96,7 +96,7 @@ SubmenuEntry read_entry(std::string_view value) {
     else if (contains(text, "MF_MENUBARBREAK")) entry.kind = EntryKind::ColumnBreakWithLine;
     else if (contains(text, "MF_MENUBREAK")) entry.kind = EntryKind::ColumnBreak;
     else entry.kind = EntryKind::Command;
-    if (entry.kind != EntryKind::Command) {
+    if (entry.kind != EntryKind::Command && entry.kind != EntryKind::End) {
         entry.automatic_id = false;
         entry.id = kMarkerId;
     }

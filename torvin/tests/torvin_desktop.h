@@ -1,0 +1,134 @@
+// The word-processor stand-in with the menu add-in in its startup folder,
+// on the test desktop: starting and closing Word, opening its menus with
+// the keyboard, and reading the add-in's state file.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "testing/desktop_test.h"
+#include "testing/ui.h"
+#include "win16/win16.h"
+
+namespace torvin_test {
+
+namespace ui = velm::testing::ui;
+
+constexpr const char* kUnloaderClass = "UnLoadTorvinClass";
+constexpr const char* kTemporaryUnloader = "WINDOWS/TEMP/UNLOADTV.EXE";
+
+// Positions of the stand-in's menus in its bar, and of items in them.
+constexpr int kFileMenu = 0;
+constexpr int kToolsMenu = 5;
+constexpr UINT kOpenItem = 1;
+constexpr UINT kSummaryItem = 7;  // Summary Info..., which the stand-in greys
+
+class TorvinDesktop : public velm::testing::DesktopTest {
+protected:
+    void SetUp() override {
+        DesktopTest::SetUp();
+        write_file(drive_c("WINDOWS/WINWORD6.INI"), "[Microsoft Word]\r\nSTARTUP-PATH=C:\\WINWORD\\STARTUP\r\n");
+        install_module("WINWORD.EXE", "WINWORD");
+        install_module("TORVIN.WLL", "WINWORD/STARTUP");
+    }
+    void TearDown() override {
+        close_word();
+        DesktopTest::TearDown();
+    }
+
+    void write_definitions(const std::string& text, const std::string& where = "WINWORD/TORVIN.INI") {
+        write_file(drive_c(where), text);
+    }
+    // Word's Tools menu as the stand-in's menu file gives it: a "Tools"
+    // item first, and the add-ins dialog last.
+    void use_tools_menu_with_a_tools_item() {
+        write_file(drive_c("WINWORD/WINWORD.MNU"),
+                   "0\t6\tTools\tToolsMacro\r\n0\t6\t&Options...\tToolsOptions\r\n"
+                   "0\t6\tTemplates and Add-&Ins...\tFileTemplates\r\n");
+    }
+
+    void start_word() {
+        ASSERT_GT(WinExec("C:\\WINWORD\\WINWORD.EXE", SW_SHOWNORMAL), 32u);
+        pump();
+        main_window = ui::find_by_class("OpusApp");
+        ASSERT_NE(main_window, 0);
+    }
+    void close_word() {
+        if (!IsWindow(main_window)) return;
+        PostMessage(main_window, WM_CLOSE, 0, 0);
+        pump();
+    }
+
+    HMODULE torvin() const { return GetModuleHandle("TORVIN"); }
+    FARPROC torvin_procedure() const { return torvin() ? GetProcAddress(torvin(), "TORVINWNDPROC") : 0; }
+    FARPROC word_procedure() const { return static_cast<FARPROC>(GetWindowLong(main_window, GWL_WNDPROC)); }
+    FARPROC word_class_procedure() const {
+        return static_cast<FARPROC>(GetClassLong(main_window, GCL_WNDPROC));
+    }
+    HWND unloader_window() const { return FindWindow(kUnloaderClass, nullptr); }
+    int unloader_copies() const {
+        const HMODULE unloader = GetModuleHandle("UNLOADTV");
+        return unloader ? GetModuleUsage(unloader) : 0;
+    }
+
+    // The state files ~TRVxxxx.TMP in the temporary directory, as DOS paths.
+    std::vector<std::string> state_files() const {
+        std::vector<std::string> found;
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(drive_c("WINDOWS/TEMP"), ignored)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("~TRV", 0) == 0) found.push_back("C:\\WINDOWS\\TEMP\\" + name);
+        }
+        return found;
+    }
+    std::string state_record(const char* section, const std::string& key) const {
+        const std::vector<std::string> files = state_files();
+        if (files.size() != 1) return "(" + std::to_string(files.size()) + " state files)";
+        char value[64] = "";
+        GetPrivateProfileString(section, key.c_str(), "(none)", value, sizeof value, files[0].c_str());
+        return value;
+    }
+    std::string window_key() const { return std::to_string(static_cast<short>(main_window)); }
+
+    // Drops a menu of the bar down with Alt and its mnemonic.
+    HMENU open_menu(char mnemonic, int position) {
+        ui::press(static_cast<BYTE>(mnemonic), false, false, /*alt=*/true);
+        pump();
+        return GetSubMenu(GetMenu(main_window), position);
+    }
+    void close_menus() {
+        for (int i = 0; i < 3; ++i) ui::press(VK_ESCAPE);
+        pump();
+    }
+    static std::string item_text(HMENU menu, UINT position) {
+        char text[128] = "";
+        GetMenuString(menu, position, text, sizeof text, MF_BYPOSITION);
+        return text;
+    }
+    static bool is_grey(HMENU menu, UINT position) {
+        return (GetMenuState(menu, position, MF_BYPOSITION) & MF_GRAYED) != 0;
+    }
+    // Pixels of a colour in the open popup menu's window (the check-mark
+    // pictures are the only coloured things in a menu).
+    int coloured_pixels_in_open_menu(std::uint32_t rgb) const {
+        const HWND popup = FindWindow("#32768", nullptr);
+        if (popup == 0) return -1;
+        RECT r;
+        GetWindowRect(popup, &r);
+        int count = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                if (screen_pixel(x, y) == rgb) ++count;
+        return count;
+    }
+
+    HWND main_window = 0;
+};
+
+// The colour of the first picture (a red diamond) as the 8-bit screen shows it.
+constexpr std::uint32_t kFirstPictureRed = 0xC00000;
+
+}  // namespace torvin_test
