@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -56,10 +57,15 @@ protected:
         main_window = ui::find_by_class("OpusApp");
         ASSERT_NE(main_window, 0);
     }
+    // Closes Word, answering No each time it asks to save a document.
     void close_word() {
         if (!IsWindow(main_window)) return;
         PostMessage(main_window, WM_CLOSE, 0, 0);
         pump();
+        for (int question = 0; question < 8 && IsWindow(main_window) && GetActiveWindow() != main_window; ++question) {
+            ui::press('N');
+            pump();
+        }
     }
 
     HMODULE torvin() const { return GetModuleHandle("TORVIN"); }
@@ -111,24 +117,51 @@ protected:
     static bool is_grey(HMENU menu, UINT position) {
         return (GetMenuState(menu, position, MF_BYPOSITION) & MF_GRAYED) != 0;
     }
-    // Pixels of a colour in the open popup menu's window (the check-mark
-    // pictures are the only coloured things in a menu).
-    int coloured_pixels_in_open_menu(std::uint32_t rgb) const {
-        const HWND popup = FindWindow("#32768", nullptr);
+    // The windows of the open popup menus, from left to right: the menu
+    // that dropped down, then the submenus that cascade from it.
+    static std::vector<HWND> popup_windows() {
+        std::vector<HWND> popups;
+        for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w != 0; w = GetWindow(w, GW_HWNDNEXT)) {
+            char name[16] = "";
+            GetClassName(w, name, sizeof name);
+            if (std::string(name) == "#32768" && IsWindowVisible(w)) popups.push_back(w);
+        }
+        std::sort(popups.begin(), popups.end(), [](HWND a, HWND b) {
+            RECT ra, rb;
+            GetWindowRect(a, &ra);
+            GetWindowRect(b, &rb);
+            return ra.left < rb.left;
+        });
+        return popups;
+    }
+    // Red pixels in the open popup menu's window: the first check-mark
+    // picture is a red diamond, and nothing else in a menu is red.
+    int red_pixels_in_open_menu() const {
+        const std::vector<HWND> popups = popup_windows();
+        return popups.empty() ? -1 : red_pixels_in(popups.front());
+    }
+    // The same in the submenu that cascades from it.
+    int red_pixels_in_submenu() const {
+        const std::vector<HWND> popups = popup_windows();
+        return popups.size() < 2 ? -1 : red_pixels_in(popups.back());
+    }
+    int red_pixels_in(HWND popup) const {
         if (popup == 0) return -1;
         RECT r;
         GetWindowRect(popup, &r);
         int count = 0;
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x)
-                if (screen_pixel(x, y) == rgb) ++count;
+                if (is_red(screen_pixel(x, y))) ++count;
         return count;
+    }
+
+    static bool is_red(std::uint32_t rgb) {
+        return (rgb >> 16) >= 0x80 && ((rgb >> 8) & 0xFF) < 0x40 && (rgb & 0xFF) < 0x40;
     }
 
     HWND main_window = 0;
 };
 
-// The colour of the first picture (a red diamond) as the 8-bit screen shows it.
-constexpr std::uint32_t kFirstPictureRed = 0xC00000;
 
 }  // namespace torvin_test

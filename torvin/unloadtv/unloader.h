@@ -24,12 +24,16 @@ public:
     // Gives `word` (0: the first Word window) its previous procedure back
     // when it still uses the add-in's, frees one hold on the add-in, and
     // ends the program once the add-in is gone and closing is allowed.
-    void restore(HWND word, bool closing_allowed);
+    // Answers the procedure given back, 0 when there was none to give.
+    FARPROC restore(HWND word, bool closing_allowed);
     // WM_UNLOAD_CLOSEWORD: the restore, then Word's close request again.
+    // When Word stays open (its user cancelled the close), the add-in goes
+    // back in front of its window with the hold it had.
     void close_word(HWND word);
 
 private:
-    void give_back_procedure(HWND word, HMODULE library);
+    FARPROC give_back_procedure(HWND word, HMODULE library);
+    void take_back(HWND word, FARPROC given_back);
 
     std::string record_file_;
     HWND window_ = 0;
