@@ -14,7 +14,6 @@ namespace torvin {
 namespace {
 
 constexpr const char* kStateFilePrefix = "TRV";
-constexpr DWORD kRemovalBlockSize = 2048;
 
 bool make_state_file(LPSTR path) {
     char name[kPathRoom] = "";
@@ -64,15 +63,9 @@ bool open_addin() {
 
 void remove_addin() {
     const HWND window = word_window();
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, kRemovalBlockSize);
-    auto* keys = static_cast<LPSTR>(GlobalLock(block));
-    if (keys == nullptr) {
-        if (block != 0) GlobalFree(block);
-        return;
-    }
-    remove_recorded_pictures(window, keys, static_cast<int>(kRemovalBlockSize));
-    GlobalUnlock(block);
-    GlobalFree(block);
+    // Without a work block the pictures stay, but the add-in still goes
+    // inactive and the unloader still gives the window back.
+    remove_recorded_pictures(window);
     DrawMenuBar(window);
     set_active(window, false);
     if (const HWND unloader = unloader_window()) PostMessage(unloader, unloadtv::WM_UNLOAD_RELEASE, window, 0);

@@ -26,12 +26,15 @@ void take_picture_off(HWND window, UINT id, int position) {
     if (IsMenu(bar)) SetMenuItemBitmaps(bar, id, MF_BYCOMMAND, 0, 0);
 }
 
-// One pass over the keys that fit the block; false when it took nothing
-// away, so that keys of other windows filling the block end the work.
-bool remove_pass(HWND window, LPSTR keys, int size) {
+// The [CleanUp] keys into a work block of `size` bytes; false when they
+// did not all fit.
+bool read_keys(LPSTR keys, DWORD size) {
+    const int room = static_cast<int>(size);
+    return GetPrivateProfileString(kCleanUpSection, nullptr, "", keys, room, state().paths->state_file) < room - 2;
+}
+
+void remove_listed(HWND window, LPCSTR keys) {
     const char* file = state().paths->state_file;
-    const int copied = GetPrivateProfileString(kCleanUpSection, nullptr, "", keys, size, file);
-    bool removed = false;
     char position[kNumberRoom];
     for (const char* key = keys; *key != '\0'; key += lstrlen(key) + 1) {
         const auto record = static_cast<DWORD>(std::strtol(key, nullptr, 10));
@@ -39,9 +42,7 @@ bool remove_pass(HWND window, LPSTR keys, int size) {
         GetPrivateProfileString(kCleanUpSection, key, "", position, sizeof position, file);
         take_picture_off(window, LOWORD(record), std::atoi(position));
         WritePrivateProfileString(kCleanUpSection, key, nullptr, file);
-        removed = true;
     }
-    return removed && copied >= size - 2;
 }
 
 }  // namespace
@@ -68,9 +69,26 @@ void show_picture(HMENU menu, int position, int picture) {
     SetMenuItemBitmaps(menu, static_cast<UINT>(position), MF_BYPOSITION, bitmap, bitmap);
 }
 
-void remove_recorded_pictures(HWND window, LPSTR keys, int size) {
-    while (remove_pass(window, keys, size)) {
+bool remove_recorded_pictures(HWND window) {
+    DWORD size = kFirstKeyBlock;
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+    auto* keys = static_cast<LPSTR>(GlobalLock(block));
+    // A block too small for every key would leave pictures on items.
+    while (keys != nullptr && !read_keys(keys, size) && size < kLargestKeyBlock) {
+        GlobalUnlock(block);
+        size *= 2;
+        const HGLOBAL grown = GlobalReAlloc(block, size, GMEM_MOVEABLE | GMEM_ZEROINIT);
+        if (grown == 0) break;
+        block = grown;
+        keys = static_cast<LPSTR>(GlobalLock(block));
     }
+    if (keys != nullptr) {
+        read_keys(keys, size);
+        remove_listed(window, keys);
+        GlobalUnlock(block);
+    }
+    if (block != 0) GlobalFree(block);
+    return keys != nullptr;
 }
 
 }  // namespace torvin

@@ -21,7 +21,10 @@ void delete_pictures();
 void show_picture(HMENU menu, int position, int picture);
 
 // Takes the pictures off the items that [CleanUp] records for `window`,
-// and deletes those records. `keys` is a work block of `size` bytes.
-void remove_recorded_pictures(HWND window, LPSTR keys, int size);
+// and deletes those records. The keys are read into a work block of 2048
+// bytes, made larger when they do not fit; false when there is no block.
+constexpr DWORD kFirstKeyBlock = 2048;
+constexpr DWORD kLargestKeyBlock = 1024 * 1024;
+bool remove_recorded_pictures(HWND window);
 
 }  // namespace torvin

@@ -156,5 +156,38 @@ TEST_F(TorvinClosing, RemovalThroughAMenuCommandFreesTheLibraryOnceTheCommandHas
     EXPECT_EQ(word_procedure(), word_class_procedure());
 }
 
+TEST_F(TorvinClosing, WithoutTheUnloaderWordStillCloses) {
+    start_watched_word();
+    // Someone ends the unloader (it keeps the reference it took).
+    PostMessage(unloader_window(), WM_CLOSE, 0, 0);
+    pump();
+    ASSERT_EQ(unloader_window(), 0);
+    close_word();
+    EXPECT_FALSE(IsWindow(main_window)) << "Word's close request was passed on";
+    EXPECT_FALSE(watch.window_still_used_it);
+}
+
+TEST_F(TorvinClosing, TamperedRecordsNeverStopWordsMessages) {
+    start_watched_word();
+    const std::string file = state_files().at(0);
+    const HWND document = ui::find_by_class("OpusDoc");
+    const std::string values[] = {std::to_string(torvin_procedure()), "1", "garbage", "4294967295"};
+    std::string typed;
+    for (const std::string& value : values) {
+        WritePrivateProfileString("Prop", window_key().c_str(), value.c_str(), file.c_str());
+        ui::click(document, POINT{30, 14});
+        ui::type("a");
+        pump();
+        typed += "a";
+        char text[64] = "";
+        GetWindowText(document, text, sizeof text);
+        EXPECT_EQ(std::string(text), typed + "\r") << value;
+        SendMessage(main_window, WM_SIZE, 0, MAKELPARAM(500, 400));  // reaches Word's procedure
+    }
+    close_word();
+    EXPECT_FALSE(IsWindow(main_window));
+    expect_everything_gone("closed after tampering");
+}
+
 }  // namespace
 }  // namespace torvin_test
