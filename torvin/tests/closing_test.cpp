@@ -58,22 +58,6 @@ protected:
         EXPECT_TRUE(state_files().empty()) << how;
     }
 
-    // Removes the add-in (the only one) in Word's Templates and Add-ins
-    // dialog, opened from the Tools menu.
-    void remove_in_the_addins_dialog() {
-        open_menu('T', kToolsMenu);
-        ui::press('I');
-        pump();
-        const HWND dialog = ui::find_by_caption("Templates and Add-ins");
-        ASSERT_NE(dialog, 0);
-        ui::click(ui::find_control(dialog, kAddinList), POINT{10, 5});
-        ui::click(ui::find_control(dialog, kRemoveButton), POINT{10, 5});
-        pump();
-        ui::click(ui::find_control(dialog, IDCANCEL), POINT{10, 5});
-        pump();
-        ASSERT_FALSE(IsWindow(dialog));
-    }
-
     // The File menu, with the submenu of its Close item open.
     HMENU open_file_menu_and_the_close_submenu() {
         const HMENU file = open_menu('F', kFileMenu);
@@ -84,8 +68,6 @@ protected:
     }
 
     static constexpr UINT kCloseItem = 2;
-    static constexpr int kAddinList = 301;
-    static constexpr int kRemoveButton = 303;
     UnloadWatch watch;
 };
 
@@ -154,6 +136,14 @@ TEST_F(TorvinClosing, RemovalThroughAMenuCommandFreesTheLibraryOnceTheCommandHas
     remove_in_the_addins_dialog();
     expect_everything_gone("removed");
     EXPECT_EQ(word_procedure(), word_class_procedure());
+}
+
+TEST_F(TorvinClosing, TheUnloaderGivesBackTheProcedureTheStateFileRecords) {
+    start_watched_word();
+    const FARPROC forwarding = record_forwarding_procedure();
+    remove_in_the_addins_dialog();
+    EXPECT_EQ(word_procedure(), forwarding);
+    expect_everything_gone("removed");
 }
 
 TEST_F(TorvinClosing, WithoutTheUnloaderWordStillCloses) {

@@ -148,6 +148,13 @@ TEST_F(TorvinStart, UnloaderThatRunsAlreadyTakesTheReferenceAndTheNewCopyEndsAtO
     EXPECT_EQ(unloader_copies(), 1) << "the second copy ended at once";
     EXPECT_EQ(GetModuleUsage(torvin()), 2) << "the earlier copy took the reference";
     EXPECT_EQ(word_procedure(), torvin_procedure());
+    // Told no state file, it finds no [Prop] in torvin.ini and gives Word
+    // its class's procedure.
+    record_forwarding_procedure();
+    remove_in_the_addins_dialog();
+    EXPECT_EQ(word_procedure(), word_class_procedure());
+    EXPECT_EQ(torvin(), 0);
+    EXPECT_EQ(unloader_window(), 0) << "it ends with the library";
 }
 
 }  // namespace

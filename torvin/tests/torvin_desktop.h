@@ -27,6 +27,12 @@ constexpr int kToolsMenu = 5;
 constexpr UINT kOpenItem = 1;
 constexpr UINT kSummaryItem = 7;  // Summary Info..., which the stand-in greys
 
+// A procedure of the test's that stands between Word's window and its
+// class procedure, so that the procedure given back can be told apart.
+inline LRESULT CALLBACK forward_to_word(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    return CallWindowProc(static_cast<FARPROC>(GetClassLong(window, GCL_WNDPROC)), window, message, wparam, lparam);
+}
+
 class TorvinDesktop : public velm::testing::DesktopTest {
 protected:
     void SetUp() override {
@@ -68,6 +74,22 @@ protected:
         }
     }
 
+    // Removes the add-in (the only one) in Word's Templates and Add-ins
+    // dialog, opened from the Tools menu.
+    void remove_in_the_addins_dialog() {
+        open_menu('T', kToolsMenu);
+        ui::press('I');
+        pump();
+        const HWND dialog = ui::find_by_caption("Templates and Add-ins");
+        ASSERT_NE(dialog, 0);
+        ui::click(ui::find_control(dialog, kAddinList), POINT{10, 5});
+        ui::click(ui::find_control(dialog, kRemoveButton), POINT{10, 5});
+        pump();
+        ui::click(ui::find_control(dialog, IDCANCEL), POINT{10, 5});
+        pump();
+        ASSERT_FALSE(IsWindow(dialog));
+    }
+
     HMODULE torvin() const { return GetModuleHandle("TORVIN"); }
     FARPROC torvin_procedure() const { return torvin() ? GetProcAddress(torvin(), "TORVINWNDPROC") : 0; }
     FARPROC word_procedure() const { return static_cast<FARPROC>(GetWindowLong(main_window, GWL_WNDPROC)); }
@@ -96,6 +118,13 @@ protected:
         char value[64] = "";
         GetPrivateProfileString(section, key.c_str(), "(none)", value, sizeof value, files[0].c_str());
         return value;
+    }
+    // Records forward_to_word as the procedure the add-in replaced.
+    FARPROC record_forwarding_procedure() const {
+        const FARPROC forwarding = MakeProcInstance(forward_to_word, 0);
+        WritePrivateProfileString("Prop", window_key().c_str(), std::to_string(forwarding).c_str(),
+                                  state_files().at(0).c_str());
+        return forwarding;
     }
     std::string window_key() const { return std::to_string(static_cast<short>(main_window)); }
 
@@ -160,6 +189,8 @@ protected:
         return (rgb >> 16) >= 0x80 && ((rgb >> 8) & 0xFF) < 0x40 && (rgb & 0xFF) < 0x40;
     }
 
+    static constexpr int kAddinList = 301;
+    static constexpr int kRemoveButton = 303;
     HWND main_window = 0;
 };
 
