@@ -12,6 +12,7 @@ const CommandTable& table() {
         add_editing_commands(t);
         add_language_commands(t);
         add_action_commands(t);
+        add_style_commands(t);
         return t;
     }();
     return commands;

@@ -25,5 +25,6 @@ void add_menu_commands(CommandTable& table);
 void add_editing_commands(CommandTable& table);
 void add_language_commands(CommandTable& table);
 void add_action_commands(CommandTable& table);
+void add_style_commands(CommandTable& table);
 
 }  // namespace winword
