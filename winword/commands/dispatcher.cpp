@@ -14,6 +14,7 @@ const CommandTable& table() {
         add_toolbar_commands(t);
         add_font_commands(t);
         add_command_list_commands(t);
+        add_action_commands(t);
         add_style_commands(t);
         return t;
     }();
