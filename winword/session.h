@@ -32,17 +32,17 @@ public:
     virtual CommandOutcome run_command(const std::string& name) = 0;
     // Whether a button of `category` may run the command `name`: a built-in
     // command, a macro or add-in command, a font, an AutoText entry, a style.
-    virtual bool knows_command(ButtonCategory category, const std::string& name) = 0;
+    virtual bool knows_command(ButtonCategory category, const std::string& name) { return false; }
     // The built-in commands by name, in their fixed order.
-    virtual std::size_t builtin_command_count() const = 0;
-    virtual const char* builtin_command_name(std::size_t index) const = 0;
+    virtual std::size_t builtin_command_count() const { return 0; }
+    virtual const char* builtin_command_name(std::size_t index) const { return ""; }
     virtual void check_spelling() = 0;
     virtual void show_thesaurus() = 0;
     virtual void menus_changed(MenuType type) = 0;
     virtual void document_changed() = 0;
     // A toolbar's buttons, pictures or showing changed: redraw and keep them.
-    virtual void toolbars_changed() = 0;
-    virtual void show_status(const std::string& text) = 0;
+    virtual void toolbars_changed() {}
+    virtual void show_status(const std::string& text) {}
 };
 
 struct RegisteredFunction {
