@@ -40,6 +40,27 @@ TEST_F(ModuleResourcesTest, IconsAndCursorsLoadOnceFromTheModule) {
     FreeLibrary(library_);
 }
 
+TEST_F(ModuleResourcesTest, EachLoadOfABitmapIsANewBitmapOfTheResource) {
+    const HBITMAP bitmap = LoadBitmap(library_, MAKEINTRESOURCE(60));
+    ASSERT_NE(bitmap, 0);
+    const HBITMAP again = LoadBitmap(library_, "#60");
+    EXPECT_NE(again, bitmap);
+    BITMAP info{};
+    ASSERT_NE(GetObject(bitmap, sizeof info, &info), 0);
+    EXPECT_EQ(info.bmWidth, 5);
+    EXPECT_EQ(info.bmHeight, 2);
+    const HDC dc = CreateCompatibleDC(0);
+    const HGDIOBJ previous = SelectObject(dc, bitmap);
+    EXPECT_EQ(GetPixel(dc, 1, 0), RGB(255, 255, 0));
+    EXPECT_EQ(GetPixel(dc, 1, 1), RGB(0, 0, 0));
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    EXPECT_TRUE(DeleteObject(bitmap));
+    EXPECT_TRUE(DeleteObject(again));
+    EXPECT_EQ(LoadBitmap(library_, "MISSING"), 0);
+    EXPECT_EQ(LoadBitmap(0, MAKEINTRESOURCE(60)), 0);
+}
+
 TEST_F(ModuleResourcesTest, HooksOfAModuleGoWhenItIsUnloaded) {
     const HHOOK hook = SetWindowsHookEx(WH_KEYBOARD, pass_on, library_, 0);
     const HHOOK other = SetWindowsHookEx(WH_KEYBOARD, pass_on, 0, 0);

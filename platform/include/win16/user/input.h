@@ -94,6 +94,9 @@ inline LPCSTR IDI_ASTERISK = MAKEINTRESOURCE(32516);
 
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 HICON LoadIcon(HINSTANCE instance, LPCSTR name);
+// A new bitmap in the display's format from a module's bitmap resource,
+// each call its own (the caller deletes it); 0 when there is none.
+HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
 // The new display count; the cursor shows while it is 0 or more.
