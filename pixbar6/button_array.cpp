@@ -83,7 +83,10 @@ LRESULT on_mouse(HWND window, ArrayRecord& a, UINT message, WPARAM keys, POINT p
             select_under(window, a, point);
         break;
     case WM_LBUTTONDBLCLK: notify_parent(window, kArrayDoubleClicked, hit_test(a, point, false)); break;
-    case WM_RBUTTONDOWN: start_drag(window, a, point); break;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:  // a quick second press starts a drag as well
+        start_drag(window, a, point);
+        break;
     case WM_RBUTTONUP: end_drag(window); break;
     }
     notify_parent(window, kArrayDragStatus, drag_status());
@@ -181,6 +184,7 @@ extern "C" LRESULT CALLBACK ARRAY_WNDPROC(HWND window, UINT message, WPARAM wpar
     case WM_LBUTTONDBLCLK:
     case WM_MOUSEMOVE:
     case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
     case WM_RBUTTONUP: return on_mouse(window, *a, message, wparam, mouse_point(lparam));
     case WM_KEYDOWN:
     case WM_KEYUP: return on_key(window, message, wparam, lparam);
