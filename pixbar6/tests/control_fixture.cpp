@@ -12,11 +12,16 @@ namespace pixbar6::testing {
 namespace {
 
 std::vector<Notice> g_notices;
+std::vector<Command> g_commands;
 
 LRESULT CALLBACK host_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == kControlMessage && lparam != 0) {
         const auto* notice = reinterpret_cast<const ControlNotice*>(lparam);
         g_notices.push_back({notice->control, wparam, notice->value});
+        return 0;
+    }
+    if (message == WM_COMMAND) {
+        g_commands.push_back({wparam, lparam});
         return 0;
     }
     return DefWindowProc(window, message, wparam, lparam);
@@ -47,6 +52,7 @@ char letter_of(COLORREF colour) {
 void ControlTest::SetUp() {
     DesktopTest::SetUp();
     g_notices.clear();
+    g_commands.clear();
     install_module("PIXBARRC.DLL", "WINDOWS/SYSTEM", PIXBAR6_RESOURCE_DIR);
     resources = LoadLibrary("C:\\WINDOWS\\SYSTEM\\PIXBARRC.DLL");
     ASSERT_GT(resources, 32);
@@ -96,6 +102,12 @@ std::vector<Notice> ControlTest::notices_with(WORD code) const {
 }
 
 void ControlTest::forget_notices() { g_notices.clear(); }
+
+std::vector<Command> ControlTest::take_commands() {
+    std::vector<Command> taken;
+    taken.swap(g_commands);
+    return taken;
+}
 
 POINT ControlTest::screen_point(HWND window, POINT client) {
     ClientToScreen(window, &client);

@@ -18,6 +18,11 @@ struct Notice {
     DWORD value;
 };
 
+struct Command {
+    WPARAM id;
+    LPARAM lparam;
+};
+
 class ControlTest : public velm::testing::DesktopTest {
 protected:
     void SetUp() override;
@@ -30,6 +35,8 @@ protected:
     std::vector<Notice> take_notices();
     std::vector<Notice> notices_with(WORD code) const;
     void forget_notices();
+    // The WM_COMMAND messages the host got; the record is emptied.
+    std::vector<Command> take_commands();
 
     // Colour (0x00RRGGBB) of a client pixel of `window` on the screen.
     std::uint32_t pixel_of(HWND window, int x, int y);
