@@ -11,14 +11,24 @@
 #include "language/thesaurus.h"
 #include "model/document.h"
 #include "model/menus.h"
+#include "model/template_store.h"
 #include "win16/types.h"
 
 namespace winword {
+
+// What running a command by name came to.
+enum class CommandOutcome {
+    Ran,
+    NotAvailable,  // a command the program knows that cannot run now
+    Unknown,       // no command of that name
+};
 
 // What the commands need of the user interface.
 class SessionView {
 public:
     virtual ~SessionView() = default;
+    // Runs a command by name, as a menu item or a button that names it does.
+    virtual CommandOutcome run_command(const std::string& name) = 0;
     virtual void check_spelling() = 0;
     virtual void show_thesaurus() = 0;
     virtual void menus_changed(MenuType type) = 0;
@@ -44,6 +54,23 @@ public:
     // Closes the active document; the one before it becomes active.
     void close_document();
     std::size_t document_count() const { return documents_.size(); }
+
+    // A new document from a template (NORMAL.DOT for an empty path): its
+    // styles and text, attached to it.
+    Document& new_document_from(Template& model);
+
+    TemplateStore& templates() { return templates_; }
+    // The template a document is attached to, NORMAL.DOT when that one is
+    // not at hand.
+    Template& template_of(const Document& document) { return templates_.loaded_or_normal(document.template_path()); }
+
+    // File options: 55 of the save options (ask for the summary at a
+    // document's first save) and 424 of the print options (print in the
+    // background).
+    bool prompt_for_summary() const { return prompt_for_summary_; }
+    void set_prompt_for_summary(bool on) { prompt_for_summary_ = on; }
+    bool background_printing() const { return background_printing_; }
+    void set_background_printing(bool on) { background_printing_ = on; }
 
     MenuSet& menus() { return menus_; }
     AutoCorrect& autocorrect() { return autocorrect_; }
@@ -75,6 +102,9 @@ public:
 
 private:
     std::vector<std::unique_ptr<Document>> documents_;
+    TemplateStore templates_;
+    bool prompt_for_summary_ = false;
+    bool background_printing_ = true;
     std::size_t active_ = 0;
     MenuSet menus_ = MenuSet::defaults();
     AutoCorrect autocorrect_;

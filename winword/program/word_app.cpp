@@ -3,6 +3,7 @@
 #include <map>
 
 #include "model/menu_store.h"
+#include "program/builtin_commands.h"
 
 namespace winword {
 
@@ -49,6 +50,7 @@ int WordApp::run(int show) {
     ShowWindow(main, show);
     UpdateWindow(main);
     load_startup_addins();
+    offer_recovered_documents();
     MSG message;
     while (GetMessage(&message, 0, 0, 0)) {
         TranslateMessage(&message);
@@ -97,22 +99,41 @@ void WordApp::show_shortcut_menu(POINT screen) {
     TrackPopupMenu(shortcut_popup_, TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, 0, main_window_, nullptr);
 }
 
+// An add-in's function comes before a built-in command of the same name.
+CommandOutcome WordApp::run_command(const std::string& name) {
+    if (run_function(name)) return CommandOutcome::Ran;
+    const BuiltinCommand* builtin = find_builtin_command(name);
+    if (builtin == nullptr) return CommandOutcome::Unknown;
+    if (builtin->run == nullptr || (builtin->can_run && !builtin->can_run(*this))) return CommandOutcome::NotAvailable;
+    builtin->run(*this);
+    return CommandOutcome::Ran;
+}
+
+bool WordApp::can_run_command(const std::string& name) {
+    if (session_.find_function(name)) return true;
+    const BuiltinCommand* builtin = find_builtin_command(name);
+    return builtin && builtin->run && (!builtin->can_run || builtin->can_run(*this));
+}
+
 void WordApp::run_menu_command(UINT id) {
     const std::string command = menu_commands_.command_of(id);
-    if (command.empty() || run_function(command)) return;
-    if (command == "FileExit") PostMessage(main_window_, WM_CLOSE, 0, 0);
-    else if (command == "FileNew") new_document();
-    else if (command == "FileClose") close_document();
-    else if (command == "FileOpen") choose_and_open();
-    else if (command == "FileSave") choose_and_save(false);
-    else if (command == "FileSaveAs") choose_and_save(true);
-    else if (command == "EditSelectAll" && session_.active_document()) {
-        session_.active_document()->select(0, session_.active_document()->length());
-        document_changed();
-    } else if (command == "ToolsSpelling") check_spelling();
-    else if (command == "ToolsThesaurus") show_thesaurus();
-    else if (command == "FileTemplates") manage_addins();
-    else set_status("The command " + command + " is not available.");
+    if (command.empty()) return;
+    switch (run_command(command)) {
+    case CommandOutcome::Ran: break;
+    case CommandOutcome::NotAvailable: set_status("The command " + command + " is not available."); break;
+    case CommandOutcome::Unknown: set_status("There is no command called " + command + "."); break;
+    }
+}
+
+void WordApp::update_menu_items(HMENU popup) {
+    const int count = GetMenuItemCount(popup);
+    for (int position = 0; position < count; ++position) {
+        const UINT id = GetMenuItemID(popup, position);
+        const std::string command = menu_commands_.command_of(id);
+        if (command.empty()) continue;  // a separator, a submenu or an item of someone else's
+        const UINT state = can_run_command(command) ? MF_ENABLED : MF_GRAYED;
+        EnableMenuItem(popup, static_cast<UINT>(position), MF_BYPOSITION | state);
+    }
 }
 
 void WordApp::document_changed() {

@@ -57,12 +57,25 @@ public:
     void new_document();
     // Asks to save unsaved changes first; false when the user cancels.
     bool close_document();
+    // Closes every document, asking for each; false when the user cancels.
+    bool close_all_documents();
+
+    // The session ends where nobody could be asked: each unsaved document
+    // goes to a recovery file, which the next start offers to open.
+    void keep_unsaved_for_recovery();
+    void offer_recovered_documents();
     const std::vector<LoadedAddin>& addins() const { return addins_; }
 
     // Runs the export of a registered add-in function (a menu item's command).
     bool run_function(const std::string& name);
+    // Whether a command named by a menu item or a button can run now: an
+    // add-in function, or a built-in command the program carries out and
+    // whose conditions hold.
+    bool can_run_command(const std::string& name);
     // Runs the command of a menu item number (built-in or an add-in's).
     void run_menu_command(UINT id);
+    // Greys the items of a popup whose commands cannot run now.
+    void update_menu_items(HMENU popup);
     // The shortcut menu of the text, tracked at a screen point.
     void show_shortcut_menu(POINT screen);
     // Puts the menu bar of the session's menus on the main window.
@@ -71,6 +84,7 @@ public:
     void set_status(const std::string& text);
 
     // SessionView
+    CommandOutcome run_command(const std::string& name) override;
     void check_spelling() override;
     void show_thesaurus() override;
     void menus_changed(MenuType type) override;
@@ -87,6 +101,8 @@ private:
     HWND status_window_ = 0;
     std::vector<LoadedAddin> addins_;
     void show_document_title();
+    // Opens a kept copy as an unsaved document that belongs at `original`.
+    bool open_recovered(const std::string& file, const std::string& original);
 
     MenuCommands menu_commands_;
     std::string document_path_;

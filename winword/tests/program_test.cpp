@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formats/document_files.h"
+#include "platform/faults.h"
 #include "platform/screen.h"
 
 #include "testing/desktop_test.h"
@@ -107,7 +108,7 @@ TEST_F(WordProgramTest, SpellingCheckChangesAMisspelledWord) {
 
 TEST_F(WordProgramTest, OpensAWordDocumentAndSavesItAgain) {
     const std::filesystem::path fixture = fixtures() / "documents" / "Word6.doc";
-    if (!std::filesystem::exists(fixture)) GTEST_SKIP() << "the shared fixtures are not here";
+    VELM_NEED_FIXTURE(fixture);
     std::filesystem::create_directories(drive_c("DOCS"));
     std::filesystem::copy_file(fixture, drive_c("DOCS/WORD6.DOC"));
     auto run_file_dialog = [&](char item, const char* caption, const char* path) {
@@ -133,6 +134,36 @@ TEST_F(WordProgramTest, OpensAWordDocumentAndSavesItAgain) {
     ASSERT_TRUE(copy.ok()) << copy.message;
     ASSERT_EQ(copy.content.paragraphs.size(), 1u);
     EXPECT_EQ(copy.content.paragraphs[0].text, "The quick brown fox jumps over the lazy dog");
+}
+
+TEST_F(WordProgramTest, ASaveOnAFullDiskSaysSoAndKeepsTheOldDocument) {
+    std::filesystem::create_directories(drive_c("DOCS"));
+    winword::formats::DocumentContent old_content;
+    old_content.paragraphs = {{"The saved text", "Normal"}};
+    ASSERT_TRUE(winword::formats::write_document("C:\\DOCS\\KEEP.DOC", winword::formats::Format::Word6, old_content).ok());
+    const std::string before = read_file(drive_c("DOCS/KEEP.DOC"));
+    ui::click(document_window, POINT{20, 20});
+    ui::type("Newer words");
+    pump();
+
+    plat::faults().disk_bytes_left = 512;
+    ui::press('F', false, false, /*alt=*/true);
+    ui::press('A');
+    pump();
+    HWND dialog = ui::find_by_caption("Save As");
+    ASSERT_NE(dialog, 0);
+    SetDlgItemText(dialog, 1152, "C:\\DOCS\\KEEP.DOC");
+    ui::press(VK_RETURN);
+    pump();
+    ui::press('Y');  // replace the document that is there
+    pump();
+    HWND told = ui::find_by_caption("Save");
+    ASSERT_NE(told, 0) << "the user hears that the save failed";
+    ui::press(VK_RETURN);
+    pump();
+    plat::faults() = plat::Faults{};
+    EXPECT_EQ(read_file(drive_c("DOCS/KEEP.DOC")), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(drive_c("DOCS")), {}), 1) << "nothing left beside";
 }
 
 TEST_F(WordProgramTest, TwoCopiesRunSideBySideWithDocumentsOfTheirOwn) {
@@ -193,6 +224,58 @@ TEST_F(WordProgramTest, ClosingTheDocumentShowsTheMenusWithoutOneAndAsksToSave) 
     EXPECT_EQ(GetMenuItemCount(GetMenu(main_window)), with_document);
     GetWindowText(document_window, text, sizeof text);
     EXPECT_STREQ(text, "\r");
+}
+
+TEST_F(WordProgramTest, MenuItemsOfCommandsThatCannotRunAreGrey) {
+    struct ItemCase {
+        int position;  // in the Edit menu
+        const char* text;
+        bool grey_while_empty;
+        bool grey_after_select_all;
+    };
+    constexpr ItemCase kItems[] = {
+        {5, "Cle&ar\tDel", true, false},
+        {6, "Select A&ll\tCtrl+A", false, false},
+    };
+    HMENU edit = GetSubMenu(GetMenu(main_window), 1);
+    ASSERT_NE(edit, 0);
+    auto open_edit_menu_and_read = [&](auto&& check) {
+        ui::press('E', false, false, /*alt=*/true);
+        pump();
+        for (const ItemCase& item : kItems) {
+            char text[64] = "";
+            GetMenuString(edit, static_cast<UINT>(item.position), text, sizeof text, MF_BYPOSITION);
+            ASSERT_STREQ(text, item.text);
+            check(item, (GetMenuState(edit, static_cast<UINT>(item.position), MF_BYPOSITION) & MF_GRAYED) != 0);
+        }
+        ui::press(VK_ESCAPE);
+        ui::press(VK_ESCAPE);
+        pump();
+    };
+    open_edit_menu_and_read([](const ItemCase& item, bool grey) { EXPECT_EQ(grey, item.grey_while_empty) << item.text; });
+    ui::click(document_window, POINT{20, 20});
+    ui::type("Some words");
+    ui::press('E', false, false, /*alt=*/true);
+    ui::press('L');  // Select All, by its mnemonic
+    pump();
+    open_edit_menu_and_read(
+        [](const ItemCase& item, bool grey) { EXPECT_EQ(grey, item.grey_after_select_all) << item.text; });
+}
+
+TEST_F(WordProgramTest, AMenuItemOfACommandTheProgramDoesNotCarryOutIsGreyAndSaysSoWhenChosen) {
+    HMENU insert = GetSubMenu(GetMenu(main_window), 3);
+    constexpr UINT kSymbol = 2;
+    ui::press('I', false, false, /*alt=*/true);
+    pump();
+    EXPECT_TRUE(GetMenuState(insert, kSymbol, MF_BYPOSITION) & MF_GRAYED);
+    ui::press(VK_ESCAPE);
+    ui::press(VK_ESCAPE);
+    pump();
+    // Chosen all the same (a program may send the item's command), it says so.
+    SendMessage(main_window, WM_COMMAND, GetMenuItemID(insert, kSymbol), 0);
+    char status[160] = "";
+    GetWindowText(ui::find_by_class("OpusStatus"), status, sizeof status);
+    EXPECT_STREQ(status, "The command InsertSymbol is not available.");
 }
 
 }  // namespace
