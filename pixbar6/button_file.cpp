@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "bitmap_tools.h"
@@ -15,7 +14,6 @@ namespace {
 
 // Far larger than a toolbar of large true-colour buttons.
 constexpr LONG kLargestButtonFile = 8L * 1024 * 1024;
-constexpr const char* kSaveName = "~PIXBAR6.TMP";
 
 // The wait cursor while a file is read; the previous one comes back.
 class WaitCursor {
@@ -64,20 +62,6 @@ std::optional<std::vector<BYTE>> file_bytes(LPCSTR path) {
     return bytes;
 }
 
-std::string save_path_beside(LPCSTR path) {
-    const std::string full(path);
-    const std::size_t slash = full.find_last_of("\\/:");
-    return (slash == std::string::npos ? std::string() : full.substr(0, slash + 1)) + kSaveName;
-}
-
-bool write_new_file(const std::string& path, const std::vector<BYTE>& bytes) {
-    OpenedFile file(_lcreat(path.c_str(), 0));
-    if (!file.ok()) return false;
-    const auto length = static_cast<LONG>(bytes.size());
-    const bool written = _hwrite(file.get(), reinterpret_cast<LPCSTR>(bytes.data()), length) == length;
-    return file.close() && written;
-}
-
 }  // namespace
 
 ButtonFileRead decode_button_file(std::span<const BYTE> file) {
@@ -114,16 +98,7 @@ bool write_button_file(LPCSTR path, WORD count, HBITMAP strip) {
     const std::vector<BYTE> dib = dib_of_bitmap(strip, bit_count);
     if (dib.empty()) return false;
     const std::vector<BYTE> bytes = button_file_bytes(count, dib, colour_table_entries(bit_count));
-    const std::string save_path = save_path_beside(path);
-    if (!write_new_file(save_path, bytes)) {
-        _unlink(save_path.c_str());
-        return false;
-    }
-    if (file_exists(path) && _unlink(path) != 0) {
-        _unlink(save_path.c_str());
-        return false;
-    }
-    return _rename(save_path.c_str(), path) == 0;
+    return plat::dos::replace_file(path, bytes.data(), static_cast<DWORD>(bytes.size())) == 0;
 }
 
 }  // namespace pixbar6

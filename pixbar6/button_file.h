@@ -26,8 +26,8 @@ ButtonFileRead decode_button_file(std::span<const BYTE> file);
 ButtonFileRead read_button_file(LPCSTR path);
 
 // Writes `count` buttons of `strip` (count x button width wide) at the
-// display's bit count. The new file is written beside the old one and
-// takes its place only when it is complete; false when it cannot be.
+// display's bit count, as a whole: the file holds its old buttons or its
+// new ones. False when it cannot be written.
 bool write_button_file(LPCSTR path, WORD count, HBITMAP strip);
 
 }  // namespace pixbar6

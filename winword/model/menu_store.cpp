@@ -44,8 +44,9 @@ std::string serialize_customised_menus(const MenuSet& menus) {
             // A customised menu without items still needs one line to say so.
             if (menu.items.empty()) text += std::to_string(type) + kField + std::to_string(menu.number) + "\r\n";
             for (const MenuItem& item : menu.items)
-                text += std::to_string(type) + kField + std::to_string(menu.number) + kField + item.text + kField +
-                        item.command + "\r\n";
+                if (item.addin == 0)
+                        text += std::to_string(type) + kField + std::to_string(menu.number) + kField + item.text + kField +
+                            item.command + "\r\n";
         }
     return text;
 }

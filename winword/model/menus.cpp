@@ -111,6 +111,12 @@ bool MenuSet::add_item(MenuType type, const std::string& menu_name, MenuItem ite
     return true;
 }
 
+void MenuSet::remove_items_of_addin(unsigned short addin) {
+    for (auto& list : menus_)
+        for (Menu& menu : list)
+            std::erase_if(menu.items, [addin](const MenuItem& item) { return item.addin == addin; });
+}
+
 bool MenuSet::remove_item(MenuType type, const std::string& menu_name, const std::string& command) {
     Menu* menu = find(type, menu_name);
     if (menu == nullptr) return false;
