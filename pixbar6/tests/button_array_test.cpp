@@ -130,6 +130,18 @@ TEST_F(ButtonArrayTest, ScrollCodesMoveTheTopRowWithinItsRange) {
         EXPECT_EQ(send_command(array, kArrayTopRow), s.top_row) << "code " << s.code;
         EXPECT_EQ(GetScrollPos(scroll_bar_of(array), SB_CTL), s.top_row) << "code " << s.code;
     }
+    // With a cell selected the parent hears before and after, to hide its insert mark.
+    send_command(array, kArraySelect, 5);
+    forget_notices();
+    send_command(array, kArrayScrollTo, 2);
+    const std::vector<Notice> scrolling = notices_with(kArrayScrolling);
+    ASSERT_EQ(scrolling.size(), 2u);
+    EXPECT_EQ(scrolling[0].value, 0u);
+    EXPECT_EQ(scrolling[1].value, 1u);
+    send_command(array, kArraySelect, 20);  // the place after the last cell
+    forget_notices();
+    send_command(array, kArrayScrollTo, 0);
+    EXPECT_TRUE(notices_with(kArrayScrolling).empty());
 }
 
 TEST_F(ButtonArrayTest, CellsAreRaisedAndTheSelectedOneFramedInBlack) {
