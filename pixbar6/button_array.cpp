@@ -159,38 +159,34 @@ LRESULT command(HWND window, ArrayRecord& a, WPARAM code, LPARAM argument) {
     return 0;
 }
 
-}  // namespace
-
-}  // namespace pixbar6
-
-extern "C" LRESULT CALLBACK ARRAY_WNDPROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    using namespace pixbar6;
-    if (message == WM_NCCREATE) {
-        if (!adopt_record<ArrayRecord>(window, lparam)) return FALSE;
-        return DefWindowProc(window, message, wparam, lparam);
-    }
-    ArrayRecord* a = record_of<ArrayRecord>(window);
-    if (a == nullptr) return DefWindowProc(window, message, wparam, lparam);
+LRESULT array_message(HWND window, ArrayRecord& a, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
-    case WM_CREATE: return on_create(*a);
-    case WM_DESTROY: on_destroy(window, *a); return 0;
-    case WM_NCDESTROY: release_record(window); return 0;
-    case WM_PAINT: return on_paint(window, *a);
+    case WM_CREATE: return on_create(a);
+    case WM_DESTROY: on_destroy(window, a); return 0;
+    case WM_PAINT: return on_paint(window, a);
     case WM_ERASEBKGND: return TRUE;  // painting covers the whole client area
-    case WM_SIZE: lay_out(window, *a, Layout::KeepImages); return 0;
-    case kLayoutMessage: lay_out(window, *a, Layout::KeepImages); return 0;
-    case WM_VSCROLL: return on_scroll(window, *a, wparam, static_cast<short>(LOWORD(static_cast<DWORD>(lparam))));
+    case WM_SIZE: lay_out(window, a, Layout::KeepImages); return 0;
+    case kLayoutMessage: lay_out(window, a, Layout::KeepImages); return 0;
+    case WM_VSCROLL: return on_scroll(window, a, wparam, static_cast<short>(LOWORD(static_cast<DWORD>(lparam))));
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_MOUSEMOVE:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK:
-    case WM_RBUTTONUP: return on_mouse(window, *a, message, wparam, mouse_point(lparam));
+    case WM_RBUTTONUP: return on_mouse(window, a, message, wparam, mouse_point(lparam));
     case WM_KEYDOWN:
     case WM_KEYUP: return on_key(window, message, wparam, lparam);
     case WM_SETCURSOR: return on_set_cursor(window, message, wparam, lparam);
     case WM_CANCELMODE: cancel_drag(window); return 0;
-    case kControlMessage: return command(window, *a, wparam, lparam);
+    case kControlMessage: return command(window, a, wparam, lparam);
     }
     return DefWindowProc(window, message, wparam, lparam);
+}
+
+}  // namespace
+
+}  // namespace pixbar6
+
+extern "C" LRESULT CALLBACK ARRAY_WNDPROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    return pixbar6::control_procedure<pixbar6::ArrayRecord>(window, message, wparam, lparam, pixbar6::array_message);
 }

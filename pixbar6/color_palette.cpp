@@ -76,28 +76,24 @@ void pick(HWND window, PaletteRecord& p, POINT point, bool left) {
     notify_parent(window, left ? kPaletteLeftColour : kPaletteRightColour, colour);
 }
 
+LRESULT palette_message(HWND window, PaletteRecord& p, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case WM_CREATE: return on_create(window, p);
+    case WM_PAINT: return on_paint(window, p);
+    case WM_LBUTTONDOWN: pick(window, p, mouse_point(lparam), true); return 0;
+    case WM_RBUTTONDOWN: pick(window, p, mouse_point(lparam), false); return 0;
+    case WM_MOUSEMOVE:
+        notify_parent(window, kPaletteMouseMoved, 0);
+        if (wparam & MK_LBUTTON) pick(window, p, mouse_point(lparam), true);
+        return 0;
+    }
+    return DefWindowProc(window, message, wparam, lparam);
+}
+
 }  // namespace
 
 }  // namespace pixbar6
 
 extern "C" LRESULT CALLBACK COLOR_WNDPROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    using namespace pixbar6;
-    if (message == WM_NCCREATE) {
-        if (!adopt_record<PaletteRecord>(window, lparam)) return FALSE;
-        return DefWindowProc(window, message, wparam, lparam);
-    }
-    PaletteRecord* p = record_of<PaletteRecord>(window);
-    if (p == nullptr) return DefWindowProc(window, message, wparam, lparam);
-    switch (message) {
-    case WM_CREATE: return on_create(window, *p);
-    case WM_NCDESTROY: release_record(window); return 0;
-    case WM_PAINT: return on_paint(window, *p);
-    case WM_LBUTTONDOWN: pick(window, *p, mouse_point(lparam), true); return 0;
-    case WM_RBUTTONDOWN: pick(window, *p, mouse_point(lparam), false); return 0;
-    case WM_MOUSEMOVE:
-        notify_parent(window, kPaletteMouseMoved, 0);
-        if (wparam & MK_LBUTTON) pick(window, *p, mouse_point(lparam), true);
-        return 0;
-    }
-    return DefWindowProc(window, message, wparam, lparam);
+    return pixbar6::control_procedure<pixbar6::PaletteRecord>(window, message, wparam, lparam, pixbar6::palette_message);
 }

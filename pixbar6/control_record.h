@@ -52,4 +52,25 @@ bool adopt_record(HWND window, LPARAM create_struct) {
 // At WM_NCDESTROY: frees the window's record.
 void release_record(HWND window);
 
+// The window procedure of a control with a record: the record is taken at
+// WM_NCCREATE and freed after WM_NCDESTROY; every other message goes to
+// `handle` with the record, or to DefWindowProc while there is none.
+template <class Record>
+using RecordHandler = LRESULT (*)(HWND window, Record& record, UINT message, WPARAM wparam, LPARAM lparam);
+
+template <class Record>
+LRESULT control_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam, RecordHandler<Record> handle) {
+    if (message == WM_NCCREATE) {
+        if (!adopt_record<Record>(window, lparam)) return FALSE;
+        return DefWindowProc(window, message, wparam, lparam);
+    }
+    Record* record = record_of<Record>(window);
+    if (record == nullptr) return DefWindowProc(window, message, wparam, lparam);
+    if (message == WM_NCDESTROY) {
+        release_record(window);
+        return 0;
+    }
+    return handle(window, *record, message, wparam, lparam);
+}
+
 }  // namespace pixbar6

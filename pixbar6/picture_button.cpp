@@ -77,30 +77,28 @@ LRESULT on_set_font(PictureButtonRecord& b, HFONT font, BOOL redraw) {
     return previous;
 }
 
+LRESULT picture_button_message(HWND window, PictureButtonRecord& b, UINT message, WPARAM wparam, LPARAM lparam) {
+    // The button messages (BM_SETSTATE and the like) are the inner button's.
+    if (message >= WM_USER && message < kControlMessage) return SendMessage(b.inner, message, wparam, lparam);
+    switch (message) {
+    case WM_CREATE: return on_create(window, b, *reinterpret_cast<const CREATESTRUCT*>(lparam));
+    case WM_DESTROY: release_button_pens(); return 0;
+    case WM_COMMAND: return on_command(window, b, wparam, lparam);
+    case WM_DRAWITEM: return draw_picture_button(window, b, *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+    case WM_SETFOCUS: SetFocus(b.inner); return 0;
+    case WM_SETTEXT: return on_set_text(window, b, wparam, lparam);
+    case WM_ENABLE: return on_enable(b, static_cast<BOOL>(wparam));
+    case WM_SETFONT: return on_set_font(b, static_cast<HFONT>(wparam), static_cast<BOOL>(lparam));
+    case WM_GETFONT: return b.font;
+    }
+    return DefWindowProc(window, message, wparam, lparam);
+}
+
 }  // namespace
 
 }  // namespace pixbar6
 
 extern "C" LRESULT CALLBACK PICBUTTONWNDPROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     using namespace pixbar6;
-    if (message == WM_NCCREATE) {
-        if (!adopt_record<PictureButtonRecord>(window, lparam)) return FALSE;
-        return DefWindowProc(window, message, wparam, lparam);
-    }
-    PictureButtonRecord* b = record_of<PictureButtonRecord>(window);
-    if (b == nullptr) return DefWindowProc(window, message, wparam, lparam);
-    if (message >= WM_USER && message <= kControlMessage - 1) return SendMessage(b->inner, message, wparam, lparam);
-    switch (message) {
-    case WM_CREATE: return on_create(window, *b, *reinterpret_cast<const CREATESTRUCT*>(lparam));
-    case WM_DESTROY: release_button_pens(); return 0;
-    case WM_NCDESTROY: release_record(window); return 0;
-    case WM_COMMAND: return on_command(window, *b, wparam, lparam);
-    case WM_DRAWITEM: return draw_picture_button(window, *b, *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
-    case WM_SETFOCUS: SetFocus(b->inner); return 0;
-    case WM_SETTEXT: return on_set_text(window, *b, wparam, lparam);
-    case WM_ENABLE: return on_enable(*b, static_cast<BOOL>(wparam));
-    case WM_SETFONT: return on_set_font(*b, static_cast<HFONT>(wparam), static_cast<BOOL>(lparam));
-    case WM_GETFONT: return b->font;
-    }
-    return DefWindowProc(window, message, wparam, lparam);
+    return control_procedure<PictureButtonRecord>(window, message, wparam, lparam, picture_button_message);
 }

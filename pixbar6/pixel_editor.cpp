@@ -178,30 +178,26 @@ LRESULT on_set_cursor(HWND window, const EditorRecord& e, UINT message, WPARAM w
     return TRUE;
 }
 
+LRESULT editor_message(HWND window, EditorRecord& e, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case WM_CREATE: return on_create(window, e);
+    case WM_DESTROY: on_destroy(e); return 0;
+    case WM_PAINT: return on_paint(window, e);
+    case WM_LBUTTONDOWN: return on_button_down(window, e, true, mouse_point(lparam));
+    case WM_RBUTTONDOWN: return on_button_down(window, e, false, mouse_point(lparam));
+    case WM_MOUSEMOVE: return on_mouse_move(window, e, wparam, mouse_point(lparam));
+    case WM_LBUTTONUP: return on_button_up(window, e, true);
+    case WM_RBUTTONUP: return on_button_up(window, e, false);
+    case WM_SETCURSOR: return on_set_cursor(window, e, message, wparam, lparam);
+    case kControlMessage: return editor_command(window, e, wparam, lparam);
+    }
+    return DefWindowProc(window, message, wparam, lparam);
+}
+
 }  // namespace
 
 }  // namespace pixbar6
 
 extern "C" LRESULT CALLBACK EDIT_WNDPROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    using namespace pixbar6;
-    if (message == WM_NCCREATE) {
-        if (!adopt_record<EditorRecord>(window, lparam)) return FALSE;
-        return DefWindowProc(window, message, wparam, lparam);
-    }
-    EditorRecord* e = record_of<EditorRecord>(window);
-    if (e == nullptr) return DefWindowProc(window, message, wparam, lparam);
-    switch (message) {
-    case WM_CREATE: return on_create(window, *e);
-    case WM_DESTROY: on_destroy(*e); return 0;
-    case WM_NCDESTROY: release_record(window); return 0;
-    case WM_PAINT: return on_paint(window, *e);
-    case WM_LBUTTONDOWN: return on_button_down(window, *e, true, mouse_point(lparam));
-    case WM_RBUTTONDOWN: return on_button_down(window, *e, false, mouse_point(lparam));
-    case WM_MOUSEMOVE: return on_mouse_move(window, *e, wparam, mouse_point(lparam));
-    case WM_LBUTTONUP: return on_button_up(window, *e, true);
-    case WM_RBUTTONUP: return on_button_up(window, *e, false);
-    case WM_SETCURSOR: return on_set_cursor(window, *e, message, wparam, lparam);
-    case kControlMessage: return editor_command(window, *e, wparam, lparam);
-    }
-    return DefWindowProc(window, message, wparam, lparam);
+    return pixbar6::control_procedure<pixbar6::EditorRecord>(window, message, wparam, lparam, pixbar6::editor_message);
 }

@@ -70,27 +70,23 @@ void pick(HWND window, ToolsRecord& t, POINT point) {
     InvalidateRect(window, nullptr, TRUE);
 }
 
+LRESULT tools_message(HWND window, ToolsRecord& t, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case WM_CREATE: return on_create(window, t);
+    case WM_PAINT: return on_paint(window, t);
+    case WM_LBUTTONDOWN: pick(window, t, mouse_point(lparam)); return 0;
+    case WM_MOUSEMOVE:
+        notify_parent(window, kToolsMouseMoved, 0);
+        if (wparam & MK_LBUTTON) pick(window, t, mouse_point(lparam));
+        return 0;
+    }
+    return DefWindowProc(window, message, wparam, lparam);
+}
+
 }  // namespace
 
 }  // namespace pixbar6
 
 extern "C" LRESULT CALLBACK TOOLS_WNDPROC(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    using namespace pixbar6;
-    if (message == WM_NCCREATE) {
-        if (!adopt_record<ToolsRecord>(window, lparam)) return FALSE;
-        return DefWindowProc(window, message, wparam, lparam);
-    }
-    ToolsRecord* t = record_of<ToolsRecord>(window);
-    if (t == nullptr) return DefWindowProc(window, message, wparam, lparam);
-    switch (message) {
-    case WM_CREATE: return on_create(window, *t);
-    case WM_NCDESTROY: release_record(window); return 0;
-    case WM_PAINT: return on_paint(window, *t);
-    case WM_LBUTTONDOWN: pick(window, *t, mouse_point(lparam)); return 0;
-    case WM_MOUSEMOVE:
-        notify_parent(window, kToolsMouseMoved, 0);
-        if (wparam & MK_LBUTTON) pick(window, *t, mouse_point(lparam));
-        return 0;
-    }
-    return DefWindowProc(window, message, wparam, lparam);
+    return pixbar6::control_procedure<pixbar6::ToolsRecord>(window, message, wparam, lparam, pixbar6::tools_message);
 }

@@ -41,8 +41,7 @@ WORD Session::add_addin() {
 void Session::remove_addin(WORD id) {
     std::erase(addins_, id);
     std::erase_if(functions_, [id](const RegisteredFunction& f) { return f.addin == id; });
-
-    if (view_)
+    if (menus_.remove_items_of_addin(id) && view_)
         for (MenuType type : {MenuType::WithDocument, MenuType::NoDocument, MenuType::Shortcut}) view_->menus_changed(type);
 }
 

@@ -111,10 +111,12 @@ bool MenuSet::add_item(MenuType type, const std::string& menu_name, MenuItem ite
     return true;
 }
 
-void MenuSet::remove_items_of_addin(unsigned short addin) {
+bool MenuSet::remove_items_of_addin(unsigned short addin) {
+    std::size_t removed = 0;
     for (auto& list : menus_)
         for (Menu& menu : list)
-            std::erase_if(menu.items, [addin](const MenuItem& item) { return item.addin == addin; });
+            removed += std::erase_if(menu.items, [addin](const MenuItem& item) { return item.addin == addin; });
+    return removed > 0;
 }
 
 bool MenuSet::remove_item(MenuType type, const std::string& menu_name, const std::string& command) {

@@ -46,8 +46,8 @@ public:
     bool add_item(MenuType type, const std::string& menu, MenuItem item, int position);
     // Removes the last item of the menu that runs `command`; false when none does.
     bool remove_item(MenuType type, const std::string& menu, const std::string& command);
-    // Removes every item that came with add-in `addin`.
-    void remove_items_of_addin(unsigned short addin);
+    // Removes every item that came with add-in `addin`; true when there was one.
+    bool remove_items_of_addin(unsigned short addin);
 
 private:
     std::vector<Menu> menus_[3];
