@@ -27,20 +27,17 @@ private:
     HCURSOR previous_;
 };
 
-class OpenedFile {
+// A file open for reading, closed when it goes.
+class ReadFile {
 public:
-    explicit OpenedFile(HFILE file) : file_(file) {}
-    OpenedFile(const OpenedFile&) = delete;
-    OpenedFile& operator=(const OpenedFile&) = delete;
-    ~OpenedFile() { close(); }
+    explicit ReadFile(LPCSTR path) : file_(_lopen(path, READ)) {}
+    ReadFile(const ReadFile&) = delete;
+    ReadFile& operator=(const ReadFile&) = delete;
+    ~ReadFile() {
+        if (ok()) _lclose(file_);
+    }
     HFILE get() const { return file_; }
     bool ok() const { return file_ != HFILE_ERROR; }
-    bool close() {
-        if (file_ == HFILE_ERROR) return true;
-        const bool closed = _lclose(file_) != HFILE_ERROR;
-        file_ = HFILE_ERROR;
-        return closed;
-    }
 
 private:
     HFILE file_;
@@ -53,7 +50,7 @@ bool file_exists(LPCSTR path) {
 
 // The whole file; nothing when it cannot be read or is far too large.
 std::optional<std::vector<BYTE>> file_bytes(LPCSTR path) {
-    OpenedFile file(_lopen(path, READ));
+    ReadFile file(path);
     if (!file.ok()) return std::nullopt;
     const LONG length = _llseek(file.get(), 0, 2);
     if (length < 0 || length > kLargestButtonFile || _llseek(file.get(), 0, 0) != 0) return std::nullopt;
