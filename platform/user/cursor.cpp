@@ -65,13 +65,13 @@ HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
 }
 
 HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name) {
-    if (instance == 0) return 0;
-    const HRSRC found = FindResource(instance, name, RT_BITMAP);
+    if (instance == 0) return 0;  // the system's own bitmaps are not drawn by the platform
+    HRSRC found = FindResource(instance, name, RT_BITMAP);
     if (!found) return 0;
-    const HGLOBAL loaded = LoadResource(instance, found);
+    HGLOBAL loaded = LoadResource(instance, found);
     const auto* bytes = static_cast<const BYTE*>(LockResource(loaded));
     const DWORD size = SizeofResource(instance, found);
-    const HBITMAP bitmap = bytes && size > 0 ? gdi::create_bitmap_from_resource(std::span<const BYTE>(bytes, size)) : 0;
+    const HBITMAP bitmap = bytes && size > 0 ? gdi::create_bitmap_from_resource({bytes, size}) : HBITMAP{0};
     FreeResource(loaded);
     return bitmap;
 }

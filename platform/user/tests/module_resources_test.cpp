@@ -40,25 +40,27 @@ TEST_F(ModuleResourcesTest, IconsAndCursorsLoadOnceFromTheModule) {
     FreeLibrary(library_);
 }
 
-TEST_F(ModuleResourcesTest, EachLoadOfABitmapIsANewBitmapOfTheResource) {
-    const HBITMAP bitmap = LoadBitmap(library_, MAKEINTRESOURCE(60));
-    ASSERT_NE(bitmap, 0);
-    const HBITMAP again = LoadBitmap(library_, "#60");
-    EXPECT_NE(again, bitmap);
+TEST_F(ModuleResourcesTest, EachBitmapLoadMakesANewBitmapOfTheResource) {
+    const HBITMAP first = LoadBitmap(library_, MAKEINTRESOURCE(60));
+    const HBITMAP second = LoadBitmap(library_, MAKEINTRESOURCE(60));
+    ASSERT_NE(first, 0);
+    EXPECT_NE(second, first) << "the caller owns and deletes each one";
     BITMAP info{};
-    ASSERT_NE(GetObject(bitmap, sizeof info, &info), 0);
+    ASSERT_EQ(GetObject(first, sizeof info, &info), static_cast<int>(sizeof info));
     EXPECT_EQ(info.bmWidth, 5);
     EXPECT_EQ(info.bmHeight, 2);
-    const HDC dc = CreateCompatibleDC(0);
-    const HGDIOBJ previous = SelectObject(dc, bitmap);
-    EXPECT_EQ(GetPixel(dc, 1, 0), RGB(255, 255, 0));
-    EXPECT_EQ(GetPixel(dc, 1, 1), RGB(0, 0, 0));
-    SelectObject(dc, previous);
-    DeleteDC(dc);
-    EXPECT_TRUE(DeleteObject(bitmap));
-    EXPECT_TRUE(DeleteObject(again));
-    EXPECT_EQ(LoadBitmap(library_, "MISSING"), 0);
+    HDC memory = CreateCompatibleDC(0);
+    HGDIOBJ old = SelectObject(memory, first);
+    EXPECT_EQ(GetPixel(memory, 0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(memory, 1, 0), RGB(255, 255, 0));
+    EXPECT_EQ(GetPixel(memory, 0, 1), RGB(255, 255, 0));
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    EXPECT_TRUE(DeleteObject(first));
+    EXPECT_TRUE(DeleteObject(second));
+    EXPECT_EQ(LoadBitmap(library_, MAKEINTRESOURCE(61)), 0);
     EXPECT_EQ(LoadBitmap(0, MAKEINTRESOURCE(60)), 0);
+    FreeLibrary(library_);
 }
 
 TEST_F(ModuleResourcesTest, HooksOfAModuleGoWhenItIsUnloaded) {

@@ -94,8 +94,8 @@ inline LPCSTR IDI_ASTERISK = MAKEINTRESOURCE(32516);
 
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 HICON LoadIcon(HINSTANCE instance, LPCSTR name);
-// A new bitmap in the display's format from a module's bitmap resource,
-// each call its own (the caller deletes it); 0 when there is none.
+// A new bitmap in the display's format from a bitmap resource of the
+// module, which the caller deletes; 0 when there is none or it is damaged.
 HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
