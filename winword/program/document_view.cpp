@@ -48,6 +48,7 @@ void place_caret(HWND window) {
 void changed(HWND window) {
     InvalidateRect(window, nullptr, TRUE);
     place_caret(window);
+    if (WordApp* app = WordApp::current()) app->selection_changed();
 }
 
 // One piece of a line, split where the selection begins and ends.

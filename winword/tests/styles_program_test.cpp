@@ -174,8 +174,8 @@ TEST_F(StylesProgramTest, StylesAndCharacterFormatsSurviveWord6RtfAndARestart) {
         menu('O', 'F');
         HWND font = ui::find_by_caption("Font");
         ASSERT_NE(font, 0);
-        CheckDlgButton(font, 403, bold ? 1 : 0);
-        SetDlgItemText(font, 401, face);
+        CheckDlgButton(font, 413, bold ? 1 : 0);  // Bold
+        SetDlgItemText(font, 411, face);  // the font box
         ui::press(VK_RETURN);
         pump();
         ASSERT_EQ(ui::find_by_caption("Font"), 0);
