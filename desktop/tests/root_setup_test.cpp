@@ -5,6 +5,7 @@
 
 #include "platform/faults.h"
 #include "root_setup.h"
+#include "testing/failing_writes.h"
 #include "testing/test_system.h"
 #if VELM_HAVE_DOCUMENT_WRITER
 #include "formats/document_files.h"
@@ -118,19 +119,8 @@ TEST_F(RootSetupTest, EveryStartFillsInWhatIsMissingAndKeepsWhatTheUserChanged) 
 // could not write, in one line, and leaves no file half written. The next
 // start finishes the root.
 TEST_F(RootSetupTest, AFailedWriteIsNamedInOneLineAndTheNextStartFinishesTheRoot) {
-    struct Step {
-        const char* name;
-        void (*fail_after)(plat::Faults&, int);
-    };
-    const Step steps[] = {
-        {"the disk fills up", [](plat::Faults& f, int n) { f.disk_bytes_left = 128u * n; }},
-        {"a file cannot be made", [](plat::Faults& f, int n) { f.write_open_successes = n; }},
-        {"a write fails", [](plat::Faults& f, int n) { f.write_successes = n; }},
-        {"a flush fails", [](plat::Faults& f, int n) { f.flush_successes = n; }},
-        {"a rename fails", [](plat::Faults& f, int n) { f.rename_successes = n; }},
-    };
     const fs::path windows = root_ / "drive_c" / "WINDOWS";
-    for (const Step& step : steps) {
+    for (const velm::testing::FailingWrite& step : velm::testing::failing_writes()) {
         int successes = 0;
         for (;; ++successes) {
             fs::remove_all(root_);
