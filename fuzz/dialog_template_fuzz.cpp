@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "booted_platform.h"
+#include "booted_system.h"
+#include "win16/win16.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void press(HWND dialog, WPARAM key) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    velm::fuzz::boot_platform_once("dialog-fuzz");
+    velm::fuzz::boot_once("dialog-fuzz");
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, static_cast<DWORD>(size ? size : 1));
     if (!block) return 0;
     void* at = GlobalLock(block);

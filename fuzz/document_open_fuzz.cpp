@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "booted_platform.h"
+#include "booted_system.h"
 #include "formats/document_files.h"
 #include "formats/plain_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace winword::formats;
-    velm::fuzz::boot_platform_once("document-fuzz");
+    velm::fuzz::boot_once("document-fuzz");
     {
         std::ofstream out(velm::fuzz::drive_c("OPENED.DOC"), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "booted_platform.h"
+#include "booted_system.h"
 #include "win16/commdlg.h"
 
 namespace {
@@ -85,7 +85,7 @@ void check(bool holds) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     constexpr std::size_t kHeaderBytes = 5;
     if (size < kHeaderBytes) return 0;
-    velm::fuzz::boot_platform_once("file-dialog-fuzz");
+    velm::fuzz::boot_once("file-dialog-fuzz");
     lay_out_files();
     _chdrive(3);
     _chdir("C:\\");

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "booted_platform.h"
+#include "booted_system.h"
 #include "selbox/selbox.h"
 
 namespace {
@@ -30,7 +30,7 @@ using ChooseFile = short(HWND, LPSTR, WORD, LPSTR, LPSTR, LPSTR, LPSTR, LPSTR, L
 HINSTANCE selbox() {
     static HINSTANCE module = 0;
     if (module > 32) return module;
-    velm::fuzz::boot_platform_once("selbox-fuzz");
+    velm::fuzz::boot_once("selbox-fuzz");
     std::filesystem::create_directories(velm::fuzz::drive_c("WINDOWS/SYSTEM"));
     std::filesystem::create_directories(velm::fuzz::drive_c("DOCS/SUB"));
     std::ofstream(velm::fuzz::drive_c("DOCS/LETTER.DOC")) << "text";
