@@ -163,12 +163,12 @@ TEST_F(TorvinClosing, TwoCopiesOfWordEachHaveTheirOwnWindowTakenOverAndGivenBack
     EXPECT_EQ(GetModuleUsage(torvin()), 4) << "each copy of Word and the unloader for each";
     EXPECT_EQ(unloader_copies(), 1);
 
-    main_window = second;  // the second copy closes first; the first keeps the add-in
+    // The first copy, the one below, closes first; the second keeps the add-in.
     close_word();
-    EXPECT_FALSE(IsWindow(second));
-    EXPECT_EQ(static_cast<FARPROC>(GetWindowLong(first, GWL_WNDPROC)), torvin_procedure());
+    EXPECT_FALSE(IsWindow(first));
+    EXPECT_EQ(static_cast<FARPROC>(GetWindowLong(second, GWL_WNDPROC)), torvin_procedure());
     EXPECT_EQ(GetModuleUsage(torvin()), 2);
-    main_window = first;
+    main_window = second;
     close_word();
     expect_everything_gone("both closed");
 }
