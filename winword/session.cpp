@@ -41,6 +41,8 @@ WORD Session::add_addin() {
 void Session::remove_addin(WORD id) {
     std::erase(addins_, id);
     std::erase_if(functions_, [id](const RegisteredFunction& f) { return f.addin == id; });
+    if (menus_.remove_items_of_addin(id) && view_)
+        for (MenuType type : {MenuType::WithDocument, MenuType::NoDocument, MenuType::Shortcut}) view_->menus_changed(type);
 }
 
 bool Session::is_addin(WORD id) const { return std::find(addins_.begin(), addins_.end(), id) != addins_.end(); }

@@ -10,6 +10,8 @@ namespace {
 constexpr int kStatusHeight = 20;
 constexpr int kDocumentId = 1;
 constexpr int kStatusId = 2;
+// The picture of the main window as an icon.
+const LPCSTR kMainIcon = MAKEINTRESOURCE(1);
 
 // The windows of a copy of the program all belong to its task.
 WordApp* app_of(HWND) { return WordApp::current(); }
@@ -117,11 +119,12 @@ bool register_window_classes(HINSTANCE instance) {
         UINT style;
         int background;
         LPCSTR cursor;
+        HICON icon;
     };
     const ClassEntry classes[] = {
-        {kMainWindowClass, main_window_procedure, 0, 0, COLOR_WINDOW, IDC_ARROW},
-        {kDocumentClass, document_procedure, 0, CS_DBLCLKS, COLOR_WINDOW, IDC_IBEAM},
-        {kStatusClass, status_procedure, 0, 0, COLOR_BTNFACE, IDC_ARROW},
+        {kMainWindowClass, main_window_procedure, 0, 0, COLOR_WINDOW, IDC_ARROW, LoadIcon(instance, kMainIcon)},
+        {kDocumentClass, document_procedure, 0, CS_DBLCLKS, COLOR_WINDOW, IDC_IBEAM, 0},
+        {kStatusClass, status_procedure, 0, 0, COLOR_BTNFACE, IDC_ARROW, 0},
     };
     for (const ClassEntry& entry : classes) {
         WNDCLASS wc{};
@@ -131,6 +134,7 @@ bool register_window_classes(HINSTANCE instance) {
         wc.cbWndExtra = entry.extra;
         wc.hInstance = instance;
         wc.hCursor = LoadCursor(0, entry.cursor);
+        wc.hIcon = entry.icon;
         wc.hbrBackground = static_cast<HBRUSH>(entry.background + 1);
         wc.lpszClassName = entry.name;
         if (!RegisterClass(&wc)) return false;
