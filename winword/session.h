@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_call.h"
 #include "language/autocorrect.h"
 #include "language/speller.h"
 #include "language/thesaurus.h"
@@ -41,10 +42,11 @@ public:
     virtual void menus_changed(MenuType type) = 0;
     virtual void document_changed() = 0;
     // Documents on the drives, for the commands that name them. Each tells
-    // the user what went wrong and answers an error code (0 when it worked).
-    virtual WORD open_file(const std::string& path) = 0;
-    virtual WORD save_active_as(const std::string& path, int format) = 0;
-    virtual WORD print_file(const std::string& path) = 0;
+    // the user what went wrong and answers an error code (0 when it worked);
+    // a view without files cannot.
+    virtual WORD open_file(const std::string& path) { return kCommandFailed; }
+    virtual WORD save_active_as(const std::string& path, int format) { return kCommandFailed; }
+    virtual WORD print_file(const std::string& path) { return kCommandFailed; }
     // A toolbar's buttons, pictures or showing changed: redraw and keep them.
     virtual void toolbars_changed() {}
     virtual void show_status(const std::string& text) {}

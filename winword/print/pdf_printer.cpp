@@ -1,9 +1,9 @@
 #include "print/pdf_printer.h"
 
-#include <cairo-pdf.h>
-#include <cairo.h>
+#include <hpdf.h>
 
 #include <cctype>
+
 #include <memory>
 #include <vector>
 
@@ -21,119 +21,130 @@ constexpr double kSideMargin = 90;
 constexpr double kTopMargin = 72;
 // The layout's units are hundredths of a point, so that it works in whole numbers.
 constexpr double kUnitsPerPoint = 100;
+constexpr double kFontUnits = 1000;  // a PDF font's measures per em
 
-// Windows-1252 text as UTF-8, which cairo draws.
-std::string utf8_of(std::string_view text) {
-    static const char16_t kHigh[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                       0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-    std::string out;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        const char32_t code = byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : byte < 0x20 ? U' ' : byte;
-        if (code < 0x80) {
-            out.push_back(static_cast<char>(code));
-        } else if (code < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        }
-    }
-    return out;
+struct PdfDeleter {
+    void operator()(HPDF_Doc pdf) const { HPDF_Free(pdf); }
+};
+using Pdf = std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, PdfDeleter>;
+
+void note_error(HPDF_STATUS, HPDF_STATUS, void* failed) { *static_cast<bool*>(failed) = true; }
+
+// The standard PDF face nearest a font: the sans-serif, fixed-pitch and
+// serif families in their bold and italic forms.
+std::string face_of(const CharacterFormat& format) {
+    std::string family = format.font;
+    for (char& c : family) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const bool sans = family.find("arial") != std::string::npos || family.find("helv") != std::string::npos ||
+                      family.find("sans") != std::string::npos;
+    const bool fixed = family.find("courier") != std::string::npos || family.find("mono") != std::string::npos;
+    const char* base = sans ? "Helvetica" : fixed ? "Courier" : "Times";
+    const bool roman = !sans && !fixed;
+    std::string face = base;
+    if (format.bold || format.italic) face += "-";
+    if (format.bold) face += "Bold";
+    if (format.italic) face += roman ? "Italic" : "Oblique";
+    if (roman && !format.bold && !format.italic) face += "-Roman";
+    return face;
 }
 
-void use_font(cairo_t* cr, const CharacterFormat& format) {
-    cairo_select_font_face(cr, format.font.c_str(), format.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                           format.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, format.half_points / 2.0);
+// Text as the page shows it: the Windows character set, control
+// characters as spaces.
+std::string shown(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    return out;
 }
 
 class PageMeasurer : public TextMeasurer {
 public:
-    explicit PageMeasurer(cairo_t* cr) : cr_(cr) {}
+    explicit PageMeasurer(HPDF_Doc pdf) : pdf_(pdf) {}
+    HPDF_Font font(const CharacterFormat& format) { return HPDF_GetFont(pdf_, face_of(format).c_str(), "WinAnsiEncoding"); }
     FontMetrics metrics(const CharacterFormat& format) override {
-        use_font(cr_, format);
-        cairo_font_extents_t extents;
-        cairo_font_extents(cr_, &extents);
-        return {static_cast<int>(extents.ascent * kUnitsPerPoint), static_cast<int>(extents.descent * kUnitsPerPoint)};
+        HPDF_Font f = font(format);
+        const double scale = format.half_points / 2.0 * kUnitsPerPoint / kFontUnits;
+        return {static_cast<int>(HPDF_Font_GetAscent(f) * scale), static_cast<int>(-HPDF_Font_GetDescent(f) * scale)};
     }
     int width(const CharacterFormat& format, std::string_view text) override {
-        use_font(cr_, format);
-        cairo_text_extents_t extents;
-        cairo_text_extents(cr_, utf8_of(text).c_str(), &extents);
-        return static_cast<int>(extents.x_advance * kUnitsPerPoint);
+        const std::string bytes = shown(text);
+        const HPDF_TextWidth measured =
+            HPDF_Font_TextWidth(font(format), reinterpret_cast<const HPDF_BYTE*>(bytes.data()), static_cast<HPDF_UINT>(bytes.size()));
+        return static_cast<int>(measured.width * (format.half_points / 2.0) * kUnitsPerPoint / kFontUnits);
     }
-    double units_per_twip() const override { return kUnitsPerPoint / 20; }
+    double units_per_twip() const override { return kUnitsPerPoint / formats::kTwipsPerPoint; }
 
 private:
-    cairo_t* cr_;
+    HPDF_Doc pdf_;
 };
 
-cairo_status_t collect(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::vector<unsigned char>*>(closure)->insert(static_cast<std::vector<unsigned char>*>(closure)->end(),
-                                                               data, data + length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct ContextDeleter {
-    void operator()(cairo_t* cr) const { cairo_destroy(cr); }
-};
-
-void draw_piece(cairo_t* cr, const Document& document, const LayoutLine& line, const LayoutPiece& piece, double top) {
-    use_font(cr, piece.format);
+void draw_piece(HPDF_Page page, PageMeasurer& measurer, const Document& document, const LayoutLine& line,
+                const LayoutPiece& piece, double top) {
+    const double size = piece.format.half_points / 2.0;
     const double x = kSideMargin + (line.x + piece.x) / kUnitsPerPoint;
-    const double y = top + (line.top + line.baseline) / kUnitsPerPoint;
-    cairo_move_to(cr, x, y);
-    cairo_show_text(cr, utf8_of(std::string_view(document.text()).substr(piece.start, piece.end - piece.start)).c_str());
+    const double baseline = kPageHeight - (top + (line.top + line.baseline) / kUnitsPerPoint);
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetFontAndSize(page, measurer.font(piece.format), static_cast<HPDF_REAL>(size));
+    HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(x), static_cast<HPDF_REAL>(baseline),
+                      shown(std::string_view(document.text()).substr(piece.start, piece.end - piece.start)).c_str());
+    HPDF_Page_EndText(page);
     if (piece.format.underline) {
-        const double thickness = piece.format.half_points / 30.0;
-        cairo_rectangle(cr, x, y + thickness * 1.5, piece.width / kUnitsPerPoint, thickness);
-        cairo_fill(cr);
+        const double thickness = size / 15;
+        HPDF_Page_Rectangle(page, static_cast<HPDF_REAL>(x), static_cast<HPDF_REAL>(baseline - 2 * thickness),
+                            static_cast<HPDF_REAL>(piece.width / kUnitsPerPoint), static_cast<HPDF_REAL>(thickness));
+        HPDF_Page_Fill(page);
     }
 }
 
-// The fonts cairo looked up are kept in caches of its own; they go once
-// nothing of cairo is in use, so that nothing stays behind a print.
-void release_font_caches() { cairo_debug_reset_static_data(); }
+HPDF_Page new_page(HPDF_Doc pdf) {
+    HPDF_Page page = HPDF_AddPage(pdf);
+    HPDF_Page_SetWidth(page, static_cast<HPDF_REAL>(kPageWidth));
+    HPDF_Page_SetHeight(page, static_cast<HPDF_REAL>(kPageHeight));
+    return page;
+}
+
+int text_width() { return static_cast<int>((kPageWidth - 2 * kSideMargin) * kUnitsPerPoint); }
 
 }  // namespace
 
 PrintResult print_to_pdf(const Document& document, const std::string& dos_path) {
     PrintResult result;
-    std::vector<unsigned char> bytes;
-    {
-        std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-            cairo_pdf_surface_create_for_stream(collect, &bytes, kPageWidth, kPageHeight));
-        std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
-        PageMeasurer measurer(cr.get());
-        const int width = static_cast<int>((kPageWidth - 2 * kSideMargin) * kUnitsPerPoint);
-        const int room = static_cast<int>((kPageHeight - 2 * kTopMargin) * kUnitsPerPoint);
-        DocumentLayout layout(document, width, measurer);
-        // Lines go on a page while they fit; a line taller than a page gets one.
-        int page_top = 0;
-        result.pages = 1;
-        for (const LayoutLine& line : layout.lines()) {
-            if (line.top + line.height - page_top > room && line.top > page_top) {
-                cairo_show_page(cr.get());
-                ++result.pages;
-                page_top = line.top;
-            }
-            for (const LayoutPiece& piece : line.pieces)
-                draw_piece(cr.get(), document, line, piece, kTopMargin - page_top / kUnitsPerPoint);
-        }
-        cairo_show_page(cr.get());
-        cairo_surface_finish(surface.get());
-        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) result.message = "The printed pages could not be made.";
+    bool failed = false;
+    Pdf pdf(HPDF_New(note_error, &failed));
+    if (!pdf) {
+        result.message = "There is no memory to print.";
+        return result;
     }
-    release_font_caches();
-    if (!result.message.empty()) return result;
+    HPDF_SetCompressionMode(pdf.get(), HPDF_COMP_ALL);
+    PageMeasurer measurer(pdf.get());
+    const DocumentLayout layout(document, text_width(), measurer);
+    const int room = static_cast<int>((kPageHeight - 2 * kTopMargin) * kUnitsPerPoint);
+    // Lines go on a page while they fit; a line taller than a page gets one.
+    int page_top = 0;
+    HPDF_Page page = new_page(pdf.get());
+    result.pages = 1;
+    for (const LayoutLine& line : layout.lines()) {
+        if (line.top + line.height - page_top > room && line.top > page_top) {
+            page = new_page(pdf.get());
+            ++result.pages;
+            page_top = line.top;
+        }
+        for (const LayoutPiece& piece : line.pieces)
+            draw_piece(page, measurer, document, line, piece, kTopMargin - page_top / kUnitsPerPoint);
+    }
+    std::vector<HPDF_BYTE> bytes;
+    if (!failed && HPDF_SaveToStream(pdf.get()) == HPDF_OK) {
+        HPDF_UINT32 size = HPDF_GetStreamSize(pdf.get());
+        bytes.resize(size);
+        if (HPDF_ReadFromStream(pdf.get(), bytes.data(), &size) != HPDF_OK && size != bytes.size()) failed = true;
+        bytes.resize(size);
+    } else {
+        failed = true;
+    }
+    if (failed || bytes.empty()) {
+        result.message = "The printed pages could not be made.";
+        return result;
+    }
     _mkdir(kPrintFolder);
     if (plat::dos::replace_file(dos_path.c_str(), bytes.data(), static_cast<DWORD>(bytes.size())) != 0) {
         result.message = "The print file " + dos_path + " could not be written.";
@@ -144,19 +155,17 @@ PrintResult print_to_pdf(const Document& document, const std::string& dos_path) 
 }
 
 std::vector<std::vector<std::size_t>> printed_line_starts(const Document& document) {
-    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
-    std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
-    PageMeasurer measurer(cr.get());
-    DocumentLayout layout(document, static_cast<int>((kPageWidth - 2 * kSideMargin) * kUnitsPerPoint), measurer);
+    bool failed = false;
+    Pdf pdf(HPDF_New(note_error, &failed));
     std::vector<std::vector<std::size_t>> starts(document.paragraph_count());
+    if (!pdf) return starts;
+    PageMeasurer measurer(pdf.get());
+    const DocumentLayout layout(document, text_width(), measurer);
     for (const LayoutLine& line : layout.lines()) {
         const std::size_t paragraph = document.paragraph_at(line.start);
         const std::size_t first = document.paragraph_range(paragraph).first;
         if (line.start > first) starts[paragraph].push_back(line.start - first);
     }
-    cr.reset();
-    surface.reset();
-    release_font_caches();
     return starts;
 }
 

@@ -1,5 +1,6 @@
 // Printing: a document laid out on Letter pages, as its styles and formats
-// say, and written as a PDF file.
+// say, and written as a PDF file in the standard PDF faces nearest its
+// fonts.
 #pragma once
 
 #include <string>

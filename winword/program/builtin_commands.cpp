@@ -375,7 +375,7 @@ constexpr BuiltinCommand kCommands[] = {
     {"UnHang"},
     {"ResetPara"},
     {"NormalStyle"},
-    {"Style"},
+    {"Style", nullptr, nullptr, "Applies a style to the selection"},
     {"ApplyHeading1"},
     {"ApplyHeading2"},
     {"ApplyHeading3"},

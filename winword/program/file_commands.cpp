@@ -200,17 +200,20 @@ void WordApp::choose_and_open() {
 }
 
 void WordApp::choose_and_save(bool ask) {
-    if (Document* document = session_.active_document(); !ask && document && !document->path().empty()) {
+    Document* document = session_.active_document();
+    if (document == nullptr) return;
+    if (!ask && !document->path().empty()) {
         save_document(document->path());
         return;
     }
     // A document that has a file proposes its own name, in its own folder.
     char file[kPathRoom] = "";
-    const std::size_t slash = document_path_.find_last_of("\\:");
-    std::string folder = slash == std::string::npos ? "" : document_path_.substr(0, slash + 1);
+    const std::string& path = document->path();
+    const std::size_t slash = path.find_last_of("\\:");
+    std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
     // "C:\DOCS\" goes to "C:\DOCS"; a drive's root keeps its backslash.
     if (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
-    lstrcpyn(file, file_title(document_path_).c_str(), sizeof file);
+    if (!path.empty()) lstrcpyn(file, file_name_of(path).c_str(), sizeof file);
     OPENFILENAME choice = file_choice(main_window_, file, "Save As");
     choice.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
     if (!folder.empty()) choice.lpstrInitialDir = folder.c_str();

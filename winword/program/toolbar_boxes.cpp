@@ -59,7 +59,19 @@ bool apply_size(WordApp& app, const std::string& text) {
     return app.apply_font_size(std::round(points * 2) / 2);
 }
 
+// The document's styles, and every built-in one, as Word's style box offers them.
+void fill_styles(HWND combo, WordApp& app) {
+    SendMessage(combo, CB_RESETCONTENT, 0, 0);
+    if (const Document* document = app.session().active_document())
+        for (const std::string& style : document->styles().names(false)) add_item(combo, style);
+}
+
+std::string current_style(WordApp& app) { return app.style_at_selection(); }
+
+bool apply_style(WordApp& app, const std::string& text) { return app.apply_style(text); }
+
 constexpr BoxBehaviour kBoxes[] = {
+    {"Style", fill_styles, current_style, apply_style},
     {"Font", fill_fonts, current_font, apply_font},
     {"FontSize", fill_sizes, current_size, apply_size},
 };
@@ -143,10 +155,13 @@ void box_notice(HWND box, const ToolbarItem& item, int notice, WordApp& app) {
     const BoxBehaviour* behaviour = behaviour_of(item);
     if (behaviour == nullptr) return;
     const bool typed = notice == kTypedNotice;
+    // The styles change as the document does: the list is made anew each time it drops.
+    if (notice == CBN_DROPDOWN && item.command == "Style") behaviour->fill(box, app);
     if (notice != CBN_SELENDOK && !typed) return;
     const std::string text = chosen_text(box, typed ? 0 : notice);
     if (!behaviour->apply(app, text)) {
-        app.set_status("\"" + text + "\" is not a valid " + (item.command == "Font" ? "font." : "font size."));
+        const char* what = item.command == "Font" ? "font." : item.command == "Style" ? "style." : "font size.";
+        app.set_status("\"" + text + "\" is not a valid " + what);
         show_current_value(box, item, app);
         return;
     }

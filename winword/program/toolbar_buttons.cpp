@@ -1,5 +1,6 @@
 // What the toolbar buttons run: built-in commands, macros and add-in
-// commands by name, fonts; and what the status line says of each.
+// commands by name, fonts, AutoText entries and styles; and what the
+// status line says of each.
 #include <strings.h>
 
 #include "program/builtin_commands.h"
@@ -15,15 +16,40 @@ bool is_font(Session& session, const std::string& name) {
     return false;
 }
 
+// A style the active document has or can take (a built-in one).
+bool is_style(Session& session, const std::string& name) {
+    const Document* document = session.active_document();
+    return document ? document->styles().lookup(name).has_value() : find_builtin_style(name).has_value();
+}
+
 }  // namespace
+
+const AutoTextEntry* WordApp::autotext_entry(const std::string& name) {
+    const Document* document = session_.active_document();
+    const Template& model = document ? session_.template_of(*document) : session_.templates().normal();
+    if (const AutoTextEntry* entry = model.find_autotext(name)) return entry;
+    return session_.templates().normal().find_autotext(name);
+}
+
+std::string WordApp::style_at_selection() {
+    const Document* document = session_.active_document();
+    return document ? document->current_style() : std::string();
+}
+
+bool WordApp::apply_style(const std::string& name) {
+    Document* document = session_.active_document();
+    if (document == nullptr || !document->apply_style(name)) return false;
+    document_changed();
+    return true;
+}
 
 bool WordApp::knows_command(ButtonCategory category, const std::string& name) {
     switch (category) {
     case ButtonCategory::BuiltIn: return find_builtin_command(name) != nullptr;
     case ButtonCategory::Macro: return session_.find_function(name) != nullptr;
     case ButtonCategory::Font: return is_font(session_, name);
-    case ButtonCategory::AutoText:
-    case ButtonCategory::Style: return false;  // the program keeps neither yet
+    case ButtonCategory::AutoText: return autotext_entry(name) != nullptr;
+    case ButtonCategory::Style: return is_style(session_, name);
     }
     return false;
 }
@@ -39,8 +65,8 @@ bool WordApp::can_run_button(const ToolbarItem& item) {
     case ButtonCategory::BuiltIn:
     case ButtonCategory::Macro: return can_run_command(item.command);
     case ButtonCategory::Font: return session_.active_document() != nullptr && is_font(session_, item.command);
-    case ButtonCategory::AutoText:
-    case ButtonCategory::Style: return false;
+    case ButtonCategory::AutoText: return session_.active_document() != nullptr && autotext_entry(item.command);
+    case ButtonCategory::Style: return session_.active_document() != nullptr && is_style(session_, item.command);
     }
     return false;
 }
@@ -59,7 +85,16 @@ void WordApp::run_button(const ToolbarItem& item) {
         if (!apply_font(item.command)) set_status("The font " + item.command + " cannot be applied here.");
         return;
     case ButtonCategory::AutoText:
-    case ButtonCategory::Style: set_status("The command " + item.command + " is not available."); return;
+        if (const AutoTextEntry* entry = autotext_entry(item.command); entry && session_.active_document()) {
+            session_.active_document()->type(entry->text);
+            document_changed();
+        } else {
+            set_status("There is no AutoText entry " + item.command + ".");
+        }
+        return;
+    case ButtonCategory::Style:
+        if (!apply_style(item.command)) set_status("There is no style " + item.command + ".");
+        return;
     }
 }
 

@@ -118,6 +118,10 @@ public:
     // The character format of the selection, as the font and size boxes
     // show and change it; empty and 0 where the selection has no one value.
     std::string font_at_selection();
+    std::string style_at_selection();
+    bool apply_style(const std::string& name);
+    // An AutoText entry of the active document's template, else of NORMAL.DOT.
+    const AutoTextEntry* autotext_entry(const std::string& name);
     double font_size_at_selection();
     bool apply_font(const std::string& name);
     bool apply_font_size(double points);

@@ -368,7 +368,7 @@ TEST_F(StylesProgramTest, EveryBuiltInFormatIsSavedAndReopened) {
 
 TEST_F(StylesProgramTest, APrintedDocumentIsAPdfOfItsPagesAndText) {
     std::string lines;
-    for (int i = 1; i <= 70; ++i) lines += "Line number " + std::to_string(i) + "\r";
+    for (int i = 1; i <= 100; ++i) lines += "Line number " + std::to_string(i) + "\r";
     lines += "The last line";
     WordCommandBuffer insert;
     InitWordCommand(&insert, kWordTypeShort, nullptr, 0);
