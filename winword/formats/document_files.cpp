@@ -27,25 +27,6 @@ constexpr int kSeekStart = 0;
 
 using ByteVector = std::vector<std::uint8_t>;
 
-std::optional<ByteVector> read_plain_file(const char* dos_path, ReadResult& failure) {
-    HFILE file = _lopen(dos_path, READ | OF_SHARE_DENY_WRITE);
-    if (file == HFILE_ERROR) {
-        failure = read_failure(Failure::CannotOpen, Format::Text, "The file cannot be opened.");
-        return std::nullopt;
-    }
-    LONG size = _llseek(file, 0, kSeekEnd);
-    std::optional<ByteVector> bytes;
-    if (size == HFILE_ERROR || static_cast<std::uint64_t>(size) > kMaxDocumentBytes) {
-        failure = read_failure(Failure::Unsupported, Format::Text, "The file is too large to open.");
-    } else if (_llseek(file, 0, kSeekStart) == 0) {
-        bytes.emplace(static_cast<std::size_t>(size));
-        if (size > 0 && _hread(file, bytes->data(), size) != size) bytes.reset();
-    }
-    _lclose(file);
-    if (!bytes && failure.ok()) failure = read_failure(Failure::CannotOpen, Format::Text, "The file cannot be read.");
-    return bytes;
-}
-
 // The whole of a stream; empty when it is missing or cannot be read.
 std::optional<ByteVector> read_stream(IStorage* storage, const char* name) {
     InterfacePtr<IStream> stream;
@@ -151,6 +132,35 @@ WriteResult put_in_place(const std::string& save_path, const char* dos_path) {
 
 }  // namespace
 
+std::optional<ByteVector> read_file_bytes(const char* dos_path, ReadResult& failure) {
+    HFILE file = _lopen(dos_path, READ | OF_SHARE_DENY_WRITE);
+    if (file == HFILE_ERROR) {
+        failure = read_failure(Failure::CannotOpen, Format::Text, "The file cannot be opened.");
+        return std::nullopt;
+    }
+    LONG size = _llseek(file, 0, kSeekEnd);
+    std::optional<ByteVector> bytes;
+    if (size == HFILE_ERROR || static_cast<std::uint64_t>(size) > kMaxDocumentBytes) {
+        failure = read_failure(Failure::Unsupported, Format::Text, "The file is too large to open.");
+    } else if (_llseek(file, 0, kSeekStart) == 0) {
+        bytes.emplace(static_cast<std::size_t>(size));
+        if (size > 0 && _hread(file, bytes->data(), size) != size) bytes.reset();
+    }
+    _lclose(file);
+    if (!bytes && failure.ok()) failure = read_failure(Failure::CannotOpen, Format::Text, "The file cannot be read.");
+    return bytes;
+}
+
+WriteResult write_file_in_place(const char* dos_path, std::string_view bytes) {
+    if (!dos_path) return {Failure::CannotWrite, "No file was named."};
+    const std::string save_path = save_path_beside(dos_path);
+    if (!write_plain_file(save_path, bytes)) {
+        _unlink(save_path.c_str());
+        return {Failure::CannotWrite, "The file cannot be written."};
+    }
+    return put_in_place(save_path, dos_path);
+}
+
 ReadResult read_word6_document(const char* dos_path) {
     ReadResult failure;
     std::optional<Word6Streams> streams = read_word_streams(dos_path, failure);
@@ -166,7 +176,7 @@ ReadResult read_document(const char* dos_path) {
     if (compound == S_OK) return read_word6_document(dos_path);
     if (FAILED(compound)) return read_failure(Failure::CannotOpen, Format::Text, "The file cannot be opened.");
     ReadResult failure;
-    std::optional<ByteVector> bytes = read_plain_file(dos_path, failure);
+    std::optional<ByteVector> bytes = read_file_bytes(dos_path, failure);
     if (!bytes) return failure;
     if (read_u16(*bytes, 0) == kWord2Identifier) return parse_word_binary(*bytes, FibKind::Word2);
     std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
