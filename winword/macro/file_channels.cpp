@@ -135,12 +135,16 @@ std::string FileSearch::first(const std::string& pattern) {
         char directory[144] = "";
         return _getcwd(directory, sizeof directory) ? std::string(directory) : std::string();
     }
+    // The folder part is made a full path; the name part may hold wildcards.
+    const std::size_t split = pattern.find_last_of("\\:");
+    const std::string name = split == std::string::npos ? pattern : pattern.substr(split + 1);
+    std::string folder = split == std::string::npos ? std::string(".") : pattern.substr(0, split + 1);
+    if (folder.back() == ':') folder += '.';
     OFSTRUCT parsed{};
-    if (pattern.empty() || OpenFile(pattern.c_str(), &parsed, OF_PARSE) == HFILE_ERROR) return {};
-    const std::string full = parsed.szPathName;
-    const std::size_t slash = full.find_last_of('\\');
-    folder_ = slash == std::string::npos ? std::string() : full.substr(0, slash + 1);
-    if (_dos_findfirst(full.c_str(), _A_NORMAL | _A_RDONLY | _A_ARCH, &found_) != 0) return {};
+    if (name.empty() || OpenFile(folder.c_str(), &parsed, OF_PARSE) == HFILE_ERROR) return {};
+    folder_ = parsed.szPathName;
+    if (folder_.empty() || folder_.back() != '\\') folder_ += '\\';
+    if (_dos_findfirst((folder_ + name).c_str(), _A_NORMAL | _A_RDONLY | _A_ARCH, &found_) != 0) return {};
     searching_ = true;
     return folder_ + found_.name;
 }
