@@ -1,9 +1,8 @@
 #include "date_text.h"
 
-#include <cstring>
-
 #include "long_date.h"
 #include "short_date.h"
+#include "win16/kernel.h"
 
 namespace datimo {
 
@@ -13,12 +12,6 @@ std::string format_date(const International& intl, const DayMonthNames& names, c
     return format_long_date(intl.long_date, names, date, flags);
 }
 
-LPSTR copy_to_buffer(const std::string& text, LPSTR buffer, std::size_t room) {
-    if (!buffer || room == 0) return buffer;
-    const std::size_t length = text.size() < room ? text.size() : room - 1;
-    std::memcpy(buffer, text.data(), length);
-    buffer[length] = '\0';
-    return buffer;
-}
+LPSTR copy_to_buffer(const std::string& text, LPSTR buffer, int room) { return lstrcpyn(buffer, text.c_str(), room); }
 
 }  // namespace datimo

@@ -14,6 +14,6 @@ std::string format_date(const International& intl, const DayMonthNames& names, c
 
 // Copies `text` into a caller's buffer of `room` bytes, cut to fit, and
 // gives the buffer back.
-LPSTR copy_to_buffer(const std::string& text, LPSTR buffer, std::size_t room);
+LPSTR copy_to_buffer(const std::string& text, LPSTR buffer, int room);
 
 }  // namespace datimo

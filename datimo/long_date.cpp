@@ -66,8 +66,9 @@ std::string format_long_date(const std::string& text, const DayMonthNames& names
         else if (order == 'y') body = year + s2 + month + s3 + day;
         else body = month + s2 + day + s3 + year;
     }
-    if (flags & DATIMO_LONG_NOWEEKDAY) return body;
-    return weekday + s1 + body;
+    // Literal text before the first field leads the date, weekday or not.
+    if (flags & DATIMO_LONG_NOWEEKDAY) return picture.before + body;
+    return picture.before + weekday + s1 + body;
 }
 
 }  // namespace datimo

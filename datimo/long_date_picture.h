@@ -21,7 +21,8 @@ struct LongDatePicture {
 
     static LongDatePicture parse(const std::string& picture);
 
-    bool begins_with(char letter) const { return before.empty() && !fields.empty() && fields[0].letter == letter; }
+    // Whether the first field is of `letter`, whatever literal text stands before it.
+    bool begins_with(char letter) const { return !fields.empty() && fields[0].letter == letter; }
     // Every letter M of the fields.
     std::size_t month_letters() const;
     // The first field of `letter` from field `from` on.

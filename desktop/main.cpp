@@ -9,6 +9,7 @@
 
 #include "disk_window.h"
 #include "script_player.h"
+#include "session_end.h"
 #include "stop_signals.h"
 
 #include "options.h"
@@ -90,55 +91,58 @@ std::optional<std::vector<ScriptStep>> load_script(const std::filesystem::path& 
 }
 
 // What the desktop does once its programs run: a screenshot, the script,
-// then a timed run; with `until_stopped`, on until `stopped` answers true
-// (the window closed, Ctrl+C).
+// then a timed run; with `until_ended`, on until the session ends (the
+// window closed and every program agreed, Ctrl+C). A run that ends by
+// itself (a screenshot, a script's end, --run-for) asks nobody.
 int run_session(const Options& options, const std::vector<ScriptStep>& script, const std::filesystem::path& root,
-                const std::function<bool()>& stopped, bool until_stopped) {
+                SessionEnd& end, bool until_ended) {
     int status = 0;
+    const auto asked = [&end] { return end.asked(); };
     if (!options.screenshot.empty() && !write_screenshot(options.screenshot)) status = 1;
+    bool ends_by_itself = !until_ended;
     if (!options.script.empty()) {
-        const ScriptHost host{root, save_screenshot, stopped};
+        const ScriptHost host{root, save_screenshot, asked};
         switch (play_script(script, host)) {
-        case ScriptEnd::Failed: return 1;
-        case ScriptEnd::Quit:
-        case ScriptEnd::Stopped: return status;
+        case ScriptEnd::Failed: status = 1; [[fallthrough]];
+        case ScriptEnd::Quit: ends_by_itself = true; break;
+        case ScriptEnd::Stopped:
         case ScriptEnd::Finished: break;
         }
     }
-    if (options.run_for_seconds) {
-        wait_for(milliseconds(*options.run_for_seconds), stopped);
-    } else if (until_stopped) {
-        while (!stopped() && wait_for(kForeverMs, stopped)) {
+    if (options.run_for_seconds && !ends_by_itself) {
+        const DWORD until = plat::system().clock().ticks() + milliseconds(*options.run_for_seconds);
+        while (wait_for(until - std::min(until, plat::system().clock().ticks()), asked) && end.asked() &&
+               !end.settle()) {
         }
+        ends_by_itself = true;
     }
+    if (!ends_by_itself)
+        while (wait_for(kForeverMs, asked) && !(end.asked() && end.settle())) {
+        }
+    end.end_unasked();
     return status;
 }
 
 // Runs the desktop without a window.
 int run_headless(const Options& options, const std::vector<ScriptStep>& script, const std::filesystem::path& root,
-                 const StopSignals& signals) {
+                 SessionEnd& end) {
     if (options.screenshot.empty() && options.script.empty() && !options.run_for_seconds)
         std::printf("velm: headless, with no screenshot, script or time to run for: nothing to do.\n");
-    return run_session(options, script, root, [&] { return signals.requested(); }, false);
+    return run_session(options, script, root, end, false);
 }
 
-// Shows the screen in a window until it is closed (or the session ends).
+// Shows the screen in a window until the session ends.
 int run_with_display(const Options& options, const std::vector<ScriptStep>& script,
-                     const std::filesystem::path& root, const StopSignals& signals) {
+                     const std::filesystem::path& root, SessionEnd& end) {
     std::atomic<bool> opened{false}, finished{false};
     std::string problem;
-    std::atomic<bool> window_closed{false};
     std::thread display_thread([&] {
         plat::display::DisplayOptions display_options;
         display_options.scale = options.scale;
         std::unique_ptr<plat::display::Display> display = plat::display::Display::open(display_options, problem);
         opened = display != nullptr;
         finished = display == nullptr;
-        if (display) display->run([&] { return !finished.load(); });
-        finished = true;
-        window_closed = true;
-        // Wakes the waiting desktop task, which then sees the window closed.
-        plat::system().scheduler().post_external([] {});
+        if (display) display->run([&] { return !finished.load(); }, [&] { end.window_closed(); });
     });
     wait_for(kDisplayOpenMs, [&] { return opened.load() || finished.load(); });
     if (!opened) {
@@ -149,14 +153,13 @@ int run_with_display(const Options& options, const std::vector<ScriptStep>& scri
         if (headless.screenshot.empty() && headless.script.empty()) {
             headless.screenshot = root / "screenshot.png";
         }
-        return run_headless(headless, script, root, signals);
+        return run_headless(headless, script, root, end);
     }
     std::string no_sound;
     std::unique_ptr<plat::display::Speaker> speaker = plat::display::Speaker::open(no_sound);
     if (!speaker) std::printf("velm: no sound (%s)\n", no_sound.c_str());
     std::printf("velm: showing the desktop in a window; close it to quit.\n");
-    const int status =
-        run_session(options, script, root, [&] { return window_closed.load() || signals.requested(); }, true);
+    const int status = run_session(options, script, root, end, true);
     speaker.reset();
     finished = true;
     display_thread.join();
@@ -208,8 +211,9 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         const StopSignals signals;  // ended before the system shuts down
-        status = options->headless ? run_headless(*options, script, root, signals)
-                                   : run_with_display(*options, script, root, signals);
+        SessionEnd end(signals);
+        status = options->headless ? run_headless(*options, script, root, end)
+                                   : run_with_display(*options, script, root, end);
     }
     plat::System::shut_down();
     return status;

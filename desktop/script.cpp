@@ -23,7 +23,8 @@ constexpr Command kCommands[] = {
     {"move", Kind::Move},           {"click", Kind::Click},         {"double-click", Kind::DoubleClick},
     {"right-click", Kind::RightClick}, {"type", Kind::Type},         {"key", Kind::Key},
     {"wait", Kind::Wait},           {"settle", Kind::Settle},       {"screenshot", Kind::Screenshot},
-    {"insert-disk", Kind::InsertDisk}, {"eject-disk", Kind::EjectDisk}, {"quit", Kind::Quit},
+    {"await", Kind::Await},         {"insert-disk", Kind::InsertDisk}, {"eject-disk", Kind::EjectDisk},
+    {"quit", Kind::Quit},
 };
 
 std::string_view trim(std::string_view text) {
@@ -109,6 +110,10 @@ std::string read_arguments(ScriptStep& step, std::string_view rest) {
         step.ms = static_cast<DWORD>(ms);
         return {};
     }
+    case Kind::Await:
+        if (rest.empty()) return "needs the file to wait for";
+        step.text = rest;
+        return {};
     case Kind::Screenshot:
         if (rest.empty()) return "needs the file to write";
         step.text = rest;

@@ -15,6 +15,8 @@
 //   wait MS             the desktop runs on for MS
 //   settle MS           waits until the screen has stood still for MS
 //   screenshot FILE     writes the screen as a PNG file of the host
+//   await FILE          waits until the host file FILE exists (another
+//                       program's sign that it is done), ten minutes at most
 //   insert-disk [DIR]   puts a host directory into drive A: (default: the
 //                       root's own disk folder)
 //   eject-disk          takes the disk out of drive A:
@@ -43,7 +45,7 @@ struct KeyStroke {
 
 struct ScriptStep {
     enum class Kind { Move, Click, DoubleClick, RightClick, Type, Key, Wait, Settle, Screenshot,
-                      InsertDisk, EjectDisk, Quit };
+                      Await, InsertDisk, EjectDisk, Quit };
     Kind kind = Kind::Wait;
     int line = 0;
     POINT at{0, 0};

@@ -18,6 +18,9 @@ using plat::user::MouseButton;
 // person's hand; the screen settles for at most this long in `settle`.
 constexpr DWORD kAfterEventMs = 20;
 constexpr DWORD kLongestSettleMs = 30000;
+// How often and how long `await` looks for its file.
+constexpr DWORD kAwaitPollMs = 100;
+constexpr DWORD kLongestAwaitMs = 10 * 60 * 1000;
 
 constexpr KeyStroke kShift{0x10, 42};
 constexpr KeyStroke kControl{0x11, 29};
@@ -53,6 +56,16 @@ void type(const std::string& text) {
     }
 }
 
+// False when the file did not come in time (or the system shuts down).
+bool await_file(const std::filesystem::path& file, const std::function<bool()>& stopped) {
+    for (DWORD waited = 0; waited < kLongestAwaitMs; waited += kAwaitPollMs) {
+        std::error_code ignored;
+        if (std::filesystem::exists(file, ignored) || (stopped && stopped())) return true;
+        if (!wait_for(kAwaitPollMs, stopped)) return false;
+    }
+    return false;
+}
+
 bool report(const ScriptStep& step, const std::string& problem) {
     std::fprintf(stderr, "velm: script line %d: %s\n", step.line, problem.c_str());
     return false;
@@ -76,6 +89,7 @@ bool play(const ScriptStep& step, const ScriptHost& host) {
     case Kind::Screenshot:
         plat::system().scheduler().run_until_idle();
         return host.screenshot(step.text) || report(step, "the screenshot was not written");
+    case Kind::Await: return await_file(step.text, host.stopped) || report(step, "no file " + step.text + " came");
     case Kind::InsertDisk:
         if (!insert_disk(host.root, step.text, problem)) return report(step, problem);
         std::printf("velm: a disk is in drive A: (%s)\n", disk_in_drive(host.root).c_str());

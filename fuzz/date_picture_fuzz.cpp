@@ -34,11 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     datimo::International intl;
     intl.short_date = picture.substr(0, 11);
     intl.long_date = picture;
-    char buffer[DATIMO_DATE_ROOM];
+    // Callers give the rooms the header promises: every text must fit whole.
     for (WORD flags = 0; flags < kAllFlags; ++flags) {
-        datimo::copy_to_buffer(datimo::format_date(intl, kNames, record, flags), buffer, sizeof buffer);
-        datimo::copy_to_buffer(datimo::format_time(intl, record, flags), buffer, DATIMO_TIME_ROOM);
-        if (std::strlen(buffer) >= DATIMO_TIME_ROOM) std::abort();
+        if (datimo::format_date(intl, kNames, record, flags).size() >= DATIMO_DATE_ROOM) std::abort();
+        if (datimo::format_time(intl, record, flags).size() >= DATIMO_TIME_ROOM) std::abort();
     }
     return 0;
 }

@@ -28,9 +28,8 @@ void go_to_start(const ExchangeBuffer& start) {
     if (!start.empty()) _chdir(start.c_str());
 }
 
-BOOL on_init(HWND dialog) {
+BOOL on_init(HWND dialog, DialogBuffers& buffers) {
     metzx_look().dialog_started(dialog);
-    DialogBuffers& buffers = dialog_buffers();
     go_to_start(buffers.start_directory);
     list_directories(dialog, IDC_DIRECTORIES, IDC_PATH);
     list_drives(dialog, IDC_DRIVES, drive_letter(current_drive_number()));
@@ -42,8 +41,8 @@ BOOL on_init(HWND dialog) {
     return FALSE;  // the focus is set
 }
 
-void on_directory_double_click(HWND dialog) {
-    ExchangeBuffer& selection = dialog_buffers().selection;
+void on_directory_double_click(HWND dialog, DialogBuffers& buffers) {
+    ExchangeBuffer& selection = buffers.selection;
     if (take_directory_selection(dialog, IDC_DIRECTORIES, selection))
         list_directories(dialog, IDC_DIRECTORIES, IDC_PATH, selection.view());
 }
@@ -65,27 +64,26 @@ void take_shown_path(HWND dialog, ExchangeBuffer& shown) {
 }
 
 // Choose and Help hand back the same: the current directory and the path shown.
-void end_with(HWND dialog, int result) {
-    DialogBuffers& buffers = dialog_buffers();
+void end_with(HWND dialog, DialogBuffers& buffers, int result) {
     take_result_directory(buffers.result_directory);
     take_shown_path(dialog, buffers.shown_path);
     EndDialog(dialog, result);
 }
 
-BOOL on_command(HWND dialog, WPARAM id, WORD code) {
+BOOL on_command(HWND dialog, DialogBuffers& buffers, WPARAM id, WORD code) {
     switch (id) {
     case IDC_DIRECTORIES:
-        if (code == LBN_DBLCLK) on_directory_double_click(dialog);
+        if (code == LBN_DBLCLK) on_directory_double_click(dialog, buffers);
         return TRUE;
     case IDC_DRIVES:
         if (code == CBN_SELCHANGE) on_drive_change(dialog);
         return TRUE;
     case IDOK:
     case IDC_ACTION:
-        end_with(dialog, kChosen);
+        end_with(dialog, buffers, kChosen);
         return TRUE;
     case IDC_HELP:
-        end_with(dialog, kHelp);
+        end_with(dialog, buffers, kHelp);
         return TRUE;
     case IDCANCEL:
     case IDC_CANCEL:
@@ -96,9 +94,11 @@ BOOL on_command(HWND dialog, WPARAM id, WORD code) {
 }
 
 BOOL CALLBACK choose_directory_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    DialogBuffers* buffers = bind_buffers(dialog, message, lParam);
+    if (buffers == nullptr) return FALSE;
     switch (message) {
-    case WM_INITDIALOG: return on_init(dialog);
-    case WM_COMMAND: return on_command(dialog, wParam, HIWORD(lParam));
+    case WM_INITDIALOG: return on_init(dialog, *buffers);
+    case WM_COMMAND: return on_command(dialog, *buffers, wParam, HIWORD(lParam));
     case WM_DESTROY: metzx_look().dialog_destroyed(); return FALSE;
     }
     return FALSE;
@@ -106,8 +106,8 @@ BOOL CALLBACK choose_directory_proc(HWND dialog, UINT message, WPARAM wParam, LP
 
 }  // namespace
 
-int run_choose_directory(HINSTANCE library, HWND owner) {
-    return DialogBoxParam(library, kTemplate, owner, choose_directory_proc, 0);
+int run_choose_directory(HINSTANCE library, HWND owner, DialogBuffers& buffers) {
+    return run_dialog(library, kTemplate, owner, choose_directory_proc, buffers);
 }
 
 }  // namespace selbox

@@ -1,6 +1,5 @@
 // The copy/move dialog "CopyMoveFile": a source side with the name box and
 // its files, and a destination side, each with its own directories.
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,14 +25,6 @@ constexpr char kTemplate[] = "CopyMoveFile";
 constexpr NameBoxControls kControls{IDC_SOURCE_NAME, IDC_DIRECTORIES, IDC_PATH};
 constexpr std::size_t kDriveLength = 2;  // "c:"
 
-// The two sides live for the dialog's life; the dialog is modal, so there
-// is one at a time.
-struct Sides {
-    CopyMoveSide source{IDC_DIRECTORIES, IDC_PATH, IDC_DRIVES};
-    CopyMoveSide target{IDC_TARGET_DIRECTORIES, IDC_TARGET_PATH, IDC_TARGET_DRIVES};
-};
-Sides* g_sides = nullptr;
-
 bool has_drive(std::string_view path) { return path.size() >= kDriveLength && path[1] == ':'; }
 
 // Where the destination side opens: the target directory argument, or the
@@ -58,9 +49,9 @@ void list_side(HWND dialog, const CopyMoveSide& side, std::string_view path_spec
     list_directories(dialog, side.directory_list(), side.path_display(), path_spec);
 }
 
-void start_target_side(HWND dialog, Sides& sides, const std::string& start, int last_drive) {
-    CopyMoveSide& target = sides.target;
-    target.set_drive(has_drive(start) ? drive_number(start[0]) : sides.source.drive());
+void start_target_side(HWND dialog, DialogBuffers& buffers, const std::string& start, int last_drive) {
+    CopyMoveSide& target = buffers.target_side;
+    target.set_drive(has_drive(start) ? drive_number(start[0]) : buffers.source_side.drive());
     list_drives(dialog, target.drive_list(), drive_letter(target.drive()));
     target.make_table(last_drive);
     target.set_entry(table_entry_of(start).c_str());
@@ -69,40 +60,39 @@ void start_target_side(HWND dialog, Sides& sides, const std::string& start, int 
     target.store_current();
 }
 
-BOOL on_init(HWND dialog) {
+BOOL on_init(HWND dialog, DialogBuffers& buffers) {
     metzx_look().dialog_started(dialog);
-    DialogBuffers& buffers = dialog_buffers();
-    Sides& sides = *g_sides;
+    CopyMoveSide& source = buffers.source_side;
     SendDlgItemMessage(dialog, IDC_SOURCE_NAME, CB_LIMITTEXT, SELBOX_LONGEST_TEXT, 0);
 
     const StartPlace start = go_to_start_path(buffers.start_path.view());
     const std::string destination = target_start(buffers);
-    sides.source.set_drive(start.drive);
-    list_side(dialog, sides.source);
+    source.set_drive(start.drive);
+    list_side(dialog, source);
     list_drives(dialog, IDC_DRIVES, drive_letter(start.drive));
-    refill_files(dialog, IDC_SOURCE_NAME);
+    refill_files(dialog, buffers, IDC_SOURCE_NAME);
     const int last_drive = drive_number(last_listed_drive(dialog, IDC_DRIVES));
-    sides.source.make_table(last_drive);
-    sides.source.store_current();
+    source.make_table(last_drive);
+    source.store_current();
     preselect_file(dialog, IDC_SOURCE_NAME, start.file, buffers.filter.view());
 
-    start_target_side(dialog, sides, destination, last_drive);
+    start_target_side(dialog, buffers, destination, last_drive);
     SetWindowText(dialog, buffers.caption.c_str());
     SetDlgItemText(dialog, IDC_ACTION, buffers.first_text.c_str());
     SetFocus(GetDlgItem(dialog, IDC_SOURCE_NAME));
     return FALSE;  // the focus is set
 }
 
-void on_directory_double_click(HWND dialog, CopyMoveSide& side, bool with_files) {
+void on_directory_double_click(HWND dialog, DialogBuffers& buffers, CopyMoveSide& side, bool with_files) {
     side.enter();
-    ExchangeBuffer& selection = dialog_buffers().selection;
+    ExchangeBuffer& selection = buffers.selection;
     if (!take_directory_selection(dialog, side.directory_list(), selection)) return;
     if (!list_directories(dialog, side.directory_list(), side.path_display(), selection.view())) return;
-    if (with_files) refill_files(dialog, IDC_SOURCE_NAME);
+    if (with_files) refill_files(dialog, buffers, IDC_SOURCE_NAME);
     side.store_current();
 }
 
-void on_drive_change(HWND dialog, CopyMoveSide& side, bool with_files) {
+void on_drive_change(HWND dialog, const DialogBuffers& buffers, CopyMoveSide& side, bool with_files) {
     side.enter();
     const std::optional<int> drive = take_drive_choice(dialog, side.drive_list(), side.drive());
     if (!drive) {
@@ -112,7 +102,7 @@ void on_drive_change(HWND dialog, CopyMoveSide& side, bool with_files) {
     side.set_drive(*drive);
     side.enter();
     list_side(dialog, side);
-    if (with_files) refill_files(dialog, IDC_SOURCE_NAME);
+    if (with_files) refill_files(dialog, buffers, IDC_SOURCE_NAME);
     side.store_current();
 }
 
@@ -126,25 +116,24 @@ bool readable(const std::string& full_name) {
     return true;
 }
 
-void take_results(HWND dialog, const Sides& sides) {
-    DialogBuffers& buffers = dialog_buffers();
-    sides.source.take_directory(buffers.source_directory);
-    sides.target.take_directory(buffers.target_directory);
+void take_results(HWND dialog, DialogBuffers& buffers) {
+    buffers.source_side.take_directory(buffers.source_directory);
+    buffers.target_side.take_directory(buffers.target_directory);
     GetDlgItemText(dialog, IDC_SOURCE_NAME, buffers.file_name.data(), static_cast<int>(ExchangeBuffer::kRoom));
 }
 
-void on_action(HWND dialog, Sides& sides) {
-    CopyMoveSide& source = sides.source;
+void on_action(HWND dialog, DialogBuffers& buffers) {
+    CopyMoveSide& source = buffers.source_side;
     source.enter();
     const NameBoxReactions reactions{
-        [dialog, &source] {
+        [dialog, &buffers, &source] {
             list_side(dialog, source);
-            refill_files(dialog, IDC_SOURCE_NAME);
+            refill_files(dialog, buffers, IDC_SOURCE_NAME);
         },
         [&source] { source.store_current(); }};
-    const std::optional<std::string> full_name = name_box_names_a_file(dialog, kControls, Asker::CopyMove, reactions);
+    const std::optional<std::string> full_name =
+        name_box_names_a_file(dialog, buffers, kControls, Asker::CopyMove, reactions);
     if (!full_name) return;
-    DialogBuffers& buffers = dialog_buffers();
     if (!readable(*full_name)) {
         show_failure(dialog, unreadable_file_box(buffers.caption.view(), *full_name));
         SetFocus(GetDlgItem(dialog, IDC_SOURCE_NAME));
@@ -153,42 +142,43 @@ void on_action(HWND dialog, Sides& sides) {
 
     ExchangeBuffer source_directory, target_directory;
     source.take_directory(source_directory);
-    sides.target.take_directory(target_directory);
+    buffers.target_side.take_directory(target_directory);
     if (lstrcmpi(source_directory.c_str(), target_directory.c_str()) == 0) {
         show_failure(dialog, same_directories_box(buffers.caption.view(), source_directory.view(),
                                                   target_directory.view()));
         return;
     }
-    take_results(dialog, sides);
+    take_results(dialog, buffers);
     EndDialog(dialog, kChosen);
 }
 
-BOOL on_command(HWND dialog, WPARAM id, WORD code) {
-    Sides& sides = *g_sides;
+BOOL on_command(HWND dialog, DialogBuffers& buffers, WPARAM id, WORD code) {
+    CopyMoveSide& source = buffers.source_side;
+    CopyMoveSide& target = buffers.target_side;
     switch (id) {
     case IDC_DIRECTORIES:
-        if (code == LBN_SETFOCUS) sides.source.enter();
-        if (code == LBN_DBLCLK) on_directory_double_click(dialog, sides.source, true);
+        if (code == LBN_SETFOCUS) source.enter();
+        if (code == LBN_DBLCLK) on_directory_double_click(dialog, buffers, source, true);
         return TRUE;
     case IDC_TARGET_DIRECTORIES:
-        if (code == LBN_SETFOCUS) sides.target.enter();
-        if (code == LBN_DBLCLK) on_directory_double_click(dialog, sides.target, false);
+        if (code == LBN_SETFOCUS) target.enter();
+        if (code == LBN_DBLCLK) on_directory_double_click(dialog, buffers, target, false);
         return TRUE;
     case IDC_DRIVES:
-        if (code == CBN_SELCHANGE) on_drive_change(dialog, sides.source, true);
+        if (code == CBN_SELCHANGE) on_drive_change(dialog, buffers, source, true);
         return TRUE;
     case IDC_TARGET_DRIVES:
-        if (code == CBN_SELCHANGE) on_drive_change(dialog, sides.target, false);
+        if (code == CBN_SELCHANGE) on_drive_change(dialog, buffers, target, false);
         return TRUE;
     case IDC_SOURCE_NAME:
-        if (code == CBN_SELCHANGE) take_selected_file(dialog, IDC_SOURCE_NAME);
+        if (code == CBN_SELCHANGE) take_selected_file(dialog, buffers, IDC_SOURCE_NAME);
         return TRUE;
     case IDOK:
     case IDC_ACTION:
-        on_action(dialog, sides);
+        on_action(dialog, buffers);
         return TRUE;
     case IDC_HELP:
-        take_results(dialog, sides);
+        take_results(dialog, buffers);
         EndDialog(dialog, kHelp);
         return TRUE;
     case IDCANCEL:
@@ -200,10 +190,11 @@ BOOL on_command(HWND dialog, WPARAM id, WORD code) {
 }
 
 BOOL CALLBACK copy_move_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (g_sides == nullptr) return FALSE;
+    DialogBuffers* buffers = bind_buffers(dialog, message, lParam);
+    if (buffers == nullptr) return FALSE;
     switch (message) {
-    case WM_INITDIALOG: return on_init(dialog);
-    case WM_COMMAND: return on_command(dialog, wParam, HIWORD(lParam));
+    case WM_INITDIALOG: return on_init(dialog, *buffers);
+    case WM_COMMAND: return on_command(dialog, *buffers, wParam, HIWORD(lParam));
     case WM_DESTROY: metzx_look().dialog_destroyed(); return FALSE;
     }
     return FALSE;
@@ -211,13 +202,8 @@ BOOL CALLBACK copy_move_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
 
 }  // namespace
 
-int run_copy_move(HINSTANCE library, HWND owner) {
-    // The directory tables are freed when the dialog has ended.
-    auto sides = std::make_unique<Sides>();
-    g_sides = sides.get();
-    const int result = DialogBoxParam(library, kTemplate, owner, copy_move_proc, 0);
-    g_sides = nullptr;
-    return result;
+int run_copy_move(HINSTANCE library, HWND owner, DialogBuffers& buffers) {
+    return run_dialog(library, kTemplate, owner, copy_move_proc, buffers);
 }
 
 }  // namespace selbox

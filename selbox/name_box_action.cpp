@@ -31,8 +31,8 @@ bool file_exists(const std::string& full_name) {
 
 // A typed pattern, perhaps with a directory part: listed, it becomes the
 // filter and its directory the current one.
-bool take_pattern(HWND dialog, const NameBoxControls& controls, Asker asker, std::string pattern) {
-    DialogBuffers& buffers = dialog_buffers();
+bool take_pattern(HWND dialog, DialogBuffers& buffers, const NameBoxControls& controls, Asker asker,
+                  std::string pattern) {
     if (pattern.size() > SELBOX_LONGEST_TEXT || !list_files(dialog, controls.name_box, pattern) ||
         pattern.size() > SELBOX_LONGEST_TEXT) {
         show_failure(dialog, invalid_pattern_box(asker, buffers.caption.view()));
@@ -46,22 +46,21 @@ bool take_pattern(HWND dialog, const NameBoxControls& controls, Asker asker, std
 
 }  // namespace
 
-void take_selected_file(HWND dialog, int name_box) {
-    ExchangeBuffer& selection = dialog_buffers().selection;
+void take_selected_file(HWND dialog, DialogBuffers& buffers, int name_box) {
+    ExchangeBuffer& selection = buffers.selection;
     DlgDirSelectComboBoxEx(dialog, selection.data(), static_cast<int>(ExchangeBuffer::kRoom), name_box);
     SetDlgItemText(dialog, name_box, selection.c_str());
 }
 
-void refill_files(HWND dialog, int name_box) {
-    const ExchangeBuffer& filter = dialog_buffers().filter;
+void refill_files(HWND dialog, const DialogBuffers& buffers, int name_box) {
+    const ExchangeBuffer& filter = buffers.filter;
     std::string pattern(filter.view());
     list_files(dialog, name_box, pattern);
     SetDlgItemText(dialog, name_box, filter.c_str());
 }
 
-std::optional<std::string> name_box_names_a_file(HWND dialog, const NameBoxControls& controls, Asker asker,
-                                                 const NameBoxReactions& reactions) {
-    DialogBuffers& buffers = dialog_buffers();
+std::optional<std::string> name_box_names_a_file(HWND dialog, DialogBuffers& buffers, const NameBoxControls& controls,
+                                                 Asker asker, const NameBoxReactions& reactions) {
     char typed[ExchangeBuffer::kRoom] = {};
     GetDlgItemText(dialog, controls.name_box, typed, sizeof typed);
     const NameBoxText read = read_name_box(typed, buffers.filter.view());
@@ -72,7 +71,7 @@ std::optional<std::string> name_box_names_a_file(HWND dialog, const NameBoxContr
         if (reactions.emptied) reactions.emptied();
         break;
     case NameRequest::Pattern:
-        if (take_pattern(dialog, controls, asker, read.text) && reactions.pattern_listed) reactions.pattern_listed();
+        if (take_pattern(dialog, buffers, controls, asker, read.text) && reactions.pattern_listed) reactions.pattern_listed();
         break;
     case NameRequest::LeadingBlank:
         show_failure(dialog, leading_blank_box(asker, caption));

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "dialog_buffers.h"
 #include "failure_messages.h"
 #include "win16/types.h"
 
@@ -27,14 +28,14 @@ struct NameBoxReactions {
 // The full name of the existing file in the current directory that the
 // box names; the dialog may then end. Otherwise nothing, and the box has
 // the focus again.
-std::optional<std::string> name_box_names_a_file(HWND dialog, const NameBoxControls& controls, Asker asker,
-                                                 const NameBoxReactions& reactions = {});
+std::optional<std::string> name_box_names_a_file(HWND dialog, DialogBuffers& buffers, const NameBoxControls& controls,
+                                                 Asker asker, const NameBoxReactions& reactions = {});
 
 // A file chosen in the name box's list: its name goes into the box.
-void take_selected_file(HWND dialog, int name_box);
+void take_selected_file(HWND dialog, DialogBuffers& buffers, int name_box);
 
 // Lists the filter's files into the name box's list and puts the filter
 // into the box.
-void refill_files(HWND dialog, int name_box);
+void refill_files(HWND dialog, const DialogBuffers& buffers, int name_box);
 
 }  // namespace selbox

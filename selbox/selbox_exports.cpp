@@ -18,10 +18,10 @@ constexpr short kDone = 1;
 HINSTANCE g_instance = 0;
 
 // "*" and the macro's extension, within the filter's 80 bytes.
-void set_filter(const char* extension) {
+void set_filter(selbox::DialogBuffers& buffers, const char* extension) {
     selbox::ExchangeBuffer given;
     given.assign(extension);
-    selbox::dialog_buffers().filter.assign(selbox::filter_for(given.view()));
+    buffers.filter.assign(selbox::filter_for(given.view()));
 }
 
 // Every dialog export remembers the caller's drive and directory, runs its
@@ -89,14 +89,14 @@ extern "C" {
 
 short CHOOSEDIRBOX(HWND owner, LPSTR start_directory, LPSTR chosen_directory, LPSTR shown_path, LPSTR first_line,
                    LPSTR second_line, LPSTR caption) {
-    selbox::DialogBuffers& buffers = selbox::dialog_buffers();
+    selbox::DialogBuffers buffers;
     return run_keeping_place(owner, [&](HINSTANCE library, HWND window) {
         buffers.shown_path.assign(shown_path);
         buffers.start_directory.assign(buffers.shown_path.empty() ? start_directory : shown_path);
         buffers.first_text.assign(first_line);
         buffers.second_text.assign(second_line);
         buffers.caption.assign(caption);
-        const int result = selbox::run_choose_directory(library, window);
+        const int result = selbox::run_choose_directory(library, window, buffers);
         buffers.result_directory.copy_to(chosen_directory);
         buffers.shown_path.copy_to(shown_path);
         return result;
@@ -105,7 +105,7 @@ short CHOOSEDIRBOX(HWND owner, LPSTR start_directory, LPSTR chosen_directory, LP
 
 short CHOOSEFILEBOX(HWND owner, LPSTR start_path, WORD reserved, LPSTR button_text, LPSTR group_text,
                     LPSTR directory, LPSTR file_name, LPSTR extension, LPSTR caption) {
-    selbox::DialogBuffers& buffers = selbox::dialog_buffers();
+    selbox::DialogBuffers buffers;
     return run_keeping_place(owner, [&](HINSTANCE library, HWND window) {
         buffers.start_path.assign(start_path);
         buffers.result_directory.assign(directory);
@@ -113,8 +113,8 @@ short CHOOSEFILEBOX(HWND owner, LPSTR start_path, WORD reserved, LPSTR button_te
         buffers.first_text.assign(button_text);
         buffers.second_text.assign(group_text);
         buffers.caption.assign(caption);
-        set_filter(extension);
-        const int result = selbox::run_choose_file(library, window);
+        set_filter(buffers, extension);
+        const int result = selbox::run_choose_file(library, window, buffers);
         buffers.result_directory.copy_to(directory);
         buffers.file_name.copy_to(file_name);
         return result;
@@ -123,14 +123,14 @@ short CHOOSEFILEBOX(HWND owner, LPSTR start_path, WORD reserved, LPSTR button_te
 
 short COPYMOVEFILEBOX(HWND owner, LPSTR source_path, WORD reserved, LPSTR button_text, LPSTR source_directory,
                       LPSTR file_name, LPSTR target_directory, LPSTR extension, LPSTR caption) {
-    selbox::DialogBuffers& buffers = selbox::dialog_buffers();
+    selbox::DialogBuffers buffers;
     return run_keeping_place(owner, [&](HINSTANCE library, HWND window) {
         buffers.start_path.assign(source_path);
         buffers.first_text.assign(button_text);
         buffers.target_directory.assign(target_directory);
         buffers.caption.assign(caption);
-        set_filter(extension);
-        const int result = selbox::run_copy_move(library, window);
+        set_filter(buffers, extension);
+        const int result = selbox::run_copy_move(library, window, buffers);
         buffers.source_directory.copy_to(source_directory);
         buffers.file_name.copy_to(file_name);
         buffers.target_directory.copy_to(target_directory);

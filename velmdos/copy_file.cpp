@@ -112,7 +112,10 @@ CopyResult copy_file(CopyServices& services, const std::string& source, const st
     if (result != CopyResult::Done) {
         from.close_now();
         to.close_now();
-        services.remove(target);
+        // The source's attributes may have reached the target in part, read-only
+        // among them, and a read-only file is not removed.
+        services.set_attributes(target, 0);
+        if (!services.remove(target)) return CopyResult::TargetNotRemoved;
     }
     return result;
 }

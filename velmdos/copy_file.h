@@ -11,7 +11,8 @@
 namespace velmdos {
 
 // The copy's answers. Every failure after the target was created removes
-// the target again, so that no partial file looks like a good copy.
+// the target again, so that no partial file looks like a good copy; when
+// even that fails, the answer says so.
 enum class CopyResult : WORD {
     Done = 0,
     SourceNotOpened = 1,
@@ -25,6 +26,8 @@ enum class CopyResult : WORD {
     AttributesNotWritten = 9,
     // A write came up short (the disk is full) or failed.
     WriteFailed = 10,
+    // The copy failed and its partial target could not be removed.
+    TargetNotRemoved = 11,
 };
 
 inline constexpr DWORD kCopyBufferSize = 32010;

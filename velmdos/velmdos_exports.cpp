@@ -1,7 +1,6 @@
 // VELMDOS's exports and its exit procedure. TIMEFORMATDATE and
 // TIMEFORMATTIME are DATIMO's, imported by ordinal.
 #include <algorithm>
-#include <cstring>
 
 #include "copy_file.h"
 #include "datimo/datimo.h"
@@ -22,13 +21,6 @@ constexpr WORD kFileTimeFlags = 2;
 
 // The record handed to DATIMO, one for all callers, filled on each request.
 DATETIMERECORD g_file_time;
-
-void copy_text(const char* text, LPSTR buffer, std::size_t room) {
-    if (!text) text = "";
-    const std::size_t length = std::min(std::strlen(text), room - 1);
-    std::memcpy(buffer, text, length);
-    buffer[length] = '\0';
-}
 
 WORD error_or(WORD error, WORD fallback) { return error != 0 ? error : fallback; }
 
@@ -69,9 +61,9 @@ WORD VELMDOS_GETFILEDATETIME(LPCSTR path, LPSTR date_text, LPSTR time_text) {
 
     velmdos::unpack_stamp(static_cast<WORD>(date), static_cast<WORD>(time), g_file_time);
     char text[DATIMO_DATE_ROOM] = {};
-    if (date_text) copy_text(TIMEFORMATDATE(text, &g_file_time, kFileDateFlags), date_text, VELMDOS_DATE_ROOM);
+    if (date_text) lstrcpyn(date_text, TIMEFORMATDATE(text, &g_file_time, kFileDateFlags), VELMDOS_DATE_ROOM);
     char clock[DATIMO_TIME_ROOM] = {};
-    if (time_text) copy_text(TIMEFORMATTIME(clock, &g_file_time, kFileTimeFlags), time_text, VELMDOS_TIME_ROOM);
+    if (time_text) lstrcpyn(time_text, TIMEFORMATTIME(clock, &g_file_time, kFileTimeFlags), VELMDOS_TIME_ROOM);
     return 0;
 }
 
@@ -87,7 +79,7 @@ WORD VELMDOS_GETDEFFILESTUFF(LPCSTR path, LPSTR description) {
         result = velmdos::describe_executable(reader, path);
         _lclose(file);
     }
-    copy_text(result.text.c_str(), description, VELMDOS_DESCRIPTION_ROOM);
+    lstrcpyn(description, result.text.c_str(), VELMDOS_DESCRIPTION_ROOM);
     return result.described ? 1 : 0;
 }
 

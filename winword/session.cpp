@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <strings.h>
 
+#include "model/document_content.h"
+
 namespace winword {
 
 Session::Session(const LanguageFiles& files) : speller_(files.dictionary), thesaurus_(files.thesaurus) {}
@@ -11,6 +13,17 @@ Document& Session::new_document() {
     documents_.push_back(std::make_unique<Document>());
     active_ = documents_.size() - 1;
     return *documents_.back();
+}
+
+Document& Session::new_document_from(Template& model) {
+    Document& document = new_document();
+    document.styles() = model.styles();
+    formats::DocumentContent start;
+    start.paragraphs = model.text();
+    start.styles = model.styles().defined();
+    if (!start.paragraphs.empty()) load_content(document, start);
+    document.set_template_path(model.path());
+    return document;
 }
 
 void Session::close_document() {

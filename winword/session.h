@@ -11,6 +11,7 @@
 #include "language/thesaurus.h"
 #include "model/document.h"
 #include "model/menus.h"
+#include "model/template_store.h"
 #include "win16/types.h"
 
 namespace winword {
@@ -54,6 +55,23 @@ public:
     void close_document();
     std::size_t document_count() const { return documents_.size(); }
 
+    // A new document from a template (NORMAL.DOT for an empty path): its
+    // styles and text, attached to it.
+    Document& new_document_from(Template& model);
+
+    TemplateStore& templates() { return templates_; }
+    // The template a document is attached to, NORMAL.DOT when that one is
+    // not at hand.
+    Template& template_of(const Document& document) { return templates_.loaded_or_normal(document.template_path()); }
+
+    // File options: 55 of the save options (ask for the summary at a
+    // document's first save) and 424 of the print options (print in the
+    // background).
+    bool prompt_for_summary() const { return prompt_for_summary_; }
+    void set_prompt_for_summary(bool on) { prompt_for_summary_ = on; }
+    bool background_printing() const { return background_printing_; }
+    void set_background_printing(bool on) { background_printing_ = on; }
+
     MenuSet& menus() { return menus_; }
     AutoCorrect& autocorrect() { return autocorrect_; }
     const Speller& speller() const { return speller_; }
@@ -84,6 +102,9 @@ public:
 
 private:
     std::vector<std::unique_ptr<Document>> documents_;
+    TemplateStore templates_;
+    bool prompt_for_summary_ = false;
+    bool background_printing_ = true;
     std::size_t active_ = 0;
     MenuSet menus_ = MenuSet::defaults();
     AutoCorrect autocorrect_;

@@ -116,6 +116,15 @@ TEST(LongDate, FollowsThePictureFieldsAndFlags) {
         // No year field, no day field.
         {"dddd, MMMM dd", 0, "Monday, January 03"},
         {"dddd, MMMM", 0, "Monday, January"},
+        // No month field: the full month name.
+        {"dddd d", 4, "Monday 3January"},
+        // Three y or more give the four-digit year, two the short one.
+        {"dddd, MMMM dd, yyy", 0, "Monday, January 03, 1994"},
+        {"dddd, MMMM dd, yy", 0, "Monday, January 03, 94"},
+        // Literal text before the first field leads the date.
+        {"'Le 'dddd d MMMM yyyy", 0, "Le Monday 3 January 1994"},
+        {"'Le 'dddd d MMMM yyyy", 2, "Le 3 January 1994"},
+        {"(dddd) d MMMM", 0, "(Monday) 3 January"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(long_date(c.picture, c.flags, january_3(1994)), c.expected) << c.picture << " flags " << c.flags;

@@ -21,13 +21,14 @@ TEST(ScriptTest, ReadsEveryKindOfStepWithItsArguments) {
         "wait 250\n"
         "settle 1000\n"
         "screenshot out dir/shot.png\n"
+        "await /tmp/go ahead\n"
         "insert-disk\n"
         "insert-disk /tmp/floppy\n"
         "eject-disk\n"
         "quit",
         error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 13u);
+    ASSERT_EQ(steps->size(), 14u);
     const auto& s = *steps;
     EXPECT_EQ(s[0].kind, Kind::Move);
     EXPECT_EQ(s[0].at.x, 10);
@@ -47,11 +48,13 @@ TEST(ScriptTest, ReadsEveryKindOfStepWithItsArguments) {
     EXPECT_EQ(s[7].kind, Kind::Settle);
     EXPECT_EQ(s[7].ms, 1000u);
     EXPECT_EQ(s[8].text, "out dir/shot.png");
-    EXPECT_EQ(s[9].kind, Kind::InsertDisk);
-    EXPECT_EQ(s[9].text, "");
-    EXPECT_EQ(s[10].text, "/tmp/floppy");
-    EXPECT_EQ(s[11].kind, Kind::EjectDisk);
-    EXPECT_EQ(s[12].kind, Kind::Quit);
+    EXPECT_EQ(s[9].kind, Kind::Await);
+    EXPECT_EQ(s[9].text, "/tmp/go ahead");
+    EXPECT_EQ(s[10].kind, Kind::InsertDisk);
+    EXPECT_EQ(s[10].text, "");
+    EXPECT_EQ(s[11].text, "/tmp/floppy");
+    EXPECT_EQ(s[12].kind, Kind::EjectDisk);
+    EXPECT_EQ(s[13].kind, Kind::Quit);
 }
 
 TEST(ScriptTest, TypedUtf8TextBecomesTheCharactersOfThePlatform) {
@@ -93,6 +96,7 @@ constexpr BadLine kBadLines[] = {
     {"key Hyper+A", "line 1: key does not know the key 'Hyper+A'"},
     {"key F13", "line 1: key does not know the key 'F13'"},
     {"screenshot", "line 1: screenshot needs the file to write"},
+    {"await", "line 1: await needs the file to wait for"},
     {"quit now", "line 1: quit takes nothing after it"},
     {"eject-disk A:", "line 1: eject-disk takes nothing after it"},
 };

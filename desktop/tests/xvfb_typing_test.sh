@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Starts velm in a window on a virtual X display, moves the real mouse into
-# the stand-in's document, types there with xdotool, and checks through the
-# program's own screenshots that the typed text was drawn; inserts a disk
-# into drive A: from the Drive A: window's menu; then checks that velm quit
-# cleanly. Usage: xvfb_typing_test.sh VELM PNG_REGION_DIFF
+# Starts velm in a window on a virtual X display and drives it with the real
+# mouse and keyboard (xdotool), checking each step through the program's own
+# screenshots: text typed into the stand-in's document is drawn; closing
+# the stand-in with that text unsaved puts up the question, and Cancel keeps
+# the text; the Drive A: window's Disk menu inserts a disk; velm quits
+# cleanly. The script and this test hand over to each other through files
+# (the script's `await`). Usage: xvfb_typing_test.sh VELM PNG_REGION_DIFF
 set -uo pipefail
 
 velm=$1
@@ -13,6 +15,10 @@ readonly skip=77
 # typed text must stand (screen pixels of the 800x600 desktop).
 readonly text_box=(8 44 300 70)
 readonly least_text_pixels=40
+# Where the question about unsaved changes comes up, and how much of it
+# must show there.
+readonly question_box=(200 200 600 400)
+readonly least_question_pixels=2000
 readonly typed="Hello Xvfb"
 # The Disk menu of the Drive A: window in the screen's bottom right corner.
 readonly disk_menu=(578 556)
@@ -50,6 +56,18 @@ wait_for_file() {
     return 1
 }
 
+# Lets the script go on past `await $work/$1`, then waits for its next
+# screenshot $work/$2.
+hand_over() {
+    echo done >"$work/$1"
+    wait_for_file "$work/$2" 600 || fail "velm wrote no screenshot $2"
+}
+
+# Prints the pixels changed inside and outside a box between two screenshots.
+changed() {
+    "$region_diff" "$work/$1" "$work/$2" "${@:3}" || fail "the screenshots $1 and $2 could not be compared"
+}
+
 # A free display number, chosen by the server itself.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
@@ -59,32 +77,55 @@ export DISPLAY=":$(head -n1 "$work/display")"
 cat >"$work/script.txt" <<SCRIPT
 settle 1000
 screenshot $work/empty.png
-wait 3000
+await $work/typed
 settle 1000
 screenshot $work/typed.png
+await $work/closing
+settle 1000
+screenshot $work/question.png
+await $work/cancelled
+settle 1000
+screenshot $work/kept.png
+await $work/inserted
+settle 1000
 quit
 SCRIPT
 
-SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 timeout 120 "$velm" --root "$work/root" --script "$work/script.txt" >"$work/velm.log" 2>&1 &
+SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 timeout 150 "$velm" --root "$work/root" --script "$work/script.txt" >"$work/velm.log" 2>&1 &
 velm_pid=$!
 wait_for_file "$work/empty.png" 900 || fail "velm wrote no first screenshot"
 
 window=$(xdotool search --name '^VELM$' | head -n1)
 [[ -n $window ]] || fail "no window called VELM on $DISPLAY"
+
 xdotool mousemove --window "$window" 300 200 click 1 || fail "xdotool could not click"
 xdotool type --delay 40 "$typed" || fail "xdotool could not type"
+hand_over typed typed.png
+read -r inside outside < <(changed empty.png typed.png "${text_box[@]}")
+echo "typing: $inside pixels changed where the text stands, $outside elsewhere"
+((inside >= least_text_pixels)) || fail "the typed text was not drawn in the document ($inside pixels changed)"
+
+xdotool key alt+F4 || fail "xdotool could not press Alt+F4"
+hand_over closing question.png
+read -r inside outside < <(changed typed.png question.png "${question_box[@]}")
+echo "closing: $inside pixels changed where the question stands, $outside elsewhere"
+((inside >= least_question_pixels)) || fail "closing the stand-in with unsaved text asked nothing"
+
+xdotool key Escape || fail "xdotool could not press Escape"
+hand_over cancelled kept.png
+read -r inside outside < <(changed typed.png kept.png "${text_box[@]}")
+echo "cancelled: $inside pixels changed where the text stands, $outside elsewhere"
+((inside < least_text_pixels)) || fail "the typed text is gone after Cancel"
+read -r inside outside < <(changed typed.png kept.png "${question_box[@]}")
+((inside < least_question_pixels / 4)) || fail "the question or the stand-in changed after Cancel ($inside pixels)"
+
 # Disk, then I for "Insert disk".
 xdotool mousemove --window "$window" "${disk_menu[@]}" click 1 key i || fail "xdotool could not open the Disk menu"
+echo done >"$work/inserted"
 
 wait "$velm_pid"
 status=$?
 velm_pid=""
 [[ $status -eq 0 ]] || fail "velm ended with status $status"
-[[ -s $work/typed.png ]] || fail "velm wrote no second screenshot"
 [[ -L $work/root/drive_a ]] || fail "the Disk menu put no disk into drive A:"
-
-read -r inside outside < <("$region_diff" "$work/empty.png" "$work/typed.png" "${text_box[@]}") ||
-    fail "the screenshots could not be compared"
-echo "pixels changed: $inside where the text stands, $outside elsewhere"
-((inside >= least_text_pixels)) || fail "the typed text was not drawn in the document ($inside pixels changed)"
 echo "PASS"

@@ -77,22 +77,22 @@ public:
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    void run(const std::function<bool()>& keep_running) override {
+    void run(const std::function<bool()>& keep_running, const std::function<void()>& close_requested) override {
         bool changing = true;
-        while (keep_running() && !closed_) {
+        while (keep_running()) {
             SDL_Event event;
             if (SDL_WaitEventTimeout(&event, changing ? kBusyFrameMs : kIdleFrameMs)) {
-                handle(event);
-                while (SDL_PollEvent(&event)) handle(event);
+                handle(event, close_requested);
+                while (SDL_PollEvent(&event)) handle(event, close_requested);
             }
             changing = show_frame_if_changed();
         }
     }
 
 private:
-    void handle(const SDL_Event& event) {
+    void handle(const SDL_Event& event, const std::function<void()>& close_requested) {
         switch (event.type) {
-        case SDL_QUIT: closed_ = true; break;
+        case SDL_QUIT: close_requested(); break;
         case SDL_MOUSEMOTION: user::post_mouse_move(on_screen(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -164,7 +164,6 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::uint64_t generation_ = ~std::uint64_t{0};
-    bool closed_ = false;
     PointerShape pointer_ = PointerShape::Arrow;
     std::array<SdlCursor, kPointerShapes> cursors_;
 };

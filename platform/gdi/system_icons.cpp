@@ -20,7 +20,6 @@ constexpr std::uint32_t kRed = 0xFF0000;
 constexpr std::uint32_t kYellow = 0xFFFF00;
 constexpr std::uint32_t kBlue = 0x0000FF;
 constexpr std::uint32_t kNavy = 0x000080;
-constexpr std::uint32_t kGrey = 0xC0C0C0;
 
 enum class Cell : BYTE { Clear, Paint, Invert };
 

@@ -1,9 +1,9 @@
 #include "platform/system.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 
+#include "files/file_replacement.h"
 #include "platform/dos_paths.h"
 #include "platform/faults.h"
 
@@ -18,17 +18,25 @@ std::vector<std::function<void(System&)>>& boot_hooks() {
     return hooks;
 }
 
-// Writes `text` to `path` unless the file exists already.
+// Writes `text` to `path` unless the file exists already. A root that
+// cannot take it boots all the same; its settings calls fail then.
 void create_file_once(const std::filesystem::path& path, const char* text) {
-    if (std::filesystem::exists(path)) return;
-    std::ofstream out(path, std::ios::binary);
-    out << text;
+    std::error_code error;
+    if (std::filesystem::exists(path, error) || error) return;
+    dos::replace_host_file(path, text);
 }
 
 void lay_out_root(const std::filesystem::path& root) {
-    std::filesystem::create_directories(root / "drive_c" / "WINDOWS" / "SYSTEM");
+    std::error_code error;
+    std::filesystem::create_directories(root / "drive_c" / "WINDOWS" / "SYSTEM", error);
     create_file_once(root / "drive_c" / "WINDOWS" / "WIN.INI", "[windows]\r\n");
     create_file_once(root / "drive_c" / "WINDOWS" / "SYSTEM.INI", "[boot]\r\n");
+}
+
+// What interrupted saves of an earlier run left behind goes before anything
+// of this run is written.
+void remove_unfinished_writes() {
+    for (const dos::Drive& drive : dos::drives().all()) dos::remove_unfinished_writes(drive.host);
 }
 
 }  // namespace
@@ -39,11 +47,12 @@ System::System(const BootOptions& options)
 System& System::boot(const BootOptions& options) {
     if (g_system) throw std::logic_error("the platform is booted already");
     if (options.root.empty()) throw std::invalid_argument("boot needs a root directory");
-    lay_out_root(options.root);
     faults() = Faults{};
+    lay_out_root(options.root);
     dos::drives().clear();
     dos::drives().set('C', options.root / "drive_c", false);
     dos::drives().set('A', options.root / "drive_a", true);
+    remove_unfinished_writes();
     g_system.reset(new System(options));
     g_system->scheduler_.adopt_current_thread(options.first_task);
     for (const auto& hook : boot_hooks()) hook(*g_system);

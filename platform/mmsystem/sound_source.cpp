@@ -1,10 +1,9 @@
 #include "sound_source.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "platform/dos_paths.h"
+#include "wave_cache.h"
 #include "win16/kernel.h"
 
 namespace plat::sound {
@@ -28,30 +27,15 @@ std::string file_of_sound_entry(const std::string& name) {
     return file;
 }
 
-std::optional<std::vector<std::byte>> read_host_file(const std::filesystem::path& host) {
-    std::ifstream in(host, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::byte> bytes;
-    char chunk[16384];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        const auto* start = reinterpret_cast<const std::byte*>(chunk);
-        bytes.insert(bytes.end(), start, start + in.gcount());
-        if (bytes.size() > kMaxWaveImageBytes) return std::nullopt;
-    }
-    return bytes;
-}
-
 std::optional<FoundSound> decode_file(const std::string& file) {
     if (file.empty()) return std::nullopt;
     OFSTRUCT found{};
     if (OpenFile(file.c_str(), &found, OF_EXIST | OF_READ | OF_SHARE_DENY_NONE) == HFILE_ERROR) return std::nullopt;
     std::optional<std::filesystem::path> host = dos::host_path(found.szPathName);
     if (!host) return std::nullopt;
-    std::optional<std::vector<std::byte>> bytes = read_host_file(*host);
-    if (!bytes) return std::nullopt;
-    std::optional<Wave> wave = decode_wave(*bytes);
+    std::shared_ptr<const Wave> wave = wave_of_file(*host);
     if (!wave) return std::nullopt;
-    return FoundSound{found.szPathName, std::make_shared<const Wave>(std::move(*wave))};
+    return FoundSound{found.szPathName, std::move(wave)};
 }
 
 DWORD little_endian_dword(const BYTE* at) {

@@ -4,6 +4,7 @@
 
 #include "platform/sound.h"
 #include "platform/system.h"
+#include "wave_cache.h"
 
 namespace plat::sound {
 
@@ -11,7 +12,7 @@ namespace {
 
 struct SoundState {
     std::optional<Playback> current;
-    std::vector<Playback> history;
+    std::vector<Playback> history;  // at most kRecordedSounds
     std::uint64_t next_serial = 1;
 };
 
@@ -32,11 +33,13 @@ std::optional<DWORD> end_of_current_sound() {
 
 BootHook start_sound([](System& system) {
     g_state = SoundState{};
+    forget_cached_waves();
     const int source = system.clock().add_deadline_source(end_of_current_sound);
     system.at_shut_down([source] {
         stop();
         if (System* booted = System::get()) booted->clock().remove_deadline_source(source);
         g_state = SoundState{};
+        forget_cached_waves();
     });
 });
 
@@ -59,7 +62,11 @@ const Playback& play(std::shared_ptr<const Wave> wave, std::string source, bool 
     playback.loop = loop;
     playback.started = system().clock().ticks();
     playback.wave = std::move(wave);
-    g_state.history.push_back(playback);
+    // The record keeps the latest sounds; only the newest holds on to its wave.
+    std::vector<Playback>& history = g_state.history;
+    if (history.size() == kRecordedSounds) history.erase(history.begin());
+    if (!history.empty()) history.back().wave.reset();
+    history.push_back(playback);
     g_state.current = std::move(playback);
     if (g_output) g_output->play(*g_state.current);
     return *g_state.current;

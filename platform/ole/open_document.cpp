@@ -1,8 +1,11 @@
 #include "open_document.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <limits>
+#include <string_view>
 
+#include "../kernel/files/file_replacement.h"
+#include "../kernel/files/file_table.h"
 #include "compound_codec.h"
 #include "win16/kernel/files.h"
 
@@ -15,25 +18,15 @@ constexpr int kSeekEnd = 2;
 // Files are read in one piece; larger ones are refused.
 constexpr LONG kMaxFileSize = std::numeric_limits<LONG>::max() / 2;
 constexpr DWORD kShareBits = 0x00000070;
-constexpr unsigned kMaxSaveNames = 0x10000;
 
-bool exists(const std::string& dos_path) {
-    UINT attributes = 0;
-    return _dos_getfileattr(dos_path.c_str(), &attributes) == 0;
-}
-
-// A free name "~STGnnnn.TMP" in the directory of `dos_path`; empty when none is.
-std::string save_name_beside(const std::string& dos_path) {
-    static unsigned next = 0;
-    const std::size_t slash = dos_path.find_last_of('\\');
-    if (slash == std::string::npos) return {};
-    for (unsigned tries = 0; tries < kMaxSaveNames; ++tries) {
-        char name[16];
-        std::snprintf(name, sizeof name, "~STG%04X.TMP", next++ & 0xFFFF);
-        std::string candidate = dos_path.substr(0, slash + 1) + name;
-        if (!exists(candidate)) return candidate;
+HRESULT error_of_replacement(int host_errno) {
+    switch (host_errno) {
+    case ENOSPC:
+    case EDQUOT: return STG_E_MEDIUMFULL;
+    case EACCES:
+    case EPERM: return STG_E_ACCESSDENIED;
+    default: return STG_E_WRITEFAULT;
     }
-    return {};
 }
 
 bool write_all(HFILE file, const std::vector<BYTE>& bytes) {
@@ -87,37 +80,19 @@ HRESULT OpenDocument::write_in_place(const std::vector<BYTE>& bytes) {
     if (_llseek(file_, 0, kSeekStart) != 0) return STG_E_SEEKERROR;
     if (!write_all(file_, bytes)) return STG_E_MEDIUMFULL;
     // A zero-length write cuts the file at the position, after the new end.
-    if (_lwrite(file_, "", 0) == HFILE_ERROR) return STG_E_WRITEFAULT;
+    if (_hwrite(file_, "", 0) == HFILE_ERROR) return STG_E_WRITEFAULT;
     return S_OK;
 }
 
 HRESULT OpenDocument::replace_file(const std::vector<BYTE>& bytes) {
-    const std::string save_path = save_name_beside(path_);
-    HFILE save = save_path.empty() ? HFILE_ERROR : _lcreat(save_path.c_str(), 0);
-    // Where nothing can be made beside the file, it is written over.
-    if (save == HFILE_ERROR) return write_in_place(bytes);
-    const bool complete = write_all(save, bytes);
-    _lclose(save);
-    if (!complete) {
-        _unlink(save_path.c_str());
-        return STG_E_MEDIUMFULL;
-    }
+    const dos::OpenFileEntry* entry = dos::file_table().find(file_);
+    if (entry == nullptr) return STG_E_INVALIDHANDLE;
+    // Others that hold the file open see it change under them, as on DOS.
+    if (dos::file_table().open_count(entry->identity) > 1) return write_in_place(bytes);
+    const std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (int error = dos::replace_host_file(entry->host, content); error != 0) return error_of_replacement(error);
+    // The handle still holds the old file; the new one takes its place.
     _lclose(file_);
-    if (_unlink(path_.c_str()) != 0) {
-        // Others hold the file open too: it stays, and is written over.
-        _unlink(save_path.c_str());
-        file_ = _lopen(path_.c_str(), file_mode_of(mode_));
-        if (file_ == HFILE_ERROR) {
-            closed_ = true;
-            return STG_E_ACCESSDENIED;
-        }
-        return write_in_place(bytes);
-    }
-    if (_rename(save_path.c_str(), path_.c_str()) != 0) {
-        file_ = HFILE_ERROR;
-        closed_ = true;
-        return STG_E_WRITEFAULT;
-    }
     file_ = _lopen(path_.c_str(), file_mode_of(mode_));
     if (file_ == HFILE_ERROR) {
         closed_ = true;

@@ -37,8 +37,8 @@ public:
     void close();
 
 private:
-    // Writes `bytes` beside the file, then puts them in its place, so that
-    // a full disk leaves the old content whole.
+    // Writes `bytes` beside the file, then renames them over it, so that
+    // the file holds its old content or the new one, whole.
     HRESULT replace_file(const std::vector<BYTE>& bytes);
     HRESULT write_in_place(const std::vector<BYTE>& bytes);
 

@@ -20,6 +20,21 @@ void tell_task_windows(HTASK task, BOOL activating, HTASK other) {
 
 bool can_activate(const Window& w) { return w.visible() && w.enabled() && !w.destroying; }
 
+// The window that takes over from `going`: its owner, else the frontmost
+// window that is not an icon, else the frontmost icon.
+HWND successor_of(const Window* going) {
+    if (Window* owner = going ? find_window(going->owner) : nullptr; owner && can_activate(*owner))
+        return owner->handle;
+    HWND icon = 0;
+    for (HWND top : find_window(state().desktop)->children) {
+        Window* candidate = find_window(top);
+        if (candidate == going || !candidate || !can_activate(*candidate)) continue;
+        if (!candidate->iconic()) return top;
+        if (!icon) icon = top;
+    }
+    return icon;
+}
+
 void deactivate(HWND old, HWND next) {
     Window* w = find_window(old);
     if (!w) return;
@@ -51,20 +66,27 @@ void activate(HWND hwnd, WPARAM how) {
     if (ws.active != next) return;
     SendMessage(next, WM_NCACTIVATE, TRUE, 0);
     SendMessage(next, WM_ACTIVATE, how, MAKELPARAM(old, IsIconic(next) ? 1 : 0));
+    focus_follows_activation(next);
+}
+
+void focus_follows_activation(HWND active) {
+    WindowSystem& ws = state();
+    Window* w = find_window(active);
+    if (!w || ws.active != active) return;
+    Window* focus = find_window(ws.focus);
+    // An active icon has no focus: the keys go to it as system keys.
+    if (w->iconic()) {
+        if (focus) SetFocus(0);
+        return;
+    }
+    // The window's WM_ACTIVATE put the focus where it belongs, or left it.
+    if (!focus || !is_descendant(*focus, active)) SetFocus(active);
 }
 
 void activate_next(HWND going) {
     WindowSystem& ws = state();
     if (ws.active != going) return;
-    Window* w = find_window(going);
-    HWND next = 0;
-    if (Window* owner = w ? find_window(w->owner) : nullptr; owner && can_activate(*owner)) next = owner->handle;
-    if (!next)
-        for (HWND top : find_window(ws.desktop)->children)
-            if (Window* candidate = find_window(top); top != going && candidate && can_activate(*candidate)) {
-                next = top;
-                break;
-            }
+    const HWND next = successor_of(find_window(going));
     if (next) {
         activate(next, WA_ACTIVE);
         return;

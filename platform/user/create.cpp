@@ -103,15 +103,11 @@ void send_size_and_move(Window& w) {
 
 // After creation, the initial state the style asked for.
 void show_initial_state(HWND hwnd, DWORD style) {
-    if (style & WS_MINIMIZE) {
-        ShowWindow(hwnd, (style & WS_VISIBLE) ? SW_SHOWMINNOACTIVE : SW_MINIMIZE);
-        if (!(style & WS_VISIBLE)) ShowWindow(hwnd, SW_HIDE);
-    } else if (style & WS_MAXIMIZE) {
-        ShowWindow(hwnd, SW_SHOWMAXIMIZED);
-        if (!(style & WS_VISIBLE)) ShowWindow(hwnd, SW_HIDE);
-    } else if (style & WS_VISIBLE) {
-        ShowWindow(hwnd, SW_SHOW);
-    }
+    const bool visible = (style & WS_VISIBLE) != 0;
+    if (!visible && (style & (WS_MINIMIZE | WS_MAXIMIZE))) shape_hidden_window(hwnd, style);
+    else if (style & WS_MINIMIZE) ShowWindow(hwnd, SW_SHOWMINNOACTIVE);
+    else if (style & WS_MAXIMIZE) ShowWindow(hwnd, SW_SHOWMAXIMIZED);
+    else if (visible) ShowWindow(hwnd, SW_SHOW);
 }
 
 }  // namespace

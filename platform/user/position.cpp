@@ -246,8 +246,17 @@ void MapWindowPoints(HWND from, HWND to, POINT* points, UINT count) {
 }
 
 HWND WindowFromPoint(POINT screen) {
-    HWND hwnd = window_under(screen);
-    return hwnd ? hwnd : state().desktop;
+    // Windows that answer HTTRANSPARENT there (group boxes) are looked
+    // through, as the mouse looks through them.
+    std::vector<HWND> transparent;
+    for (;;) {
+        const HWND hwnd = window_under(screen, transparent);
+        if (!find_window(hwnd)) return state().desktop;
+        const LRESULT hit =
+            SendMessage(hwnd, WM_NCHITTEST, 0, MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
+        if (static_cast<std::int16_t>(hit) != HTTRANSPARENT || !IsWindow(hwnd)) return hwnd;
+        transparent.push_back(hwnd);
+    }
 }
 
 HWND ChildWindowFromPoint(HWND parent, POINT client) {

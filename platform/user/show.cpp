@@ -110,7 +110,19 @@ WPARAM size_type(const Window& w) {
 }  // namespace
 
 namespace plat::user {
+
 WPARAM size_type_of(const Window& w) { return size_type(w); }
+
+void shape_hidden_window(HWND hwnd, DWORD style) {
+    std::shared_ptr<Window> w = share_window(hwnd);
+    if (!w) return;
+    UINT swp = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+    RECT target = w->window_rect;
+    reshape(*w, (style & WS_MINIMIZE) ? Shape::Minimized : Shape::Maximized, swp, target);
+    const POINT origin = parent_origin(*w);
+    SetWindowPos(hwnd, 0, target.left - origin.x, target.top - origin.y, width(target), height(target), swp);
+}
+
 }  // namespace plat::user
 
 BOOL ShowWindow(HWND hwnd, int command) {
@@ -131,10 +143,19 @@ BOOL ShowWindow(HWND hwnd, int command) {
     const bool was_iconic = w->iconic();
     reshape(*w, show.shape, swp, target);
     if (!w->is_child() && !was_iconic && w->iconic()) show_owned_popups(hwnd, false);
+    const bool was_active = state().active == hwnd;
     const POINT origin = parent_origin(*w);
     SetWindowPos(hwnd, HWND_TOP, target.left - origin.x, target.top - origin.y, width(target), height(target), swp);
     if (!IsWindow(hwnd)) return was_visible;
-    if (!w->is_child() && was_iconic && !w->iconic()) show_owned_popups(hwnd, true);
+    if (!w->is_child() && was_iconic && !w->iconic()) {
+        show_owned_popups(hwnd, true);
+        // The active icon opened: it hears of its activation again, so that
+        // the focus goes back where it was (a dialog's control).
+        if (was_active && show.activate && state().active == hwnd) {
+            SendMessage(hwnd, WM_ACTIVATE, WA_ACTIVE, 0);
+            focus_follows_activation(hwnd);
+        }
+    }
     // Minimizing without activation hands activation on.
     if (command == SW_MINIMIZE && state().active == hwnd) activate_next(hwnd);
     if (w->iconic() && state().focus != 0 && is_descendant(*find_window(state().focus), hwnd)) SetFocus(0);

@@ -132,6 +132,9 @@ struct WindowSystem {
 
     SystemMenuProvider system_menu;
 
+    bool session_ended = false;
+    bool ending_session = false;  // ExitWindows is asking the windows
+
     // Icons and cursors loaded from modules, so that loading one twice
     // answers the same handle.
     std::map<std::pair<HINSTANCE, std::string>, HANDLE> loaded_pictures;

@@ -18,8 +18,15 @@ void place_in_z_order(Window& w, HWND after);
 
 // Makes the top-level window holding `window` the active one.
 void activate(HWND window, WPARAM how);
+// After activation: the focus goes into the active window (to the window
+// itself when its WM_ACTIVATE put it nowhere there), or nowhere while the
+// active window is an icon.
+void focus_follows_activation(HWND active);
 // Activates the next window when `going` is active and goes away or hides.
 void activate_next(HWND going);
+// Gives a window created hidden with WS_MINIMIZE or WS_MAXIMIZE that shape
+// without showing or activating it.
+void shape_hidden_window(HWND window, DWORD style);
 // Takes focus, capture and activation away from a window and its
 // descendants that go away.
 void release_window_state(Window& w);

@@ -1,6 +1,8 @@
 // CHOOSEDIRBOX driven as a user would: where it opens, what it hands back,
 // the drive list with an empty floppy drive, and the caller's place kept.
 #include <filesystem>
+#include <functional>
+
 
 #include "selbox_dialog_support.h"
 
@@ -112,13 +114,35 @@ TEST_F(ChooseDirTest, HelpAnswersTwoWithTheOutputsFilled) {
     EXPECT_EQ(directory_after(), "C:\\WINWORD");
 }
 
-TEST_F(ChooseDirTest, EscapeCancels) {
-    ASSERT_NE(open("C:\\DOCS"), 0);
-    ui::press(VK_ESCAPE);
-    pump();
+TEST_F(ChooseDirTest, EscapeAndTheCloseBoxCancel) {
+    const std::pair<const char*, std::function<void(HWND)>> ways[] = {
+        {"Escape", [](HWND) { ui::press(VK_ESCAPE); }},
+        {"Alt+F4", [](HWND) { ui::press(VK_F4, false, false, /*alt=*/true); }},
+        {"the system menu's Close", [](HWND dialog) { SendMessage(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    };
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
+        ASSERT_NE(open("C:\\DOCS"), 0);
+        close(dialog_);
+        pump();
+        ASSERT_TRUE(finished());
+        EXPECT_EQ(*result_, SELBOX_CANCELLED);
+        EXPECT_FALSE(IsWindow(dialog_));
+    }
+}
+
+TEST_F(ChooseDirTest, ADialogThatCannotBeCreatedAnswersMinusOne) {
+    constexpr HWND kNoWindow = 0x1234;  // an owner that is no window
+    start_ = macro_text("C:\\DOCS");
+    auto* call = export_at<ChooseDirCall>(kChooseDirBox);
+    ASSERT_NE(call, nullptr);
+    EXPECT_EQ(start([=, this] { return call(kNoWindow, start_.data(), chosen_.data(), shown_.data(), first_.data(),
+                                             second_.data(), caption_.data()); },
+                    kCaption),
+              0);
     ASSERT_TRUE(finished());
-    EXPECT_EQ(*result_, SELBOX_CANCELLED);
-    EXPECT_FALSE(IsWindow(dialog_));
+    EXPECT_EQ(*result_, -1);
+    EXPECT_EQ(directory_after(), "C:\\WINWORD");
 }
 
 TEST_F(ChooseDirTest, AnEmptyFloppyDriveLeavesThePreviousDriveSelected) {

@@ -133,25 +133,32 @@ TEST_F(ChooseFileTest, RefusedNamesShowTheirBoxesAndKeepTheDialogOpen) {
     struct Case {
         const char* typed;
         const char* caption;
+        const char* text;
         std::vector<UINT> beeps;
     };
     const Case cases[] = {
-        {"nowhere\\*.DOC", "Choose File - User input error", {0, 0}},
-        {" letter.doc", "Choose File - User Input Error", {0}},
-        {"missing.doc", "Choose File -  User input error", {MB_ICONEXCLAMATION}},
+        {"nowhere\\*.DOC", "Choose File - User input error", "Invalid file specification", {0, 0}},
+        // Drive A: has no disk: nothing there can be listed.
+        {"a:", "Choose File - User input error", "Invalid file specification", {0, 0}},
+        {" letter.doc", "Choose File - User Input Error", "File cannot begin with a blank", {0}},
+        {"missing.doc", "Choose File -  User input error", "The file:\n\n C:\\DOCS\\missing.doc\n\ndoes not exist!",
+         {MB_ICONEXCLAMATION}},
         // A directory part outside the current directory is not looked for there.
-        {"c:\\data\\table.doc", "Choose File -  User input error", {MB_ICONEXCLAMATION}},
+        {"c:\\data\\table.doc", "Choose File -  User input error",
+         "The file:\n\n C:\\DOCS\\c:\\data\\table.doc\n\ndoes not exist!", {MB_ICONEXCLAMATION}},
     };
     ASSERT_NE(open("C:\\DOCS\\"), 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         plat::user::clear_beeps();
         enter_name(kFiles, c.typed);
-        answer_box(c.caption);
+        answer_box(c.caption, c.text);
         EXPECT_EQ(beep_types(), c.beeps);
         EXPECT_FALSE(finished());
         EXPECT_TRUE(IsWindow(dialog_));
         EXPECT_EQ(GetParent(GetFocus()), GetDlgItem(dialog_, kFiles));
+        EXPECT_EQ(item_text(kPath), "c:\\docs") << "the dialog stays where it was";
+        EXPECT_EQ(combo_selection(kDrives), "[-c-]");
     }
     // Nothing typed: the filter comes back without a box.
     enter_name(kFiles, "");
@@ -164,7 +171,7 @@ TEST_F(ChooseFileTest, ABlankNameIsRefused) {
     ASSERT_NE(open("C:\\DOCS\\"), 0);
     SetDlgItemText(dialog_, kFiles, "\t");
     click_button(kAction);
-    answer_box("Choose File - User Input Error");
+    answer_box("Choose File - User Input Error", "File must not be blank");
     EXPECT_FALSE(finished());
     cancel();
 }

@@ -2,6 +2,7 @@
 // directory per drive, the refusal of equal directories, refused names,
 // Help, and the caller's place kept.
 #include <filesystem>
+#include <optional>
 
 #include "selbox_dialog_support.h"
 
@@ -118,22 +119,53 @@ TEST_F(CopyMoveTest, EqualDirectoriesAreRefusedNamingBoth) {
 
 TEST_F(CopyMoveTest, RefusedNamesShowBoxesUnderTheMacrosCaption) {
     ASSERT_NE(open("C:\\DOCS\\", "C:\\BACKUP"), 0);
-    for (const char* typed : {"missing.doc", " letter.doc", "nowhere\\*.DOC"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"missing.doc", "The file:\n C:\\DOCS\\missing.doc\ndoes not exist!"},
+        {" letter.doc", "Source File cannot begin with a blank"},
+        {"nowhere\\*.DOC", "Invalid file specification"},
+        // Drive A: has no disk: nothing there can be listed.
+        {"a:", "Invalid file specification"},
+    };
+    for (const auto& [typed, text] : cases) {
         SCOPED_TRACE(typed);
         enter_name(kName, typed);
-        answer_box(kErrorCaption);
+        answer_box(kErrorCaption, text);
+        EXPECT_FALSE(finished());
+        EXPECT_EQ(item_text(kSourcePath), "c:\\docs");
+    }
+    // Blanks first: the leading blank is what is said; a tab alone is blank.
+    for (const auto& [typed, text] : {std::pair{"  ", "Source File cannot begin with a blank"},
+                                      std::pair{"\t", "Source File must not be blank"}}) {
+        SetDlgItemText(dialog_, kName, typed);
+        click_button(kAction);
+        answer_box(kErrorCaption, text);
         EXPECT_FALSE(finished());
     }
-    SetDlgItemText(dialog_, kName, "  ");
-    click_button(kAction);
-    answer_box(kErrorCaption);
-    EXPECT_FALSE(finished());
 
     // A pattern lists the source side and becomes the filter.
     enter_name(kName, "*.TXT");
     EXPECT_EQ(combo_items(kName), (std::vector<std::string>{"notes.txt"}));
     EXPECT_EQ(item_text(kName), "*.TXT");
     cancel();
+}
+
+TEST_F(CopyMoveTest, ATypedSubdirectoryOrPatternMovesTheSourceSideOnly) {
+    ASSERT_NE(open("C:\\DOCS\\", "C:\\BACKUP"), 0);
+    enter_name(kName, "old\\");
+    EXPECT_EQ(item_text(kSourcePath), "c:\\docs\\old");
+    EXPECT_EQ(item_text(kName), "*.DOC");
+    EXPECT_EQ(combo_items(kName), (std::vector<std::string>{"memo.doc"}));
+    enter_name(kName, "*.TXT");
+    EXPECT_EQ(item_text(kName), "*.TXT");
+    EXPECT_EQ(combo_items(kName), (std::vector<std::string>{"list.txt"}));
+    EXPECT_EQ(item_text(kTargetPath), "c:\\backup");
+
+    // The source side keeps the typed directory when the other side was used.
+    focus_list(kTargetDirectories);
+    enter_name(kName, "list.txt");
+    ASSERT_TRUE(finished());
+    EXPECT_EQ(text_of(source_directory_), "C:\\DOCS\\OLD\\");
+    EXPECT_EQ(text_of(target_), "C:\\BACKUP\\");
 }
 
 TEST_F(CopyMoveTest, ASourceFileAnotherProgramHoldsIsRefused) {
@@ -185,6 +217,50 @@ TEST_F(CopyMoveTest, ATargetOnAnEmptyFloppyDriveOpensOnTheSourceDirectory) {
     EXPECT_EQ(item_text(kTargetPath), "c:\\docs");
     EXPECT_EQ(combo_selection(kTargetDrives), "[-c-]");
     cancel();
+}
+
+// Two programs' macros, each with a copy/move dialog open at once: each
+// dialog keeps its own arguments, sides and results.
+TEST_F(CopyMoveTest, TwoDialogsOpenAtOnceNeverShareTheirState) {
+    struct Macro {
+        MacroText source, button, directory, file, target, extension, caption;
+        std::optional<short> result;
+    };
+    auto* call = export_at<ChooseFileCall>(kCopyMoveFileBox);
+    ASSERT_NE(call, nullptr);
+    auto run = [&](Macro& m, const char* source, const char* target, const char* caption) {
+        m = {macro_text(source), macro_text("&Go"), macro_text(), macro_text(), macro_text(target),
+             macro_text(".DOC"), macro_text(caption), std::nullopt};
+        EXPECT_NE(system().scheduler().spawn("WORDMAC", 0, 0, [&m, call] {
+                      m.result = call(0, m.source.data(), 1, m.button.data(), m.directory.data(), m.file.data(),
+                                      m.target.data(), m.extension.data(), m.caption.data());
+                  }),
+                  0);
+        for (int i = 0; i < 8; ++i) pump();
+        return ui::find_by_caption(caption);
+    };
+    Macro moving, copying;
+    const HWND move_dialog = run(moving, "C:\\DOCS\\LETTER.DOC", "C:\\BACKUP", "Move File");
+    const HWND copy_dialog = run(copying, "C:\\DOCS\\OLD\\MEMO.DOC", "C:\\DATA", "Copy File");
+    ASSERT_NE(move_dialog, 0);
+    ASSERT_NE(copy_dialog, 0);
+
+    dialog_ = copy_dialog;
+    click_button(kCancel);
+    for (int i = 0; i < 8; ++i) pump();
+    ASSERT_TRUE(copying.result.has_value());
+    EXPECT_EQ(*copying.result, SELBOX_CANCELLED);
+
+    dialog_ = move_dialog;
+    EXPECT_EQ(item_text(kSourcePath), "c:\\docs");
+    EXPECT_EQ(item_text(kTargetPath), "c:\\backup");
+    click_button(kAction);
+    for (int i = 0; i < 8; ++i) pump();
+    ASSERT_TRUE(moving.result.has_value()) << "the first dialog still ends";
+    EXPECT_EQ(*moving.result, SELBOX_CHOSEN);
+    EXPECT_EQ(text_of(moving.directory), "C:\\DOCS\\");
+    EXPECT_EQ(text_of(moving.file), "letter.doc");
+    EXPECT_EQ(text_of(moving.target), "C:\\BACKUP\\");
 }
 
 TEST_F(CopyMoveTest, HelpAnswersTwoWithTheOutputsFilled) {

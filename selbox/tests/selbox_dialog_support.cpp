@@ -3,6 +3,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/window_system.h"
+
 namespace selbox_test {
 
 namespace {
@@ -154,8 +156,12 @@ HWND SelboxDialogTest::message_box(const std::string& caption) const {
     return search.found;
 }
 
-void SelboxDialogTest::answer_box(const std::string& caption) {
-    ASSERT_NE(message_box(caption), 0) << "no box \"" << caption << "\"";
+void SelboxDialogTest::answer_box(const std::string& caption, const std::string& text) {
+    const HWND box = message_box(caption);
+    ASSERT_NE(box, 0) << "no box \"" << caption << "\"";
+    if (!text.empty()) {
+        EXPECT_EQ(plat::user::message_box_text(box), text);
+    }
     ui::press(VK_RETURN);
     pump();
     EXPECT_EQ(message_box(caption), 0);

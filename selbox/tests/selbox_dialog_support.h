@@ -69,7 +69,8 @@ protected:
 
     // A visible top-level window with this caption other than the dialog.
     HWND message_box(const std::string& caption) const;
-    void answer_box(const std::string& caption);
+    // Answers the box with OK; with `text`, checks that the box says it.
+    void answer_box(const std::string& caption, const std::string& text = "");
 
     HINSTANCE selbox_ = 0;
     HWND dialog_ = 0;

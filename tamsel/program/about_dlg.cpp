@@ -25,10 +25,23 @@ BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUT) {}
+HWND CAboutDlg::s_hOpen = 0;
+
+CAboutDlg::CAboutDlg(CWnd* pParentWnd) : CDialog(IDD_ABOUT, pParentWnd) {}
+
+void CAboutDlg::ShowModal(CWnd* pParentWnd) {
+    if (IsWindow(s_hOpen)) {
+        SetActiveWindow(s_hOpen);
+        return;
+    }
+    CAboutDlg about(pParentWnd);
+    about.DoModal();
+    s_hOpen = 0;
+}
 
 BOOL CAboutDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    s_hOpen = m_hWnd;
     SetDlgItemText(m_hWnd, IDC_VERSION, kVersionLine);
     if (m_fontTitle.CreateFrom(GetDlgItem(IDC_TITLE), kBoldWeight, false, kFace, kTitleGrowth)) {
         ::SendMessage(GetDlgItem(IDC_TITLE), WM_SETFONT, m_fontTitle.Handle(), TRUE);

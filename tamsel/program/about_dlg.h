@@ -8,7 +8,11 @@
 
 class CAboutDlg : public CDialog {
 public:
-    CAboutDlg();
+    explicit CAboutDlg(CWnd* pParentWnd = nullptr);
+
+    // Shows the about box modally over `pParentWnd` (the window it was asked
+    // for from); while one is open, another request brings that one forward.
+    static void ShowModal(CWnd* pParentWnd);
 
 protected:
     BOOL OnInitDialog() override;
@@ -16,6 +20,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    static HWND s_hOpen;
     CPicture m_bmpPicture;
     CDialogFont m_fontTitle;
     CDialogFont m_fontSmall;

@@ -4,8 +4,10 @@
 
 namespace {
 
-// Bit 31 of a key message's lParam: set while the key goes up.
+// Bit 31 of a key message's lParam: set while the key goes up; bit 30: set
+// when the key was down already (a press repeated while it is held).
 constexpr LPARAM kKeyUpBit = static_cast<LPARAM>(1) << 31;
+constexpr LPARAM kWasDownBit = static_cast<LPARAM>(1) << 30;
 
 // The one hook of the program; its procedure has no object to go by.
 HHOOK g_hHelpHook = 0;
@@ -27,8 +29,9 @@ void CHelpKey::Install(HINSTANCE instance, HWND main_window) {
 }
 
 LRESULT CALLBACK CHelpKey::KeyboardProc(int code, WPARAM wParam, LPARAM lParam) {
-    // Only a press taken from the queue; a look without taking it does nothing.
-    if (code == HC_ACTION && wParam == VK_F1 && (lParam & kKeyUpBit) == 0) {
+    // Only a first press taken from the queue; a look without taking it, and
+    // the repeats of a held key, do nothing.
+    if (code == HC_ACTION && wParam == VK_F1 && (lParam & (kKeyUpBit | kWasDownBit)) == 0) {
         // Posted to the main window, which outlives every dialog; its commands
         // reach the application as a dialog's do. The key goes on as well, so
         // that it still counts as a press (the splash goes).

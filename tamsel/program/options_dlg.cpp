@@ -106,10 +106,7 @@ void COptionsDlg::OnSoundMethod() { EnableWaveControls(kSoundIndex); }
 
 void COptionsDlg::OnDialogMethod() { EnableWaveControls(kDialogIndex); }
 
-void COptionsDlg::OnAbout() {
-    CAboutDlg about;
-    about.DoModal();
-}
+void COptionsDlg::OnAbout() { CAboutDlg::ShowModal(this); }
 
 // A file that does not play says nothing.
 void COptionsDlg::OnPlay() {

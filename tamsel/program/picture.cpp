@@ -2,18 +2,7 @@
 
 #include <cstring>
 
-namespace {
-
-constexpr WORD kMaxIndexedBits = 8;
-
-// Bytes of the colour table that follows the header of a DIB resource.
-DWORD colour_table_bytes(const BITMAPINFOHEADER& header) {
-    if (header.biBitCount > kMaxIndexedBits) return header.biClrUsed * sizeof(RGBQUAD);
-    const DWORD colours = header.biClrUsed != 0 ? header.biClrUsed : (1u << header.biBitCount);
-    return colours * sizeof(RGBQUAD);
-}
-
-}  // namespace
+#include "picture_fit.h"
 
 CPicture::~CPicture() {
     if (m_hBitmap != 0) DeleteObject(m_hBitmap);
@@ -29,8 +18,8 @@ BOOL CPicture::Load(HINSTANCE instance, WORD id) {
     BOOL made = FALSE;
     if (bytes != nullptr && size >= sizeof header) {
         std::memcpy(&header, bytes, sizeof header);
-        const DWORD bits_at = header.biSize + colour_table_bytes(header);
-        if (header.biSize >= sizeof header && bits_at < size) {
+        // A picture whose rows do not all fit in the resource is refused.
+        if (const DWORD bits_at = PictureBitsOffset(header, size); bits_at != 0) {
             HDC screen = GetDC(0);
             m_hBitmap = CreateDIBitmap(screen, &header, CBM_INIT, bytes + bits_at,
                                        reinterpret_cast<const BITMAPINFO*>(bytes), DIB_RGB_COLORS);

@@ -133,7 +133,4 @@ void CTamselApp::OnChangeSettings() {
     m_bOptionsShowing = false;
 }
 
-void CTamselApp::OnAppAbout() {
-    CAboutDlg about;
-    about.DoModal();
-}
+void CTamselApp::OnAppAbout() { CAboutDlg::ShowModal(nullptr); }

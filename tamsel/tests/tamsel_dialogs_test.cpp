@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "platform/system.h"
 #include "platform/window_system.h"
+#include "testing/reference_picture.h"
 
 namespace {
 
@@ -46,6 +47,42 @@ TEST_F(TamselOptions, FOneOpensTheHelpFileFromTheOptionsAndTheAboutBox) {
     close(dialog, IDCANCEL);
     EXPECT_FALSE(IsWindow(dialog));
     EXPECT_EQ(plat::user::help_requests().size(), 2u);  // one request per press
+}
+
+TEST_F(TamselOptions, AHeldFOneAsksForHelpOnce) {
+    start();
+    HWND dialog = open_options();
+    ASSERT_NE(dialog, 0);
+    plat::user::clear_help_requests();
+    for (int repeat = 0; repeat < 3; ++repeat) ui::key_down(VK_F1);  // the key repeats while held
+    ui::key_up(VK_F1);
+    for (int i = 0; i < kRounds; ++i) pump();
+    EXPECT_EQ(plat::user::help_requests().size(), 1u);
+    close(dialog, IDCANCEL);
+}
+
+TEST_F(TamselOptions, TheAboutBoxIsModalOverTheOptionsAndThereIsOnlyOne) {
+    start();
+    HWND dialog = open_options();
+    ASSERT_NE(dialog, 0);
+    click_button(dialog, 1011);
+    HWND about = other_window_called("About Box");
+    ASSERT_NE(about, 0);
+    EXPECT_FALSE(IsWindowEnabled(dialog)) << "the options wait for the about box";
+    // Asked for again all the same (a command posted to the dialog), the open box comes forward.
+    click_button(dialog, 1011);
+    for (int i = 0; i < kRounds; ++i) pump();
+    int about_boxes = 0;
+    for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        char caption[32] = "";
+        GetWindowText(w, caption, sizeof caption);
+        if (IsWindowVisible(w) && std::string(caption) == "About Box") ++about_boxes;
+    }
+    EXPECT_EQ(about_boxes, 1);
+    EXPECT_EQ(GetActiveWindow(), about);
+    close(about, IDOK);
+    EXPECT_TRUE(IsWindowEnabled(dialog));
+    close(dialog, IDCANCEL);
 }
 
 TEST_F(TamselOptions, FOneOnTheIconOpensTheHelpFileAndRemovesTheSplash) {
@@ -295,8 +332,9 @@ TEST_P(TamselInput, CountsAsWorkAndARestWhenTheBreakFallsDuePutsTheReminderOff) 
 INSTANTIATE_TEST_SUITE_P(Kinds, TamselInput,
                          ::testing::Values(Input::Keys, Input::MovesOverAnotherWindow, Input::Clicks));
 
-// Pictures of the two dialogs a user sees most, for a look by eye.
-TEST_F(TamselOptions, ScreenshotsOfTheOptionsAndTheReminder) {
+// The two dialogs a user sees most look as their reference pictures; the
+// screenshots stay in the test folder for a look by eye.
+TEST_F(TamselOptions, TheOptionsAndTheReminderLookAsInTheirReferences) {
     write_file(drive_c("WINDOWS/TAMSEL.INI"), "[Tamsel]\r\nPlaySoundType=1\r\n");
     start();
     advance(3000 + kTickMs);
@@ -307,6 +345,7 @@ TEST_F(TamselOptions, ScreenshotsOfTheOptionsAndTheReminder) {
     for (int i = 0; i < 10; ++i) pump();
     std::filesystem::create_directories(screenshot_folder());
     EXPECT_TRUE(plat::gdi::save_screen_png(screenshot_folder() / "tamsel_options.png"));
+    velm::testing::expect_screen_like_reference("tamsel/tests/ref/tamsel_options.png");
     close(options, IDCANCEL);
 
     make_typing_window();
@@ -315,6 +354,7 @@ TEST_F(TamselOptions, ScreenshotsOfTheOptionsAndTheReminder) {
     ASSERT_NE(reminder, 0);
     for (int i = 0; i < 10; ++i) pump();
     EXPECT_TRUE(plat::gdi::save_screen_png(screenshot_folder() / "tamsel_reminder.png"));
+    velm::testing::expect_screen_like_reference("tamsel/tests/ref/tamsel_reminder.png");
     PostMessage(reminder, WM_COMMAND, IDOK, 0);
     for (int i = 0; i < 40 && IsWindow(reminder); ++i) pump();
 }

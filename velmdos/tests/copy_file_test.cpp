@@ -11,6 +11,8 @@ namespace {
 
 using velmdos::CopyResult;
 
+constexpr WORD kReadOnly = 0x01;
+
 struct FakeFile {
     std::string bytes;
     WORD date = 0, time = 0, attributes = 0;
@@ -62,7 +64,11 @@ public:
         --open_files;
         return !failing.count("close");
     }
-    bool remove(const std::string& path) override { return files.erase(path) == 1; }
+    // As on the disk, a read-only file stays.
+    bool remove(const std::string& path) override {
+        if (failing.count("remove") || !files.count(path) || (files[path].attributes & kReadOnly)) return false;
+        return files.erase(path) == 1;
+    }
     bool get_stamp(File file, WORD& date, WORD& time) override {
         if (failing.count("get_stamp")) return false;
         const FakeFile& f = files.at(handles.at(file).first);
@@ -85,7 +91,8 @@ public:
     bool set_attributes(const std::string& path, WORD attributes) override {
         if (failing.count("set_attributes") || !files.count(path)) return false;
         files[path].attributes = attributes;
-        return true;
+        // Attributes set only in part: the read-only bit took, the rest failed.
+        return !failing.count("set_attributes_in_part") || attributes == 0;
     }
     HGLOBAL allocate(DWORD size) override {
         if (failing.count("allocate")) return 0;
@@ -196,6 +203,20 @@ TEST_F(CopyFile, EveryLaterFailureHasItsCodeAndRemovesTheTarget) {
         EXPECT_FALSE(fake.files.count("DST")) << call;
         EXPECT_TRUE(fake.files.count("SRC")) << call;
     }
+}
+
+TEST_F(CopyFile, ATargetLeftReadOnlyByAFailedAttributeChangeIsRemovedAllTheSame) {
+    fake.files = {{"SRC", {"data", 1, 2, kReadOnly}}};
+    fake.failing = {"set_attributes_in_part"};
+    EXPECT_EQ(copy(true), CopyResult::AttributesNotWritten);
+    EXPECT_FALSE(fake.files.count("DST"));
+}
+
+TEST_F(CopyFile, APartialTargetThatCannotBeRemovedIsReported) {
+    fake.files = {{"SRC", {pattern(70000)}}};
+    fake.failing = {"read", "remove"};
+    EXPECT_EQ(copy(), CopyResult::TargetNotRemoved);
+    EXPECT_TRUE(fake.files.count("DST")) << "what the copy could not remove is still there";
 }
 
 TEST_F(CopyFile, FullDiskFailsTheCopyAndLeavesNoPartialTarget) {

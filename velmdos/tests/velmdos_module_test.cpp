@@ -209,14 +209,15 @@ TEST_F(VelmdosModule, FileDateAndTimeAreInternationalTexts) {
         EXPECT_STREQ(time, c.time_text);
     }
 
-    // Leading zeros are forced on day and month, whatever the picture.
+    // Leading zeros are forced on a single-digit day and month, whatever the picture.
     WriteProfileString("intl", "sShortDate", "d.M.yyyy");
     WriteProfileString("intl", "iTime", "1");
     ProcPointerAs<void()>(GetProcAddress(GetModuleHandle("DATIMO"), MAKEINTRESOURCE(9)))();
+    stamp("C:\\DATA\\FILE.TXT", kStampDate1994, kStampTime);
     char date[VELMDOS_DATE_ROOM] = {}, time[VELMDOS_TIME_ROOM] = {};
     ASSERT_EQ(date_time("C:\\DATA\\FILE.TXT", date, time), 0);
-    EXPECT_STREQ(date, "31.12.2026");
-    EXPECT_STREQ(time, "09:07:00");
+    EXPECT_STREQ(date, "03.01.1994");
+    EXPECT_STREQ(time, "14:05:08");
 }
 
 TEST_F(VelmdosModule, DateOfAMissingFileIsAnErrorAndLeavesTheBuffers) {
@@ -246,7 +247,7 @@ TEST_F(VelmdosModule, DescribesTextFilesAndMissingFiles) {
 
 TEST_F(VelmdosModule, DescribesRealPrograms) {
     const fs::path programs = fixtures() / "programs";
-    if (!fs::exists(programs)) GTEST_SKIP() << "the shared fixtures folder is absent: " << programs;
+    VELM_NEED_FIXTURE(programs);
     // The programs are read in place, through a drive of their own.
     plat::dos::drives().set('F', programs, false);
     struct Case {
@@ -271,8 +272,13 @@ TEST_F(VelmdosModule, DescribesRealPrograms) {
 }
 
 TEST_F(VelmdosModule, FreeSpaceOfDrives) {
-    EXPECT_GT(export_at<decltype(VELMDOS_GETDISKFREESPACE)>(8)(3), 0u);  // C:
-    EXPECT_EQ(export_at<decltype(VELMDOS_GETDISKFREESPACE)>(8)(26), 0u);  // no Z:
+    auto free_space = export_at<decltype(VELMDOS_GETDISKFREESPACE)>(8);
+    EXPECT_GT(free_space(3), 0u);  // C:
+    EXPECT_EQ(free_space(26), 0u);  // no Z:
+    // A disk with 3 MiB left answers exactly that.
+    plat::faults().disk_bytes_left = 3u << 20;
+    EXPECT_EQ(free_space(3), 3u << 20);
+    plat::faults().disk_bytes_left.reset();
 }
 
 }  // namespace

@@ -24,5 +24,6 @@ void add_application_commands(CommandTable& table);
 void add_menu_commands(CommandTable& table);
 void add_editing_commands(CommandTable& table);
 void add_language_commands(CommandTable& table);
+void add_style_commands(CommandTable& table);
 
 }  // namespace winword

@@ -115,19 +115,15 @@ bool write_word6_file(const std::string& dos_path, const DocumentContent& conten
     return SUCCEEDED(storage->Commit(STGC_DEFAULT));
 }
 
-bool file_exists(const char* dos_path) {
-    UINT attributes = 0;
-    return _dos_getfileattr(dos_path, &attributes) == 0;
-}
-
-// The finished save file takes the place of the old document.
+// The finished save file takes the place of the old document in one step,
+// so that the old document stays whole until the new one is.
 WriteResult put_in_place(const std::string& save_path, const char* dos_path) {
-    if (file_exists(dos_path) && _unlink(dos_path) != 0) {
-        _unlink(save_path.c_str());
+    if (plat::dos::rename_over(save_path.c_str(), dos_path) == 0) return {};
+    const WORD error = plat::dos::last_error();
+    _unlink(save_path.c_str());
+    if (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION)
         return {Failure::CannotWrite, "The document is read-only or in use."};
-    }
-    if (_rename(save_path.c_str(), dos_path) != 0) return {Failure::CannotWrite, "The document cannot be renamed."};
-    return {};
+    return {Failure::CannotWrite, "The document cannot be written."};
 }
 
 }  // namespace

@@ -85,13 +85,11 @@ void load_menus(MenuSet& menus, const char* file) {
     apply_customised_menus(menus, text);
 }
 
+// Rewritten whole, as the settings files are, so that an interrupted save
+// leaves the menus of the last one.
 bool save_menus(const MenuSet& menus, const char* file) {
     const std::string text = serialize_customised_menus(menus);
-    HFILE handle = _lcreat(file, 0);
-    if (handle == HFILE_ERROR) return false;
-    const LONG written = _hwrite(handle, text.data(), static_cast<LONG>(text.size()));
-    const bool closed = _lclose(handle) == 0;
-    return written == static_cast<LONG>(text.size()) && closed;
+    return plat::dos::replace_file(file, text.data(), static_cast<DWORD>(text.size())) == 0;
 }
 
 }  // namespace winword

@@ -112,6 +112,12 @@ bool WordApp::close_document() {
     return true;
 }
 
+bool WordApp::close_all_documents() {
+    while (session_.active_document())
+        if (!close_document()) return false;
+    return true;
+}
+
 void WordApp::choose_and_open() {
     char file[kPathRoom] = "";
     OPENFILENAME choice = file_choice(main_window_, file, "Open");

@@ -34,9 +34,27 @@ LRESULT on_size(HWND window, int width, int height) {
 }
 
 LRESULT on_close(HWND window) {
+    WordApp* app = app_of(window);
+    if (app && !app->close_all_documents()) return 0;
     // The add-ins are told before anything of the program goes.
-    if (WordApp* app = app_of(window)) app->remove_addins();
+    if (app) app->remove_addins();
     DestroyWindow(window);
+    return 0;
+}
+
+// Every document is asked about (and closed) before the session may end.
+LRESULT on_query_end_session(HWND window) {
+    WordApp* app = app_of(window);
+    return !app || app->close_all_documents();
+}
+
+LRESULT on_end_session(HWND window, bool ending) {
+    WordApp* app = app_of(window);
+    if (!ending || !app) return 0;
+    // What is still unsaved here was never asked about: the session was
+    // ended without a question.
+    app->keep_unsaved_for_recovery();
+    app->remove_addins();
     return 0;
 }
 
@@ -58,6 +76,8 @@ LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPARAM wparam,
         }
         return 0;
     case WM_CLOSE: return on_close(window);
+    case WM_QUERYENDSESSION: return on_query_end_session(window);
+    case WM_ENDSESSION: return on_end_session(window, wparam != 0);
     case WM_DESTROY: PostQuitMessage(0); return 0;
     }
     return DefWindowProc(window, message, wparam, lparam);

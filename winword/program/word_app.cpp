@@ -50,6 +50,7 @@ int WordApp::run(int show) {
     ShowWindow(main, show);
     UpdateWindow(main);
     load_startup_addins();
+    offer_recovered_documents();
     MSG message;
     while (GetMessage(&message, 0, 0, 0)) {
         TranslateMessage(&message);

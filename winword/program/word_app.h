@@ -57,6 +57,13 @@ public:
     void new_document();
     // Asks to save unsaved changes first; false when the user cancels.
     bool close_document();
+    // Closes every document, asking for each; false when the user cancels.
+    bool close_all_documents();
+
+    // The session ends where nobody could be asked: each unsaved document
+    // goes to a recovery file, which the next start offers to open.
+    void keep_unsaved_for_recovery();
+    void offer_recovered_documents();
     const std::vector<LoadedAddin>& addins() const { return addins_; }
 
     // Runs the export of a registered add-in function (a menu item's command).
@@ -94,6 +101,8 @@ private:
     HWND status_window_ = 0;
     std::vector<LoadedAddin> addins_;
     void show_document_title();
+    // Opens a kept copy as an unsaved document that belongs at `original`.
+    bool open_recovered(const std::string& file, const std::string& original);
 
     MenuCommands menu_commands_;
     std::string document_path_;

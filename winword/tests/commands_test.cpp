@@ -5,18 +5,9 @@
 
 #include "commands/dispatcher.h"
 #include "session.h"
+#include "session_dispatch.h"
 #include "win16/kernel/memory.h"
 #include "wordaddin/word_command_buffer.h"
-
-namespace {
-winword::Session* g_session = nullptr;
-}
-
-// The add-in side's entry point, answered by the session under test.
-extern "C" WORD WDCOMMANDDISPATCH(WORD command, WORD options, WORD count, WordArgument* arguments,
-                                  WordArgument* result) {
-    return winword::dispatch(*g_session, command, options, count, arguments, result);
-}
 
 namespace {
 
@@ -25,10 +16,10 @@ using namespace winword;
 class CommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_session = &session;
+        tests::answer_commands_with(&session);
         session.new_document();
     }
-    void TearDown() override { g_session = nullptr; }
+    void TearDown() override { tests::answer_commands_with(nullptr); }
 
     Document& document() { return *session.active_document(); }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "model/menu_store.h"
+#include "platform/faults.h"
 #include "testing/test_system.h"
 
 namespace {
@@ -43,6 +46,30 @@ TEST_F(MenuFileTest, SavedMenusAreLoadedAtTheNextStart) {
     MenuSet none = MenuSet::defaults();
     load_menus(none, "C:\\WINWORD\\MISSING.MNU");
     EXPECT_FALSE(none.find(MenuType::Shortcut, 21)->customised);
+}
+
+TEST_F(MenuFileTest, ASaveThatFailsAtAnyStepKeepsTheMenusOfTheLastOne) {
+    std::filesystem::create_directories(drive_c("WINWORD"));
+    MenuSet saved = MenuSet::defaults();
+    saved.add_item(MenuType::Shortcut, "Text", {"Kept item", "VELM_Private1"}, -1);
+    ASSERT_TRUE(save_menus(saved));
+    const std::string before = read_file(drive_c("WINWORD/WINWORD.MNU"));
+    MenuSet changed = saved;
+    changed.add_item(MenuType::Shortcut, "Text", {"New item", "VELM_Private2"}, -1);
+    std::optional<int> plat::Faults::*const steps[] = {&plat::Faults::write_open_successes,
+                                                       &plat::Faults::write_successes, &plat::Faults::flush_successes,
+                                                       &plat::Faults::rename_successes};
+    for (auto step : steps) {
+        plat::faults().*step = 0;
+        EXPECT_FALSE(save_menus(changed));
+        plat::faults() = plat::Faults{};
+        EXPECT_EQ(read_file(drive_c("WINWORD/WINWORD.MNU")), before);
+    }
+    plat::faults().disk_bytes_left = before.size() / 2;
+    EXPECT_FALSE(save_menus(changed));
+    plat::faults() = plat::Faults{};
+    EXPECT_EQ(read_file(drive_c("WINWORD/WINWORD.MNU")), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(drive_c("WINWORD")), {}), 1) << "nothing left beside";
 }
 
 }  // namespace

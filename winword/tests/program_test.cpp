@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "formats/document_files.h"
+#include "platform/faults.h"
 #include "platform/screen.h"
 
 #include "testing/desktop_test.h"
@@ -107,7 +108,7 @@ TEST_F(WordProgramTest, SpellingCheckChangesAMisspelledWord) {
 
 TEST_F(WordProgramTest, OpensAWordDocumentAndSavesItAgain) {
     const std::filesystem::path fixture = fixtures() / "documents" / "Word6.doc";
-    if (!std::filesystem::exists(fixture)) GTEST_SKIP() << "the shared fixtures are not here";
+    VELM_NEED_FIXTURE(fixture);
     std::filesystem::create_directories(drive_c("DOCS"));
     std::filesystem::copy_file(fixture, drive_c("DOCS/WORD6.DOC"));
     auto run_file_dialog = [&](char item, const char* caption, const char* path) {
@@ -133,6 +134,36 @@ TEST_F(WordProgramTest, OpensAWordDocumentAndSavesItAgain) {
     ASSERT_TRUE(copy.ok()) << copy.message;
     ASSERT_EQ(copy.content.paragraphs.size(), 1u);
     EXPECT_EQ(copy.content.paragraphs[0].text, "The quick brown fox jumps over the lazy dog");
+}
+
+TEST_F(WordProgramTest, ASaveOnAFullDiskSaysSoAndKeepsTheOldDocument) {
+    std::filesystem::create_directories(drive_c("DOCS"));
+    winword::formats::DocumentContent old_content;
+    old_content.paragraphs = {{"The saved text", "Normal"}};
+    ASSERT_TRUE(winword::formats::write_document("C:\\DOCS\\KEEP.DOC", winword::formats::Format::Word6, old_content).ok());
+    const std::string before = read_file(drive_c("DOCS/KEEP.DOC"));
+    ui::click(document_window, POINT{20, 20});
+    ui::type("Newer words");
+    pump();
+
+    plat::faults().disk_bytes_left = 512;
+    ui::press('F', false, false, /*alt=*/true);
+    ui::press('A');
+    pump();
+    HWND dialog = ui::find_by_caption("Save As");
+    ASSERT_NE(dialog, 0);
+    SetDlgItemText(dialog, 1152, "C:\\DOCS\\KEEP.DOC");
+    ui::press(VK_RETURN);
+    pump();
+    ui::press('Y');  // replace the document that is there
+    pump();
+    HWND told = ui::find_by_caption("Save");
+    ASSERT_NE(told, 0) << "the user hears that the save failed";
+    ui::press(VK_RETURN);
+    pump();
+    plat::faults() = plat::Faults{};
+    EXPECT_EQ(read_file(drive_c("DOCS/KEEP.DOC")), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(drive_c("DOCS")), {}), 1) << "nothing left beside";
 }
 
 TEST_F(WordProgramTest, TwoCopiesRunSideBySideWithDocumentsOfTheirOwn) {

@@ -22,10 +22,11 @@ public:
     static std::unique_ptr<Display> open(const DisplayOptions& options, std::string& error);
     virtual ~Display() = default;
 
-    // Shows frames and passes input on until `keep_running` answers false
-    // or the window is closed. Runs on the thread that opened the display,
-    // which must not be a task; sleeps while nothing changes.
-    virtual void run(const std::function<bool()>& keep_running) = 0;
+    // Shows frames and passes input on until `keep_running` answers false.
+    // Closing the window calls `close_requested`, and the window stays
+    // until its owner agrees to end. Runs on the thread that opened the
+    // display, which must not be a task; sleeps while nothing changes.
+    virtual void run(const std::function<bool()>& keep_running, const std::function<void()>& close_requested) = 0;
 };
 
 // Frees what the host's media library keeps once the display and the

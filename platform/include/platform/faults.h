@@ -1,5 +1,5 @@
 // Failure switches that tests turn on to reach the failure paths of the
-// modules: allocations and locks that fail, a disk that fills up.
+// modules: allocations and locks that fail, a disk that fills up or fails.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,13 @@ struct Faults {
     // Bytes that may still be written to files before writes come up short
     // (the disk is full); empty = no limit.
     std::optional<std::uint64_t> disk_bytes_left;
+    // Likewise for the steps of putting data on the disk, each of which then
+    // fails as a failing disk makes it fail: opening or creating a file to
+    // write it, writing, flushing a file to the disk, renaming.
+    std::optional<int> write_open_successes;
+    std::optional<int> write_successes;
+    std::optional<int> flush_successes;
+    std::optional<int> rename_successes;
 
     // Consumes one success of a countdown; false when the operation must fail.
     static bool take(std::optional<int>& countdown) {

@@ -1,5 +1,5 @@
 // The platform's sound: decoded waves, the sound playing now and a record
-// of every sound played, which tests read. The desktop attaches an output
+// of the latest sounds played, which tests read. The desktop attaches an output
 // device (its audio output) that is told when a sound starts and stops;
 // without one the platform plays silently, and the record is kept all the
 // same.
@@ -77,7 +77,9 @@ const Playback& play(std::shared_ptr<const Wave> wave, std::string source, bool 
 void stop();
 // The sound still sounding now, if any.
 std::optional<Playback> playing();
-// Every sound started since the platform booted, oldest first.
+// The latest sounds started since the platform booted (at most
+// kRecordedSounds), oldest first; only the newest keeps its wave.
+inline constexpr std::size_t kRecordedSounds = 64;
 const std::vector<Playback>& played();
 
 }  // namespace plat::sound

@@ -17,6 +17,13 @@ void remove_hooks_of_module(HMODULE module);
 using SystemMenuProvider = std::function<HMENU(HWND window, BOOL revert)>;
 void set_system_menu_provider(SystemMenuProvider provider);
 
+// Has the session ended (ExitWindows agreed on, or end_session_unasked)?
+// The desktop program stops when it has.
+bool session_ended();
+// Ends the session where nobody can be asked (the host stops the desktop):
+// every top-level window hears WM_ENDSESSION with TRUE, without a query.
+void end_session_unasked();
+
 // The text of the open message box `box`; empty when it is none, so that
 // tests can read what a box says.
 std::string message_box_text(HWND box);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "win16/kernel/calendar.h"
+#include "win16/kernel/debug_output.h"
 #include "win16/kernel/files.h"
 #include "win16/kernel/memory.h"
 #include "win16/kernel/modules.h"

@@ -83,6 +83,7 @@ LONG write_bytes(HFILE file, const void* buffer, LONG count) {
     if (!disk_present(*entry)) return kFailed;
     if (count < 0 || (buffer == nullptr && count > 0)) return failed(ERROR_INVALID_PARAMETER);
     if (count == 0) return truncate_here(*entry);
+    if (!Faults::take(faults().write_successes)) return failed(ERROR_WRITE_FAULT);
 
     const auto allowed = static_cast<LONG>(room_on_disk(static_cast<std::uint64_t>(count)));
     const auto* bytes = static_cast<const char*>(buffer);

@@ -82,9 +82,11 @@ std::unique_ptr<OpenFileEntry> FileTable::remove(HFILE file) {
     return entry;
 }
 
-bool FileTable::is_open(const FileIdentity& identity) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const auto& entry) { return entry && entry->identity == identity; });
+bool FileTable::is_open(const FileIdentity& identity) const { return open_count(identity) > 0; }
+
+std::size_t FileTable::open_count(const FileIdentity& identity) const {
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
+                                                  [&](const auto& entry) { return entry && entry->identity == identity; }));
 }
 
 bool FileTable::conflicts(const FileIdentity& identity, int access, int share) const {

@@ -60,6 +60,8 @@ public:
     std::unique_ptr<OpenFileEntry> remove(HFILE file);
 
     bool is_open(const FileIdentity& identity) const;
+    // How many open handles hold the file.
+    std::size_t open_count(const FileIdentity& identity) const;
     // Whether an open with (access, share) of `identity` conflicts with one
     // that the table holds.
     bool conflicts(const FileIdentity& identity, int access, int share) const;

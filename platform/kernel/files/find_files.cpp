@@ -13,6 +13,7 @@
 #include "attributes.h"
 #include "dos_path.h"
 #include "dos_time.h"
+#include "file_replacement.h"
 #include "file_table.h"
 #include "host_errors.h"
 #include "win16/kernel/files.h"
@@ -119,7 +120,8 @@ std::vector<FoundEntry> list_directory(const std::filesystem::path& directory, c
     std::error_code ec;
     for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
         std::string host_name = it->path().filename().string();
-        if (!short_name(host_name) || !matches_pattern(host_name, pattern)) continue;
+        if (!short_name(host_name) || !matches_pattern(host_name, pattern) || is_unfinished_write_name(host_name))
+            continue;
         std::string dos_name = upper(host_name);
         auto [slot, added] = spellings.emplace(dos_name, host_name);
         if (!added && look_up_order(host_name, dos_name) < look_up_order(slot->second, dos_name))

@@ -10,6 +10,7 @@
 #include "dos_path.h"
 #include "file_table.h"
 #include "host_errors.h"
+#include "platform/faults.h"
 #include "win16/kernel/files.h"
 
 using namespace plat::dos;
@@ -59,6 +60,7 @@ int _rename(LPCSTR old_path, LPCSTR new_path) {
     // The target's directory must exist, with the name given above it.
     if (::stat(to->host.parent_path().c_str(), &target) != 0 || !S_ISDIR(target.st_mode))
         return failed(ERROR_PATH_NOT_FOUND);
+    if (!plat::Faults::take(plat::faults().rename_successes)) return failed(ERROR_ACCESS_DENIED);
     if (::renameat2(AT_FDCWD, from->host.c_str(), AT_FDCWD, to->host.c_str(), RENAME_NOREPLACE) != 0)
         return failed(errno == EEXIST ? ERROR_ACCESS_DENIED : dos_error_from_errno(errno, to->host));
     return 0;

@@ -6,7 +6,9 @@
 #include <cerrno>
 
 #include "attributes.h"
+#include "file_replacement.h"
 #include "host_errors.h"
+#include "platform/faults.h"
 #include "win16/kernel/files.h"
 
 namespace plat::dos {
@@ -75,12 +77,18 @@ HFILE open_resolved(const ResolvedPath& path, const OpenRequest& request, WORD& 
         error = dos_error_from_errno(errno, path.host);
         return HFILE_ERROR;
     }
+    const bool writes = request.access != READ || request.creation == Creation::CreateOrTruncate;
+    if (writes && !Faults::take(faults().write_open_successes)) {
+        error = ERROR_ACCESS_DENIED;
+        return HFILE_ERROR;
+    }
 
     UniqueFd fd(::open(path.host.c_str(), host_flags(request), kNewFileMode));
     if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0) {
         error = dos_error_from_errno(errno, path.host);
         return HFILE_ERROR;
     }
+    if (writes) mark_in_progress(fd.get());
     if (request.creation == Creation::CreateOrTruncate) {
         // A new file's attributes, archive among them, as DOS gives them.
         if (WORD failed = write_attributes(path.host, request.attributes | _A_ARCH); failed != 0) {

@@ -148,6 +148,23 @@ TEST_F(ProfileWriteTest, AFullDiskFailsTheWriteAndLeavesNoTemporaryFile) {
     EXPECT_EQ(directory_names(windows_file("")), names_before);
 }
 
+TEST_F(ProfileWriteTest, AFailedOpenWriteFlushOrRenameFailsTheWriteAndKeepsTheOldFile) {
+    const std::string before = "[Tamsel]\r\nMinutes=15\r\n";
+    write_file(file(), before);
+    const auto names_before = directory_names(windows_file(""));
+    std::optional<int> plat::Faults::*const switches[] = {&plat::Faults::write_open_successes,
+                                                          &plat::Faults::write_successes, &plat::Faults::flush_successes,
+                                                          &plat::Faults::rename_successes};
+    for (auto step : switches) {
+        plat::faults().*step = 0;
+        EXPECT_FALSE(WritePrivateProfileString("Tamsel", "Minutes", "30", kFile));
+        plat::faults() = plat::Faults{};
+        EXPECT_EQ(on_disk(), before);
+        EXPECT_EQ(directory_names(windows_file("")), names_before);
+        EXPECT_EQ(GetPrivateProfileInt("Tamsel", "Minutes", 0, kFile), 15u);
+    }
+}
+
 TEST_F(ProfileWriteTest, TheRewrittenFileKeepsItsModeAndDosAttributes) {
     write_file(file(), "[Tamsel]\r\nMinutes=15\r\n");
     ::chmod(file().c_str(), 0640);

@@ -176,5 +176,28 @@ TEST_F(SndPlaySound, TheAttachedOutputHearsStartsAndStops) {
               (std::vector<std::string>{"play C:\\WINDOWS\\CHORD.WAV", "stop", "play C:\\WINDOWS\\DING.WAV"}));
 }
 
+TEST_F(SndPlaySound, ASoundPlayedAgainIsDecodedAgainOnlyWhenItsFileChanged) {
+    ASSERT_TRUE(sndPlaySound("C:\\WINDOWS\\CHORD.WAV", SND_ASYNC));
+    const std::shared_ptr<const plat::sound::Wave> first = playing()->wave;
+    ASSERT_TRUE(sndPlaySound("C:\\WINDOWS\\DING.WAV", SND_ASYNC));
+    ASSERT_TRUE(sndPlaySound("C:\\WINDOWS\\CHORD.WAV", SND_ASYNC));
+    EXPECT_EQ(playing()->wave, first) << "the same decoded wave";
+
+    write_file(drive_c("WINDOWS/CHORD.WAV"), mono_wave_of_ms(kDingMs));
+    ASSERT_TRUE(sndPlaySound("C:\\WINDOWS\\CHORD.WAV", SND_ASYNC));
+    EXPECT_NE(playing()->wave, first);
+    EXPECT_EQ(playing()->wave->duration_ms(), static_cast<DWORD>(kDingMs)) << "the file as it is now";
+}
+
+TEST_F(SndPlaySound, TheRecordKeepsTheLatestSoundsAndOnlyTheNewestHoldsItsWave) {
+    constexpr std::size_t kPlays = plat::sound::kRecordedSounds * 3;
+    for (std::size_t i = 0; i < kPlays; ++i) ASSERT_TRUE(sndPlaySound("C:\\WINDOWS\\DING.WAV", SND_ASYNC));
+    ASSERT_EQ(played().size(), plat::sound::kRecordedSounds);
+    EXPECT_EQ(played().back().serial, kPlays);
+    EXPECT_EQ(played().front().serial, kPlays - plat::sound::kRecordedSounds + 1);
+    EXPECT_TRUE(played().back().wave);
+    EXPECT_FALSE(played().front().wave);
+}
+
 }  // namespace
 }  // namespace velm::sound_tests

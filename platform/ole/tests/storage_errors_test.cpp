@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "storage_test_support.h"
 #include "testing/test_system.h"
@@ -126,12 +129,20 @@ using namespace ole_test;
 class StorageFullDisk : public velm::testing::SystemTest {
 protected:
     void TearDown() override {
-        plat::faults().disk_bytes_left.reset();
+        plat::faults() = plat::Faults{};
         SystemTest::TearDown();
+    }
+
+    std::vector<std::string> names_on_drive() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(drive_c()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 };
 
-TEST_F(StorageFullDisk, AFailedWriteLeavesTheOldFileWhole) {
+TEST_F(StorageFullDisk, ACommitThatFailsAtAnyStepLeavesTheOldFileWhole) {
     constexpr const char* kFile = "C:\\FULL.STG";
     {
         Held<IStorage> root;
@@ -139,14 +150,30 @@ TEST_F(StorageFullDisk, AFailedWriteLeavesTheOldFileWhole) {
         write_stream(root.get(), "Old", "old content");
     }
     const std::string before = read_file(drive_c("FULL.STG"));
+    const std::vector<std::string> names_before = names_on_drive();
+    struct Step {
+        const char* name;
+        void (*switch_on)(plat::Faults&);
+        HRESULT result;
+    };
+    const Step steps[] = {
+        {"the disk is full", [](plat::Faults& f) { f.disk_bytes_left = 4096; }, STG_E_MEDIUMFULL},
+        {"the new file cannot be made", [](plat::Faults& f) { f.write_open_successes = 0; }, STG_E_ACCESSDENIED},
+        {"a write fails", [](plat::Faults& f) { f.write_successes = 0; }, STG_E_WRITEFAULT},
+        {"the flush fails", [](plat::Faults& f) { f.flush_successes = 0; }, STG_E_WRITEFAULT},
+        {"the rename fails", [](plat::Faults& f) { f.rename_successes = 0; }, STG_E_WRITEFAULT},
+    };
     {
         Held<IStorage> root;
         ASSERT_EQ(StgOpenStorage(kFile, nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, nullptr, 0, root.out()), S_OK);
         write_stream(root.get(), "New", pattern(20000));
-        plat::faults().disk_bytes_left = 4096;
-        EXPECT_EQ(root->Commit(STGC_DEFAULT), STG_E_MEDIUMFULL);
-        EXPECT_EQ(read_file(drive_c("FULL.STG")), before);
-        plat::faults().disk_bytes_left.reset();
+        for (const Step& step : steps) {
+            step.switch_on(plat::faults());
+            EXPECT_EQ(root->Commit(STGC_DEFAULT), step.result) << step.name;
+            plat::faults() = plat::Faults{};
+            EXPECT_EQ(read_file(drive_c("FULL.STG")), before) << step.name;
+            EXPECT_EQ(names_on_drive(), names_before) << step.name;
+        }
         EXPECT_EQ(root->Commit(STGC_DEFAULT), S_OK);
         Held<IStream> stream;
         EXPECT_EQ(root->OpenStream("Old", nullptr, kReadElement, 0, stream.out()), S_OK);  // still usable
@@ -156,9 +183,7 @@ TEST_F(StorageFullDisk, AFailedWriteLeavesTheOldFileWhole) {
     Held<IStream> stream;
     ASSERT_EQ(root->OpenStream("New", nullptr, kReadElement, 0, stream.out()), S_OK);
     EXPECT_EQ(read_at(stream.get(), 19990, 100), pattern(20000).substr(19990));
-    // No save file is left in the directory.
-    find_t found{};
-    EXPECT_NE(_dos_findfirst("C:\\~STG*.TMP", 0, &found), 0u);
+    EXPECT_EQ(names_on_drive(), names_before);
 }
 
 }  // namespace

@@ -55,14 +55,21 @@ LRESULT on_next_control(HWND dialog, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
-// The focus leaves with the dialog's activation and comes back to the same control.
+void save_focus(HWND dialog) {
+    if (auto info = dialog_info(dialog))
+        if (HWND control = dialog_child_of(dialog, GetFocus())) info->saved_focus = control;
+}
+
+// The focus leaves with the dialog's activation (or as it becomes an icon,
+// which has none) and comes back to the same control.
 LRESULT on_activate(HWND dialog, WPARAM wParam, LPARAM lParam) {
     auto info = dialog_info(dialog);
     if (!info) return DefWindowProc(dialog, WM_ACTIVATE, wParam, lParam);
     if (wParam == WA_INACTIVE) {
-        if (HWND control = dialog_child_of(dialog, GetFocus())) info->saved_focus = control;
+        save_focus(dialog);
         return 0;
     }
+    if (IsIconic(dialog)) return 0;
     HWND target = info->saved_focus;
     if (!IsChild(dialog, target) || !reachable(target)) target = GetNextDlgTabItem(dialog, 0, FALSE);
     if (target) focus_dialog_control(dialog, target);
@@ -122,6 +129,9 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     case DM_SETDEFID: return on_set_default_id(dialog, wParam);
     case WM_NEXTDLGCTL: return on_next_control(dialog, wParam, lParam);
     case WM_ACTIVATE: return on_activate(dialog, wParam, lParam);
+    case WM_SIZE:
+        if (wParam == SIZE_MINIMIZED) save_focus(dialog);
+        break;
     case WM_SETFOCUS: return on_set_focus(dialog);
     case WM_CLOSE: return on_close(dialog);
     case WM_NCDESTROY: return on_nc_destroy(dialog, wParam, lParam);

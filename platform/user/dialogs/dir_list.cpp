@@ -77,6 +77,15 @@ bool change_to(const std::string& directory) {
     return rest.empty() || _chdir(rest.c_str()) == 0;
 }
 
+// Whether the current directory can be read: not on a drive without its
+// disk, nor where the directory is gone. An empty root directory, with no
+// entry at all, is read all the same.
+bool current_directory_readable() {
+    find_t found{};
+    const UINT error = _dos_findfirst("*.*", _A_SUBDIR | _A_HIDDEN | _A_SYSTEM, &found);
+    return error == 0 || error == ERROR_FILE_NOT_FOUND || error == ERROR_NO_MORE_FILES;
+}
+
 // Splits the path into the directory to make current and the pattern to list.
 bool split_pattern(const std::string& path, std::string* directory, std::string* pattern) {
     if (path.empty()) {
@@ -111,7 +120,7 @@ int dir_list(HWND dialog, LPSTR path_pattern, int list_id, int static_id, UINT a
     std::string directory, pattern;
     if (!split_pattern(path, &directory, &pattern)) return 0;
     const CurrentPlace before;
-    if (!change_to(directory)) {
+    if (!change_to(directory) || !current_directory_readable()) {
         before.restore();
         return 0;
     }

@@ -76,6 +76,11 @@ TEST_F(DialogDirListTest, ListsThePatternMakesItsDirectoryCurrentAndShowsIt) {
     EXPECT_TRUE(holds(entries(IDC_LIST, LB_GETCOUNT, LB_GETTEXT), "[sub]"));
     EXPECT_TRUE(holds(entries(IDC_LIST, LB_GETCOUNT, LB_GETTEXT), "[..]"));
     EXPECT_FALSE(holds(entries(IDC_LIST, LB_GETCOUNT, LB_GETTEXT), "a.txt"));
+
+    // A pattern that matches nothing is an empty list, not a failure.
+    char nothing[128] = "C:\\DATA\\SUB\\*.XYZ";
+    EXPECT_TRUE(DlgDirList(dialog_, nothing, IDC_LIST, IDC_PATH, 0));
+    EXPECT_EQ(current_directory(), "C:\\DATA\\SUB");
 }
 
 TEST_F(DialogDirListTest, AnInvalidPathChangesNothing) {
@@ -83,7 +88,8 @@ TEST_F(DialogDirListTest, AnInvalidPathChangesNothing) {
     ASSERT_TRUE(DlgDirList(dialog_, good, IDC_LIST, IDC_PATH, 0));
     const std::string path_shown = text_of_window(GetDlgItem(dialog_, IDC_PATH));
     const auto before = entries(IDC_LIST, LB_GETCOUNT, LB_GETTEXT);
-    for (const char* bad : {"C:\\NOPE\\*.*", "Q:\\*.*", "C:\\DATA\\a|b", "C:\\DATA\\SUB\\"}) {
+    // Drive A: has no disk: its listing fails as a missing directory does.
+    for (const char* bad : {"C:\\NOPE\\*.*", "Q:\\*.*", "C:\\DATA\\a|b", "C:\\DATA\\SUB\\", "a:", "A:\\*.DOC"}) {
         char path[128] = {};
         std::strncpy(path, bad, sizeof path - 1);
         const int listed = DlgDirList(dialog_, path, IDC_LIST, IDC_PATH, 0);

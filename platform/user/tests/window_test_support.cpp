@@ -39,6 +39,14 @@ std::vector<UINT> WindowTest::messages_of(HWND hwnd, const std::vector<UINT>& wa
     return result;
 }
 
+std::vector<WindowTest::Received> WindowTest::received(const std::vector<UINT>& wanted) const {
+    std::vector<Received> result;
+    for (const LoggedMessage& m : log_)
+        if (std::find(wanted.begin(), wanted.end(), m.message) != wanted.end())
+            result.push_back({m.hwnd, m.message, m.wParam});
+    return result;
+}
+
 std::vector<LoggedMessage> WindowTest::log_of(UINT message) const {
     std::vector<LoggedMessage> result;
     for (const LoggedMessage& m : log_)

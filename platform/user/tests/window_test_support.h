@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,18 @@ protected:
     // The logged messages of one kind of interest (those in `wanted`), in order.
     std::vector<UINT> messages_of(HWND hwnd, const std::vector<UINT>& wanted) const;
     std::vector<LoggedMessage> log_of(UINT message) const;
+    // The messages of interest of every window, in the order they came.
+    struct Received {
+        HWND hwnd;
+        UINT message;
+        WPARAM wParam;
+        bool operator==(const Received&) const = default;
+    };
+    std::vector<Received> received(const std::vector<UINT>& wanted) const;
+    friend void PrintTo(const Received& r, std::ostream* out) {
+        *out << "{window " << r.hwnd << ", message 0x" << std::hex << r.message << std::dec << ", wParam " << r.wParam
+             << "}";
+    }
     void clear_log() { log_.clear(); }
 
     // Answers a message instead of DefWindowProc; return false to pass it on.

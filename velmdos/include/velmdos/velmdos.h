@@ -6,7 +6,7 @@
 #include "win16/types.h"
 
 // Answers of VELMDOS_COPYFILE. Every failure after the target was created
-// removes the target again.
+// removes the target again, or answers 11 when it cannot.
 constexpr WORD VELMDOS_COPY_DONE = 0;
 constexpr WORD VELMDOS_COPY_SOURCE_NOT_OPENED = 1;   // nothing was created
 constexpr WORD VELMDOS_COPY_TARGET_NOT_CREATED = 2;
@@ -18,6 +18,7 @@ constexpr WORD VELMDOS_COPY_STAMP_NOT_WRITTEN = 7;
 constexpr WORD VELMDOS_COPY_ATTRIBUTES_NOT_READ = 8;
 constexpr WORD VELMDOS_COPY_ATTRIBUTES_NOT_WRITTEN = 9;
 constexpr WORD VELMDOS_COPY_WRITE_FAILED = 10;  // a write came up short: the disk is full
+constexpr WORD VELMDOS_COPY_TARGET_NOT_REMOVED = 11;  // failed, and the partial target is still there
 
 // Room, with the terminating zero, that callers give for the texts.
 constexpr int VELMDOS_DATE_ROOM = 16;

@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         SystemTest::SetUp();
         const std::filesystem::path documents = fixtures() / "documents";
-        if (!std::filesystem::is_directory(documents)) GTEST_SKIP() << "no fixtures folder at " << documents;
+        VELM_NEED_FIXTURE(documents);
         plat::dos::drives().set('F', documents, false);
     }
 };

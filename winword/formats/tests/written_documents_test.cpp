@@ -1,8 +1,11 @@
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "formats/document_files.h"
 #include "formats/file_information_block.h"
 #include "formats/associated_strings.h"
+#include "platform/faults.h"
 #include "testing/test_system.h"
 #include "win16/kernel.h"
 #include "win16/ole.h"
@@ -131,6 +134,48 @@ TEST_F(WrittenDocuments, SavingOverADocumentReplacesItOnlyWhenItCan) {
     UINT attributes = 0;
     EXPECT_NE(_dos_getfileattr("C:\\~WWSAVE.TMP", &attributes), 0u);  // no save file left behind
     EXPECT_EQ(write_document("C:\\NODIR\\NEW.DOC", Format::Word6, other).failure, Failure::CannotWrite);
+}
+
+// Each step of a save fails in turn (the first write, the second, ...)
+// until the save gets through.
+TEST_F(WrittenDocuments, ASaveThatFailsAtAnyStepLeavesTheOldDocumentWhole) {
+    DocumentContent first;
+    first.paragraphs = {{"First version", "Normal"}};
+    struct Step {
+        const char* name;
+        void (*fail_after)(plat::Faults&, int);
+    };
+    const Step steps[] = {
+        {"the disk fills up", [](plat::Faults& f, int n) { f.disk_bytes_left = 64u * n; }},
+        {"a file cannot be made", [](plat::Faults& f, int n) { f.write_open_successes = n; }},
+        {"a write fails", [](plat::Faults& f, int n) { f.write_successes = n; }},
+        {"a flush fails", [](plat::Faults& f, int n) { f.flush_successes = n; }},
+        {"a rename fails", [](plat::Faults& f, int n) { f.rename_successes = n; }},
+    };
+    constexpr int kMostSteps = 200;
+    std::filesystem::create_directories(drive_c("DOCS"));
+    for (const Format format : {Format::Word6, Format::Rtf, Format::Text}) {
+        for (const Step& step : steps) {
+            int successes = 0;
+            for (; successes < kMostSteps; ++successes) {
+                ASSERT_TRUE(write_document("C:\\DOCS\\KEEP.DOC", format, first).ok());
+                const std::string before = read_file(drive_c("DOCS/KEEP.DOC"));
+                step.fail_after(plat::faults(), successes);
+                const WriteResult result = write_document("C:\\DOCS\\KEEP.DOC", format, sample_content());
+                plat::faults() = plat::Faults{};
+                std::vector<std::string> names;
+                for (const auto& entry : std::filesystem::directory_iterator(drive_c("DOCS")))
+                    names.push_back(entry.path().filename().string());
+                EXPECT_EQ(names, (std::vector<std::string>{"KEEP.DOC"})) << step.name << " after " << successes;
+                if (result.ok()) break;
+                EXPECT_EQ(result.failure, Failure::CannotWrite) << step.name << " after " << successes;
+                EXPECT_FALSE(result.message.empty());
+                EXPECT_EQ(read_file(drive_c("DOCS/KEEP.DOC")), before) << step.name << " after " << successes;
+            }
+            EXPECT_LT(successes, kMostSteps) << step.name;
+            EXPECT_EQ(read_document("C:\\DOCS\\KEEP.DOC").content.paragraphs.back().text, "Last line") << step.name;
+        }
+    }
 }
 
 TEST_F(WrittenDocuments, OpeningFailuresAreNamed) {

@@ -210,4 +210,15 @@ WORD last_error();
 void set_last_error(WORD error);
 // The DOS directory for temporary files; an empty path restores the default.
 void set_temp_directory(const char* dos_path);
+
+// Whole-file saves, so that no failure or interruption loses a file: each
+// leaves it holding its old content or its new one, whole.
+// replace_file writes `size` bytes as the new content of `path` as the
+// settings files are written (into a file beside it, flushed to the disk,
+// then renamed over it). rename_over puts the finished, closed file
+// `finished` in the place of `target` on the same drive: flushed, then
+// renamed over it. The file keeps its attributes; a read-only file, or one
+// that is open, is not replaced. 0 or the DOS error.
+UINT replace_file(LPCSTR path, const void* bytes, DWORD size);
+UINT rename_over(LPCSTR finished, LPCSTR target);
 }  // namespace plat::dos

@@ -193,5 +193,10 @@ HANDLE RemoveProp(HWND window, LPCSTR name);
 // Returns the last value the callback returned, -1 when there were no properties.
 int EnumProps(HWND window, PROPENUMPROC proc);
 
+// Ending the session: every top-level window is asked (WM_QUERYENDSESSION);
+// when all agree, each hears WM_ENDSESSION with TRUE and the session ends.
+// FALSE, with WM_ENDSESSION FALSE to those asked, when one refuses.
+BOOL ExitWindows(DWORD return_code, UINT reserved);
+
 // The system menu comes with menus; until then no window has one.
 HMENU GetSystemMenu(HWND window, BOOL revert);

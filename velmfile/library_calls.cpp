@@ -1,0 +1,10 @@
+#include "library_calls.h"
+
+namespace velmfile {
+
+LibraryCalls& library_calls() {
+    static LibraryCalls calls;
+    return calls;
+}
+
+}  // namespace velmfile
