@@ -33,6 +33,8 @@ public:
     virtual void show_thesaurus() = 0;
     virtual void menus_changed(MenuType type) = 0;
     virtual void document_changed() = 0;
+    // Whether the active window is a macro-editing window.
+    virtual bool editing_macro() const { return false; }
 };
 
 struct RegisteredFunction {

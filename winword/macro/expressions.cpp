@@ -312,12 +312,18 @@ void Compiler::arguments(CallSite& site, bool parenthesised, bool references, bo
                (token.kind == TokenKind::Name && same_name(token.text, "Else"));
     };
     do {
-        if (fields && at_symbol(".") && peek(1).kind == TokenKind::Name && at_symbol("=", 2)) {
+        if (fields && at_symbol(".") && peek(1).kind == TokenKind::Name) {
+            // ".Name = value", or ".Name" alone for a button of the dialog (1).
             take();
             site.fields.push_back(take().text);
-            take();
-            site.arguments.push_back(expression() == ExpressionKind::String ? ArgumentKind::String
-                                                                              : ArgumentKind::Number);
+            if (accept_symbol("=")) {
+                site.arguments.push_back(expression() == ExpressionKind::String ? ArgumentKind::String
+                                                                                  : ArgumentKind::Number);
+            } else {
+                if (!argument_ends(0)) fail("\"=\" is missing after ." + site.fields.back() + ".");
+                emit(Op::PushNumber, number_constant(1));
+                site.arguments.push_back(ArgumentKind::Number);
+            }
             referenced.push_back(VariableKind::Number);
             continue;
         }

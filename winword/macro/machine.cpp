@@ -182,10 +182,11 @@ void Machine::push(const Value& value, bool text) {
 }
 
 // Finds the On Error handler for an error: the innermost frame's that is
-// armed. Errors that end a runaway macro are never taken.
+// armed. Errors that end a runaway macro, or one whose called macro
+// failed, are never taken.
 bool Machine::take_error(MacroError error) {
     if (error.line == 0 && !frames_.empty()) error.line = frames_.back().line;
-    if (error.number != kStepLimit && error.number != kInterrupted) {
+    if (error.number != kStepLimit && error.number != kInterrupted && error.number != kCalledMacroFailed) {
         for (std::size_t depth = frames_.size(); depth-- > 0;) {
             Handler& handler = frames_[depth].handler;
             if (handler.kind == Handler::Kind::None || !handler.armed) continue;

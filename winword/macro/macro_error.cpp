@@ -29,6 +29,7 @@ std::string error_text(int number) {
     case kFunctionNotFound: return "The library has no function of that name.";
     case kInterrupted: return "The macro was interrupted.";
     case kStepLimit: return "The macro ran too long and was stopped.";
+    case kCalledMacroFailed: return "A macro it ran failed.";
     }
     return "Error " + std::to_string(number);
 }

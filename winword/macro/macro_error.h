@@ -31,6 +31,8 @@ enum ErrorNumber : int {
     kFunctionNotFound = 131,
     kInterrupted = 150,
     kStepLimit = 151,
+    // A macro this one ran failed (and said so): this one stops as well.
+    kCalledMacroFailed = 152,
 };
 
 // The text that goes with an error number; a number of the macro's own

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "program/macro_dialog.h"
 #include "program/word_app.h"
 
 namespace winword {
@@ -60,7 +61,7 @@ constexpr BuiltinCommand kCommands[] = {
     {"ToolsSpelling", [](WordApp& app) { app.check_spelling(); }, has_document},
     {"ToolsThesaurus", [](WordApp& app) { app.show_thesaurus(); }, has_document},
     {"ToolsAutoCorrect"},
-    {"ToolsMacro"},
+    {"ToolsMacro", [](WordApp& app) { show_macro_dialog(app); }},
     {"ToolsCustomize"},
     {"ToolsOptions"},
     {"TableInsertTable"},

@@ -49,8 +49,10 @@ int WordApp::run(int show) {
     refresh_menu_bar();
     ShowWindow(main, show);
     UpdateWindow(main);
+    load_global_template();
     load_startup_addins();
     offer_recovered_documents();
+    if (macro_runner_.find(kAutoExecMacro)) macro_runner_.run(kAutoExecMacro);
     MSG message;
     while (GetMessage(&message, 0, 0, 0)) {
         TranslateMessage(&message);
@@ -100,8 +102,22 @@ void WordApp::show_shortcut_menu(POINT screen) {
 }
 
 // An add-in's function comes before a built-in command of the same name.
+// A macro of a built-in command's name replaces the command, as the
+// program's users expect; the macro itself reaches the command by name.
 CommandOutcome WordApp::run_command(const std::string& name) {
     if (run_function(name)) return CommandOutcome::Ran;
+    if (!macro_runner_.running(name) && macro_runner_.run(name)) return CommandOutcome::Ran;
+    return run_builtin(name);
+}
+
+CommandOutcome WordApp::run_command_from_macro(const std::string& name) {
+    if (run_function(name)) return CommandOutcome::Ran;
+    const CommandOutcome builtin = run_builtin(name);
+    if (builtin != CommandOutcome::Unknown) return builtin;
+    return macro_runner_.run_from_macro(name) ? CommandOutcome::Ran : CommandOutcome::Unknown;
+}
+
+CommandOutcome WordApp::run_builtin(const std::string& name) {
     const BuiltinCommand* builtin = find_builtin_command(name);
     if (builtin == nullptr) return CommandOutcome::Unknown;
     if (builtin->run == nullptr || (builtin->can_run && !builtin->can_run(*this))) return CommandOutcome::NotAvailable;
@@ -110,9 +126,22 @@ CommandOutcome WordApp::run_command(const std::string& name) {
 }
 
 bool WordApp::can_run_command(const std::string& name) {
-    if (session_.find_function(name)) return true;
+    if (session_.find_function(name) || macro_runner_.find(name)) return true;
     const BuiltinCommand* builtin = find_builtin_command(name);
     return builtin && builtin->run && (!builtin->can_run || builtin->can_run(*this));
+}
+
+bool WordApp::knows_command(const std::string& name) {
+    return session_.find_function(name) || find_builtin_command(name) || macro_runner_.find(name);
+}
+
+void WordApp::load_global_template() {
+    std::string message;
+    if (!session_.templates().load_normal(message)) {
+        const std::string text = "The global template " + session_.templates().normal_path() +
+                                 " cannot be read: " + message + "\nIts macros, styles and AutoText are not available.";
+        MessageBox(main_window_, text.c_str(), "Word", MB_OK | MB_ICONEXCLAMATION);
+    }
 }
 
 void WordApp::run_menu_command(UINT id) {
