@@ -56,6 +56,8 @@ public:
     // Closes the active document; the one before it becomes active.
     void close_document();
     std::size_t document_count() const { return documents_.size(); }
+    // The active document's number, counting from 1; 0 without a document.
+    std::size_t active_document_number() const { return documents_.empty() ? 0 : active_ + 1; }
 
     // A new document from a template (NORMAL.DOT for an empty path): its
     // styles and text, attached to it.

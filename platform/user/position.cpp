@@ -3,6 +3,7 @@
 
 #include "desktop.h"
 #include "frame.h"
+#include "icon_title.h"
 #include "messaging.h"
 #include "pointing.h"
 #include "state.h"
@@ -187,6 +188,8 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flag
         w->style &= ~WS_VISIBLE;
         done.hidden = true;
     }
+    // An icon's title stays only while the icon stands where it was drawn.
+    if (!is_empty(w->title_shown) && (done.moved || done.sized || done.hidden || !w->iconic())) forget_icon_title(*w);
     if (!(flags & SWP_NOREDRAW)) repaint_after(*w, old_rect, was_visible, done);
     if (flags & SWP_FRAMECHANGED) w->frame_dirty = true;
     if (done.hidden) {

@@ -2,6 +2,7 @@
 
 #include "filters.h"
 #include "frame.h"
+#include "icon_title.h"
 #include "messaging.h"
 #include "paint_queue.h"
 #include "platform/screen.h"

@@ -54,6 +54,7 @@ struct Window : Object {
     RECT client_rect{};
     RECT normal_rect{};  // where a restored window goes
     POINT icon_position{-1, -1};
+    RECT title_shown{};  // where the desktop last drew the title of this icon
 
     RectList update;  // client area still to paint
     bool erase_pending = false;

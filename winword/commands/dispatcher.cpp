@@ -11,6 +11,7 @@ const CommandTable& table() {
         add_menu_commands(t);
         add_editing_commands(t);
         add_language_commands(t);
+        add_action_commands(t);
         add_style_commands(t);
         return t;
     }();

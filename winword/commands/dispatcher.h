@@ -24,6 +24,7 @@ void add_application_commands(CommandTable& table);
 void add_menu_commands(CommandTable& table);
 void add_editing_commands(CommandTable& table);
 void add_language_commands(CommandTable& table);
+void add_action_commands(CommandTable& table);
 void add_style_commands(CommandTable& table);
 
 }  // namespace winword

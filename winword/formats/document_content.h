@@ -37,6 +37,12 @@ struct Paragraph {
 // without formatting dropped, lengths cut to `text_length`.
 std::vector<TextRun> normalise_runs(std::vector<TextRun> runs, std::size_t text_length);
 
+// The styles a writer puts in a file: Normal first, then those the content
+// defines, then any its paragraphs name without defining (a built-in
+// one's look, else a plain paragraph style).
+struct DocumentContent;
+std::vector<StyleDefinition> styles_to_write(const DocumentContent& content);
+
 struct AutoTextEntry {
     std::string name;
     std::string text;

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "interface_ptr.h"
-#include "paragraph_styles.h"
+#include "autotext_stream.h"
+#include "macro_stream.h"
 #include "plain_text.h"
 #include "rtf_reader.h"
 #include "rtf_writer.h"
@@ -42,7 +43,8 @@ std::optional<ByteVector> read_stream(IStorage* storage, const char* name) {
 
 struct Word6Streams {
     ByteVector document;
-    std::optional<ByteVector> styles;
+    std::optional<ByteVector> autotext;
+    std::optional<ByteVector> macros;
 };
 
 std::optional<Word6Streams> read_word_streams(const char* dos_path, ReadResult& failure) {
@@ -71,7 +73,8 @@ std::optional<Word6Streams> read_word_streams(const char* dos_path, ReadResult& 
         failure = read_failure(Failure::CannotOpen, Format::Word6, "The document is too large or cannot be read.");
         return std::nullopt;
     }
-    return Word6Streams{std::move(*document), read_stream(storage.get(), kStyleStream)};
+    return Word6Streams{std::move(*document), read_stream(storage.get(), kAutoTextStream),
+                        read_stream(storage.get(), kMacroStream)};
 }
 
 // The DOS path of the save file in the directory of `dos_path`.
@@ -95,6 +98,13 @@ bool write_stream(IStream* stream, const void* bytes, std::size_t size) {
     return SUCCEEDED(stream->Write(bytes, static_cast<ULONG>(size), &written)) && written == size;
 }
 
+bool write_named_stream(IStorage* storage, const char* name, const ByteVector& bytes) {
+    InterfacePtr<IStream> stream;
+    return SUCCEEDED(storage->CreateStream(name, STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, 0,
+                                           stream.out())) &&
+           write_stream(stream.get(), bytes.data(), bytes.size());
+}
+
 bool write_word6_file(const std::string& dos_path, const DocumentContent& content) {
     const ByteVector stream_bytes = build_word6_stream(content);
     InterfacePtr<IStorage> storage;
@@ -106,12 +116,10 @@ bool write_word6_file(const std::string& dos_path, const DocumentContent& conten
                                      stream.out())))
         return false;
     if (!write_stream(stream.get(), stream_bytes.data(), stream_bytes.size())) return false;
-    const std::string styles = build_style_lines(content);
-    if (FAILED(storage->CreateStream(kStyleStream, STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, 0,
-                                     stream.out())) ||
-        !write_stream(stream.get(), styles.data(), styles.size()))
-        return false;
     stream.reset();
+    if (content.is_template && (!write_named_stream(storage.get(), kAutoTextStream, build_autotext(content.autotext)) ||
+                                !write_named_stream(storage.get(), kMacroStream, build_macro_stream(content.macros))))
+        return false;
     return SUCCEEDED(storage->Commit(STGC_DEFAULT));
 }
 
@@ -162,7 +170,16 @@ ReadResult read_word6_document(const char* dos_path) {
     std::optional<Word6Streams> streams = read_word_streams(dos_path, failure);
     if (!streams) return failure;
     ReadResult result = parse_word_binary(streams->document, FibKind::Word6);
-    if (result.ok() && streams->styles) apply_style_lines(parse_style_lines(*streams->styles), result.content);
+    if (result.ok() && result.content.is_template && streams->autotext) {
+        std::optional<std::vector<AutoTextEntry>> entries = parse_autotext(*streams->autotext);
+        if (!entries) return read_failure(Failure::Damaged, Format::Word6, "The template's AutoText entries are damaged.");
+        result.content.autotext = std::move(*entries);
+    }
+    if (result.ok() && result.content.is_template && streams->macros) {
+        std::optional<std::vector<MacroEntry>> macros = parse_macro_stream(*streams->macros);
+        if (!macros) return read_failure(Failure::Damaged, Format::Word6, "The template's macros are damaged.");
+        result.content.macros = std::move(*macros);
+    }
     return result;
 }
 

@@ -6,11 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "model/builtin_styles.h"
+#include "formats/builtin_styles.h"
 
 namespace winword {
 
+using formats::BuiltinStyle;
 using formats::CharacterFormat;
+using formats::StyleDefinition;
+using formats::builtin_definition;
+using formats::builtin_style_of;
+using formats::builtin_styles;
+using formats::find_builtin_style;
+using formats::is_standard_style;
+using formats::kDefaultParagraphFont;
+using formats::kNormalIdentifier;
 using formats::ParagraphFormat;
 using formats::StyleKind;
 

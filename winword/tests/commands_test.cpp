@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "commands/dispatcher.h"
 #include "session.h"
@@ -181,6 +182,62 @@ TEST_F(CommandsTest, AutoCorrectEntryCorrectsLaterTyping) {
     EXPECT_EQ(DispatchWordCommand(&buffer, 378, kWordOptionsRun, false), kDone);
     for (char c : std::string("teh cat teh.")) session.type_character(c);
     EXPECT_EQ(document().text(), "the cat the.\r");
+}
+
+// A view that records the commands it is asked to run by name.
+class RecordingView : public SessionView {
+public:
+    CommandOutcome run_command(const std::string& name) override {
+        ran.push_back(name);
+        if (name == "ToolsMacro") return CommandOutcome::NotAvailable;
+        return name == "FileNew" ? CommandOutcome::Ran : CommandOutcome::Unknown;
+    }
+    void check_spelling() override {}
+    void show_thesaurus() override {}
+    void menus_changed(MenuType) override {}
+    void document_changed() override {}
+    std::vector<std::string> ran;
+};
+
+TEST_F(CommandsTest, ActionTextsRunByNameInTheDocumentTheyWereFor) {
+    RecordingView view;
+    session.set_view(&view);
+    session.new_document();
+    WordCommandBuffer buffer;
+    InitWordCommand(&buffer, kWordTypeDouble, nullptr, 0);
+    ASSERT_EQ(DispatchWordCommand(&buffer, 33015, kWordOptionsReadOnly, true), kDone);
+    EXPECT_EQ(buffer.result.value.double_value, 2.0) << "the second document is active";
+
+    struct Case {
+        double context;
+        const char* text;
+        WORD expected;
+        bool runs;
+    };
+    const Case cases[] = {
+        {2, "FileNew", kDone, true},
+        {0, "ToolsMacro", kCommandFailed, true},
+        {1, "NoSuchCommand", kNotFound, true},
+        {3, "FileNew", kBadValue, false},   // no third document
+        {-1, "FileNew", kBadValue, false},
+        {1.5, "FileNew", kBadValue, false},
+    };
+    for (const Case& c : cases) {
+        view.ran.clear();
+        InitWordCommand(&buffer, kWordTypeNone, nullptr, 0);
+        AddDoubleArgument(&buffer, c.context);
+        AddStringArgument(&buffer, c.text);
+        EXPECT_EQ(DispatchWordCommand(&buffer, 32947, kWordOptionsReadOnly, false), c.expected) << c.context;
+        EXPECT_EQ(view.ran, c.runs ? std::vector<std::string>{c.text} : std::vector<std::string>{}) << c.context;
+    }
+    // The arguments must be a real and a text.
+    InitWordCommand(&buffer, kWordTypeNone, nullptr, 0);
+    AddShortArgument(&buffer, 1);
+    AddStringArgument(&buffer, "FileNew");
+    EXPECT_EQ(DispatchWordCommand(&buffer, 32947, kWordOptionsRun, false), kBadArgumentType);
+    InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
+    EXPECT_EQ(DispatchWordCommand(&buffer, 33015, kWordOptionsRun, true), kBadResultRecord);
+    session.set_view(nullptr);
 }
 
 TEST_F(CommandsTest, MalformedCallsAnswerErrors) {

@@ -7,11 +7,9 @@
 #include <span>
 #include <string_view>
 
-#include "formats/text_properties.h"
+#include "text_properties.h"
 
-namespace winword {
-
-using formats::StyleDefinition;
+namespace winword::formats {
 
 struct BuiltinStyle {
     int identifier;  // sti
@@ -20,6 +18,7 @@ struct BuiltinStyle {
 
 inline constexpr int kNormalIdentifier = 0;
 inline constexpr int kDefaultParagraphFontIdentifier = 65;
+inline constexpr int kUserStyleIdentifier = 4094;
 inline constexpr const char* kDefaultParagraphFont = "Default Paragraph Font";
 
 std::span<const BuiltinStyle> builtin_styles();
@@ -31,4 +30,4 @@ StyleDefinition builtin_definition(const BuiltinStyle& style);
 // Whether a document holds the style from the start.
 bool is_standard_style(const BuiltinStyle& style);
 
-}  // namespace winword
+}  // namespace winword::formats

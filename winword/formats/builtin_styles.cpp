@@ -1,15 +1,13 @@
-#include "model/builtin_styles.h"
+#include "builtin_styles.h"
 
 #include <algorithm>
 #include <strings.h>
 
-namespace winword {
+namespace winword::formats {
 
 namespace {
 
-using formats::Alignment;
-using formats::StyleKind;
-constexpr int kPoint = formats::kTwipsPerPoint;
+constexpr int kPoint = kTwipsPerPoint;
 constexpr int kHalfInch = 720;
 constexpr int kListStep = 360;
 
@@ -57,7 +55,7 @@ constexpr HeadingLook kHeadings[] = {
 };
 
 // The whole character format of a paragraph style, from the default one.
-void set_all(StyleDefinition& style, const formats::CharacterFormat& format) {
+void set_all(StyleDefinition& style, const CharacterFormat& format) {
     style.character.font = format.font;
     style.character.half_points = format.half_points;
     style.character.bold = format.bold;
@@ -95,7 +93,7 @@ StyleDefinition builtin_definition(const BuiltinStyle& builtin) {
         if (id != kDefaultParagraphFontIdentifier) style.character.half_points = 16;
         return style;
     }
-    formats::CharacterFormat format;
+    CharacterFormat format;
     if (id >= 1 && id <= 9) {
         const HeadingLook& look = kHeadings[id - 1];
         format = {look.font, look.half_points, look.bold, look.italic, false};
@@ -135,4 +133,4 @@ StyleDefinition builtin_definition(const BuiltinStyle& builtin) {
     return style;
 }
 
-}  // namespace winword
+}  // namespace winword::formats
