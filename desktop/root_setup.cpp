@@ -1,6 +1,7 @@
 #include "root_setup.h"
 
 #include "drive_a.h"
+#include "sample_macros.h"
 #if VELM_HAVE_DOCUMENT_WRITER
 #include "formats/document_files.h"
 #endif
@@ -137,6 +138,7 @@ void write_sample_documents() {
         if (!result.ok()) std::fprintf(stderr, "velm: cannot write %s: %s\n", file, result.message.c_str());
     }
 #endif
+    write_sample_macros();
 }
 
 void fill_new_root(const fs::path& root) {

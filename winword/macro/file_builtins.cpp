@@ -1,7 +1,8 @@
-// Files and folders: Files$, Kill, MkDir, RmDir, ChDir, CurDir$, and the
+// Files and folders: Files$, Kill, CopyFile, MkDir, RmDir, ChDir, CurDir$, and the
 // numbered files of Open, Print #, Line Input #, Eof, Lof and Close.
 #include <cctype>
 
+#include "formats/document_files.h"
 #include "macro/builtins.h"
 #include "macro/macro_error.h"
 #include "macro/runtime.h"
@@ -63,6 +64,32 @@ Value change_directory(Runtime&, Arguments a) {
     return {};
 }
 
+// CopyFile source, target: the target is a file's path, or a folder (a
+// path ending in a backslash, or an existing folder) to copy into under
+// the source's name. An existing target is replaced whole or not at all.
+Value copy_file(Runtime&, Arguments a) {
+    const std::string& source = text_argument(a[0]);
+    std::string target = text_argument(a[1]);
+    UINT attributes = 0;
+    const bool into_folder = !target.empty() && (target.back() == '\\' || target.back() == ':' ||
+                                                 (_dos_getfileattr(target.c_str(), &attributes) == 0 &&
+                                                  (attributes & _A_SUBDIR) != 0));
+    if (into_folder) {
+        const std::size_t slash = source.find_last_of("\\:");
+        if (target.back() != '\\' && target.back() != ':') target += '\\';
+        target += slash == std::string::npos ? source : source.substr(slash + 1);
+    }
+    if (_dos_getfileattr(source.c_str(), &attributes) != 0 || (attributes & _A_SUBDIR) != 0)
+        fail_for(kFileNotFound, "There is no file", source);
+    formats::ReadResult failure;
+    const std::optional<std::vector<std::uint8_t>> bytes = formats::read_file_bytes(source.c_str(), failure);
+    if (!bytes) fail_for(kAccessDenied, "Cannot read the file", source);
+    const formats::WriteResult written = formats::write_file_in_place(
+        target.c_str(), std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    if (!written.ok()) fail_for(kAccessDenied, "Cannot write the file", target);
+    return {};
+}
+
 Value current_directory(Runtime&, Arguments) {
     char directory[144] = "";
     return Value::of(_getcwd(directory, sizeof directory) ? std::string(directory) : std::string());
@@ -107,6 +134,7 @@ constexpr Builtin kFileBuiltins[] = {
     {"RmDir", ResultKind::None, 1, 1, "S", remove_directory},
     {"ChDir", ResultKind::None, 1, 1, "S", change_directory},
     {"CurDir$", ResultKind::String, 0, 0, "S", current_directory},
+    {"CopyFile", ResultKind::None, 2, 2, "S", copy_file},
     {"Eof", ResultKind::Number, 1, 1, "N", end_of_file},
     {"Lof", ResultKind::Number, 1, 1, "N", length_of_file},
     {"#open", ResultKind::None, 3, 3, "SNN", open_file},
