@@ -1,6 +1,5 @@
 #include "sample_macros.h"
 
-#include <cstdio>
 #include <string>
 
 #if VELM_HAVE_DOCUMENT_WRITER
@@ -134,9 +133,9 @@ std::vector<winword::formats::MacroEntry> sample_macros() {
     };
 }
 
-void write_sample_macros() {
+std::string write_sample_macros() {
     UINT attributes = 0;
-    if (_dos_getfileattr(kGlobalTemplate, &attributes) == 0) return;
+    if (_dos_getfileattr(kGlobalTemplate, &attributes) == 0) return {};
     winword::formats::DocumentContent content;
     content.is_template = true;
     content.paragraphs.emplace_back("");
@@ -144,12 +143,13 @@ void write_sample_macros() {
     _mkdir("C:\\WINWORD\\TEMPLATE");
     const winword::formats::WriteResult result =
         winword::formats::write_document(kGlobalTemplate, winword::formats::Format::Word6, content);
-    if (!result.ok()) std::fprintf(stderr, "velm: cannot write %s: %s\n", kGlobalTemplate, result.message.c_str());
+    if (!result.ok()) return std::string("cannot write ") + kGlobalTemplate + ": " + result.message;
+    return {};
 }
 
 #else
 
-void write_sample_macros() {}
+std::string write_sample_macros() { return {}; }
 
 #endif
 

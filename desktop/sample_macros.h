@@ -2,7 +2,7 @@
 // each shows what a macro library does, ready to run from Tools > Macro.
 #pragma once
 
-#include <filesystem>
+#include <string>
 #include <vector>
 
 #if VELM_HAVE_DOCUMENT_WRITER
@@ -19,6 +19,7 @@ std::vector<winword::formats::MacroEntry> sample_macros();
 #endif
 
 // Writes NORMAL.DOT with the samples, unless the root has one already.
-void write_sample_macros();
+// What could not be written, in one line; empty when all went well.
+std::string write_sample_macros();
 
 }  // namespace velm::desktop

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <strings.h>
 
+#include "platform/fonts.h"
 #include "model/document_content.h"
 
 namespace winword {
@@ -32,6 +33,16 @@ void Session::close_document() {
     active_ = documents_.empty() ? 0 : std::min(active_, documents_.size() - 1);
 }
 
+MacroPlace Session::find_macro(const std::string& name) {
+    if (Document* document = active_document()) {
+        Template& own = template_of(*document);
+        if (const MacroEntry* macro = own.macros().find(name)) return {&own, macro};
+    }
+    Template& normal = templates_.normal();
+    if (const MacroEntry* macro = normal.macros().find(name)) return {&normal, macro};
+    return {};
+}
+
 WORD Session::add_addin() {
     const WORD id = next_addin_++;
     addins_.push_back(id);
@@ -41,6 +52,8 @@ WORD Session::add_addin() {
 void Session::remove_addin(WORD id) {
     std::erase(addins_, id);
     std::erase_if(functions_, [id](const RegisteredFunction& f) { return f.addin == id; });
+    if (menus_.remove_items_of_addin(id) && view_)
+        for (MenuType type : {MenuType::WithDocument, MenuType::NoDocument, MenuType::Shortcut}) view_->menus_changed(type);
 }
 
 bool Session::is_addin(WORD id) const { return std::find(addins_.begin(), addins_.end(), id) != addins_.end(); }
@@ -57,6 +70,18 @@ const RegisteredFunction* Session::find_function(const std::string& name) const 
     auto it = std::find_if(functions_.begin(), functions_.end(),
                            [&](const RegisteredFunction& f) { return strcasecmp(f.name.c_str(), name.c_str()) == 0; });
     return it == functions_.end() ? nullptr : &*it;
+}
+
+const std::vector<std::string>& Session::fonts() {
+    if (!fonts_listed_) {
+        fonts_ = plat::gdi::installed_font_families();
+        auto before = [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) < 0; };
+        auto same = [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; };
+        std::stable_sort(fonts_.begin(), fonts_.end(), before);
+        fonts_.erase(std::unique(fonts_.begin(), fonts_.end(), same), fonts_.end());
+        fonts_listed_ = true;
+    }
+    return fonts_;
 }
 
 void Session::type_character(char c) {

@@ -20,7 +20,8 @@ namespace ui = velm::testing::ui;
 
 // The controls this test presses: Tools > Macro's name box is focused when
 // it opens; SELBOX's dialogs list directories in 102 and choose with 104.
-constexpr int kMacroRun = 404;
+constexpr int kMacroRun = 604;
+constexpr int kMacroStep = 605;
 constexpr int kDirectories = 102;
 constexpr int kChoose = 104;
 
@@ -120,7 +121,7 @@ TEST_F(SampleMacrosTest, EverySampleCompilesAndNamesWhatItDoes) {
         HWND dialog = ui::find_by_caption("Macro");
         ASSERT_NE(dialog, 0);
         ui::type(name);
-        ui::click(GetDlgItem(dialog, 405), POINT{4, 4});  // Step
+        ui::click(GetDlgItem(dialog, kMacroStep), POINT{4, 4});
         pump();
         EXPECT_TRUE(plat::user::message_box_text(GetActiveWindow()).empty()) << name << " compiles";
         HWND window = ui::find_by_class("OpusMacro");

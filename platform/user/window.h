@@ -62,6 +62,7 @@ struct Window : Object {
     bool internal_paint = false;
     bool redraw_off = false;
     bool painting = false;
+    bool caret_hidden_for_paint = false;  // BeginPaint hid the caret; EndPaint shows it
     HDC own_dc = 0;
 
     HWND last_active_popup = 0;

@@ -28,7 +28,7 @@ bool ProgramMacroHost::interrupted() {
 }
 
 bool ProgramMacroHost::has_command(std::string_view name) {
-    return find_macro_statement(name) != nullptr || app_.knows_command(std::string(name));
+    return find_macro_statement(name) != nullptr || app_.is_command_name(std::string(name));
 }
 
 macro::Value ProgramMacroHost::run_command(std::string_view name, const macro::CommandArguments& arguments) {

@@ -20,16 +20,7 @@ constexpr std::uint64_t kDefaultStepLimit = 5'000'000;
 
 }  // namespace
 
-MacroPlace MacroRunner::find(const std::string& name) {
-    Session& session = app_.session();
-    if (Document* document = session.active_document()) {
-        Template& own = session.template_of(*document);
-        if (const MacroEntry* macro = own.macros().find(name)) return {&own, macro};
-    }
-    Template& normal = session.templates().normal();
-    if (const MacroEntry* macro = normal.macros().find(name)) return {&normal, macro};
-    return {};
-}
+MacroPlace MacroRunner::find(const std::string& name) { return app_.session().find_macro(name); }
 
 std::vector<ListedMacro> MacroRunner::listed() {
     std::vector<ListedMacro> list;

@@ -12,6 +12,7 @@
 #include "macro/compiler.h"
 #include "macro/machine.h"
 #include "model/template.h"
+#include "session.h"
 
 namespace winword {
 
@@ -24,12 +25,6 @@ inline constexpr const char* kAutoOpenMacro = "AutoOpen";
 
 // Macros that run other macros (ToolsMacro .Run) go at most this deep.
 inline constexpr std::size_t kDeepestMacros = 16;
-
-struct MacroPlace {
-    Template* owner = nullptr;
-    const MacroEntry* macro = nullptr;
-    explicit operator bool() const { return macro != nullptr; }
-};
 
 // A macro of one name as the list of Tools > Macro shows it.
 struct ListedMacro {
