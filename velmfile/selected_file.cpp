@@ -23,6 +23,8 @@ std::optional<std::string> selected_file(HWND dialog, FileCheck check, bool quie
     if (is_reserved_device_name(path.c_str())) return std::nullopt;
     if (!file_exists(path.c_str())) {
         if (!quiet) stop_message(dialog, LoadText(kTextUnableToComply));
+        // A file that went since the list was made leaves it.
+        refresh(dialog);
         return std::nullopt;
     }
     if (check == FileCheck::Modifiable) {

@@ -14,8 +14,9 @@ enum class FileCheck { Any, Modifiable };
 
 // The full path of the file the name box names in the current directory.
 // None for a device name (silently); for a file that is not there, after
-// the "unable to comply" message unless `quiet`; for a read-only file
-// when it is to be changed, after the read-only message.
+// the "unable to comply" message unless `quiet` (and the lists are read
+// again); for a read-only file when it is to be changed, after the
+// read-only message.
 std::optional<std::string> selected_file(HWND dialog, FileCheck check, bool quiet = false);
 // Shows the text that says a file cannot be changed (read-only or in use).
 void tell_cannot_modify(HWND owner, LPCSTR caption = nullptr);

@@ -25,6 +25,18 @@ inline constexpr const char* kWordSettings =
     "[Microsoft Word]\r\nSTARTUP-PATH=C:\\WINWORD\\STARTUP\r\nDOC-PATH=C:\\WINWORD\\DOCS\r\n"
     "USER-DOT-PATH=C:\\WINWORD\\TEMPLATE\r\nAUTOSAVE-PATH=C:\\WINWORD\\AUTOSAVE\r\n";
 inline constexpr const char* kCaption = "VELM File Utilities";
+// The file list's item data for an entry shown by its file name.
+inline constexpr LRESULT kNoTitleData = 1;
+
+// A control's place in the client area of `dialog`.
+inline RECT client_place(HWND dialog, int id) {
+    RECT r{};
+    GetWindowRect(GetDlgItem(dialog, id), &r);
+    POINT a{r.left, r.top}, b{r.right, r.bottom};
+    ScreenToClient(dialog, &a);
+    ScreenToClient(dialog, &b);
+    return {a.x, a.y, b.x, b.y};
+}
 
 class FileManagerDesktop : public velm::testing::DesktopTest {
 protected:
