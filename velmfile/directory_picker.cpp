@@ -24,7 +24,8 @@ struct PickerRun {
 
 // The title's text after its last backslash, cut at its last blank.
 std::string offered_name(const std::string& title) {
-    std::string name = name_part(title);
+    const std::size_t slash = title.find_last_of('\\');
+    std::string name = slash == std::string::npos ? title : title.substr(slash + 1);
     const std::size_t blank = name.find_last_of(' ');
     if (blank != std::string::npos) name.resize(blank);
     return name;

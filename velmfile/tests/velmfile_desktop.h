@@ -53,10 +53,27 @@ protected:
             install_module(library, "WINDOWS/SYSTEM");
     }
     void TearDown() override {
-        for (HWND box = message_box(); box; box = message_box()) answer(box, IDOK);
-        if (dialog && IsWindow(dialog)) close_file_manager();
+        close_dialogs();
         close_word();
         DesktopTest::TearDown();
+    }
+    // Cancels every dialog still open (message boxes, pickers, editors,
+    // the File Manager), innermost first, before Word is closed.
+    void close_dialogs() {
+        for (int round = 0; round < 20; ++round) {
+            HWND open = 0;
+            for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+                char name[32] = "";
+                GetClassName(w, name, sizeof name);
+                if (IsWindowVisible(w) && IsWindowEnabled(w) && std::string(name) == "#32770") open = w;
+            }
+            if (!open) break;
+            const HWND cancel = GetDlgItem(open, IDCANCEL);
+            const HWND button = cancel ? cancel : GetDlgItem(open, IDOK);
+            PostMessage(open, WM_COMMAND, cancel ? IDCANCEL : IDOK, MAKELPARAM(button, BN_CLICKED));
+            pump();
+        }
+        dialog = 0;
     }
 
     // --- Files of the root -------------------------------------------------
