@@ -119,11 +119,11 @@ void rename_type(HWND dialog) {
 
 void add_extension_to_type(HWND dialog) {
     const std::string name = control_text(dialog, IDC_TYPE_NAME);
+    const std::string extension = typed_extension(dialog);
     int type = static_cast<int>(
         list_message(dialog, IDC_TYPES, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name.c_str())));
     // A type named but not there yet is made first.
     if (type < 0) type = add_type(dialog);
-    const std::string extension = typed_extension(dialog);
     if (type < 0) return;
     if (type == kAllFilesEntry || extension.empty()) return MessageBeep(0);
     const int answer = add_extension(types(), type, extension.c_str());
