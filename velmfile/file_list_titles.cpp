@@ -35,6 +35,8 @@ void place_information_controls(HWND dialog, bool removable) {
 // titles and information are read.
 void first_draw(HWND dialog) {
     for (int id : {IDC_STATUS_LINE, IDC_SUMMARY_LINE, IDC_DOCUMENT_TEXT}) SetDlgItemText(dialog, id, "");
+    // The label goes with a document's information.
+    show_control(dialog, IDC_GIBLETS_LABEL, false);
     place_information_controls(dialog, GetDriveType(_getdrive() - 1) == DRIVE_REMOVABLE);
 }
 

@@ -254,3 +254,55 @@ TEST_F(FileManager, ASecondWordInstanceIsTurnedAwayWhileTheDialogIsOpen) {
 }
 
 }  // namespace
+
+#include "platform/faults.h"
+#include "platform/help_requests.h"
+
+namespace {
+
+using velmfile_test::FileManagerDesktop;
+
+class FileManagerFailures : public FileManagerDesktop {
+protected:
+    void TearDown() override {
+        plat::faults().global_alloc_successes.reset();
+        FileManagerDesktop::TearDown();
+    }
+};
+
+TEST_F(FileManagerFailures, WithoutMemoryTheCommandEndsAndLeavesVelmfileFree) {
+    start_word();
+    plat::faults().global_alloc_successes = 0;
+    choose_file_manager(word);
+    plat::faults().global_alloc_successes.reset();
+    EXPECT_EQ(ui::find_by_caption("VELM File Manager"), 0) << "no title cache, no dialog";
+
+    plat::faults().global_alloc_successes = 1;
+    choose_file_manager(word);
+    plat::faults().global_alloc_successes.reset();
+    EXPECT_EQ(take_message(IDOK, "COMMDLG.DLL"), "Error Allocating Memory!");
+    EXPECT_EQ(ui::find_by_caption("VELM File Manager"), 0);
+
+    open_file_manager();
+    EXPECT_NE(dialog, 0) << "the busy flag was cleared";
+}
+
+TEST_F(FileManagerFailures, HelpOpensTheAddinsHelpFile) {
+    open_file_manager();
+    plat::user::clear_help_requests();
+    click_button(IDC_HELP);
+    const std::vector<plat::user::HelpRequest> asked = plat::user::help_requests();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].file, "C:\\WINWORD\\STARTUP\\VELMFILE.HLP");
+    EXPECT_EQ(asked[0].command, HELP_CONTENTS);
+
+    click_button(IDC_SET_TYPES);
+    const HWND types = window_called("Please Define Your File Types");
+    ASSERT_NE(types, 0);
+    click_button(IDC_HELP, types);
+    ASSERT_EQ(plat::user::help_requests().size(), 2u);
+    EXPECT_EQ(plat::user::help_requests()[1].command, HELP_CONTEXT);
+    EXPECT_EQ(plat::user::help_requests()[1].data, 4);
+}
+
+}  // namespace
