@@ -40,18 +40,9 @@ void change_to(LPCSTR directory) {
     _chdir(directory);
 }
 
-LONG length_of(const std::string& path) {
-    OFSTRUCT of{};
-    const HFILE file = OpenFile(path.c_str(), &of, OF_READ | OF_SHARE_DENY_NONE);
-    if (file == HFILE_ERROR) return -1;
-    const LONG length = _llseek(file, 0, 2);
-    _lclose(file);
-    return length;
-}
-
 // False, after the message, when the target drive lacks the room.
 bool room_for(const std::string& source, const std::string& target) {
-    const LONG length = length_of(source);
+    const LONG length = file_length(source.c_str());
     const char letter = AnsiUpper(target.empty() ? 'C' : target[0]);
     const auto free_space = library_calls().dos.get_disk_free_space;
     const DWORD free = free_space && letter >= 'A' && letter <= 'Z' ? free_space(static_cast<WORD>(letter - 'A' + 1)) : 0;

@@ -8,6 +8,7 @@
 #include "dialog_data.h"
 #include "dialog_helpers.h"
 #include "dialog_ids.h"
+#include "dialog_run.h"
 #include "editors.h"
 #include "file_manager_state.h"
 #include "load_text.h"
@@ -17,8 +18,6 @@ namespace velmfile {
 
 namespace {
 
-constexpr DWORD kEditorFlags =
-    OFN_HIDEREADONLY | OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST | OFN_SHOWHELP;
 constexpr UINT kEditorMessage = 2024;
 constexpr WPARAM kFirstFill = 0;
 constexpr UINT kHelpContext = 3;
@@ -179,19 +178,8 @@ bool run_cubbyhole_editor(HWND owner) {
     EditorRun run;
     char file[kPathRoom] = "";
     const std::string start = current_directory();
-    OPENFILENAME record{};
-    record.lStructSize = sizeof record;
-    record.hwndOwner = owner;
-    record.hInstance = state().instance;
-    record.lpstrFilter = state().dialog.type_list;
-    record.nFilterIndex = 1;
-    record.lpstrFile = file;
-    record.nMaxFile = sizeof file;
-    record.lpstrInitialDir = start.c_str();
-    record.Flags = kEditorFlags;
-    record.lCustData = reinterpret_cast<LPARAM>(&run);
-    record.lpfnHook = CUBBYDLGPICKDIRHOOK;
-    record.lpTemplateName = MAKEINTRESOURCE(IDD_CUBBYHOLE_EDITOR);
+    OPENFILENAME record = file_dialog_record(owner, IDD_CUBBYHOLE_EDITOR, CUBBYDLGPICKDIRHOOK, start.c_str(), file,
+                                             sizeof file, OFN_SHOWHELP, reinterpret_cast<LPARAM>(&run));
     GetOpenFileName(&record);
     return run.types_changed;
 }

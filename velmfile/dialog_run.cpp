@@ -32,6 +32,25 @@ void tell_extended_error() {
 
 }  // namespace
 
+OPENFILENAME file_dialog_record(HWND owner, UINT template_id, LPOFNHOOKPROC hook, LPCSTR initial_directory,
+                                LPSTR file, DWORD file_size, DWORD more_flags, LPARAM data) {
+    OPENFILENAME record{};
+    record.lStructSize = sizeof record;
+    record.hwndOwner = owner;
+    record.hInstance = state().instance;
+    record.lpstrFilter = state().dialog.type_list;
+    record.nFilterIndex = 1;
+    record.lpstrFile = file;
+    record.nMaxFile = file_size;
+    record.lpstrInitialDir = initial_directory;
+    record.Flags = kFileDialogFlags | more_flags;
+    record.lpstrDefExt = "*";
+    record.lCustData = data;
+    record.lpfnHook = hook;
+    record.lpTemplateName = MAKEINTRESOURCE(template_id);
+    return record;
+}
+
 UINT extended_error_text(DWORD error) {
     if (error == CDERR_DIALOGFAILURE) return 1;
     if (error >= CDERR_STRUCTSIZE && error <= CDERR_NOHOOK) return static_cast<UINT>(error + 1);
@@ -73,20 +92,11 @@ bool RunDialog(const FileDialogRequest& request, LPSTR chosen, int size) {
     }
     lstrcpyn(run->file, request.first_name ? request.first_name : "", sizeof run->file);
     OPENFILENAME& record = run->record;
-    record.lStructSize = sizeof record;
-    record.hwndOwner = GetFocus();
-    record.hInstance = state().instance;
-    record.lpstrFilter = state().dialog.type_list;
+    record = file_dialog_record(GetFocus(), request.template_id, OPENFILEHOOK, request.initial_directory, run->file,
+                                sizeof run->file, request.extra_flags);
     record.nFilterIndex = request.filter_index;
-    record.lpstrFile = run->file;
-    record.nMaxFile = sizeof run->file;
     record.lpstrFileTitle = run->title;
     record.nMaxFileTitle = sizeof run->title;
-    record.lpstrInitialDir = request.initial_directory;
-    record.Flags = kFileDialogFlags | request.extra_flags;
-    record.lpstrDefExt = "*";
-    record.lpfnHook = OPENFILEHOOK;
-    record.lpTemplateName = MAKEINTRESOURCE(request.template_id);
     const BOOL accepted = request.save ? GetSaveFileName(&record) : GetOpenFileName(&record);
     if (accepted && chosen) lstrcpyn(chosen, run->file, size);
     if (!accepted) tell_extended_error();

@@ -17,6 +17,12 @@ struct FileDialogRequest {
     LPCSTR first_name = "";  // what the name box shows first
 };
 
+// The record of a system file dialog on VELMFILE's template `template_id`
+// with `hook`: the File Manager's flags and more, its type list text,
+// filter 1, the file buffer, and `data` for the hook.
+OPENFILENAME file_dialog_record(HWND owner, UINT template_id, LPOFNHOOKPROC hook, LPCSTR initial_directory,
+                                LPSTR file, DWORD file_size, DWORD more_flags = 0, LPARAM data = 0);
+
 // Remembers the current drive and directory, takes the title cache and
 // starts the component object library; false (nothing taken) when the
 // title cache cannot be had.

@@ -14,7 +14,6 @@ namespace velmfile {
 
 namespace {
 
-constexpr DWORD kPickerFlags = OFN_HIDEREADONLY | OFN_ENABLEHOOK | OFN_ENABLETEMPLATE | OFN_PATHMUSTEXIST;
 
 struct PickerRun {
     std::string title;
@@ -79,19 +78,8 @@ PickedTarget pick_directory(HWND owner, const std::string& start, const std::str
     PickerRun run;
     run.title = title;
     char file[kPathRoom] = "";
-    OPENFILENAME record{};
-    record.lStructSize = sizeof record;
-    record.hwndOwner = owner;
-    record.hInstance = state().instance;
-    record.lpstrFilter = state().dialog.type_list;
-    record.nFilterIndex = 1;
-    record.lpstrFile = file;
-    record.nMaxFile = sizeof file;
-    record.lpstrInitialDir = start.c_str();
-    record.Flags = kPickerFlags;
-    record.lCustData = reinterpret_cast<LPARAM>(&run);
-    record.lpfnHook = PICKDIRHOOK;
-    record.lpTemplateName = MAKEINTRESOURCE(IDD_PICK_DIRECTORY);
+    OPENFILENAME record = file_dialog_record(owner, IDD_PICK_DIRECTORY, PICKDIRHOOK, start.c_str(), file, sizeof file, 0,
+                                             reinterpret_cast<LPARAM>(&run));
     GetOpenFileName(&record);
     char directory[kPathRoom] = "";
     if (_getcwd(directory, sizeof directory)) run.result.directory = directory;

@@ -19,18 +19,8 @@ namespace {
 constexpr char kFileInUse[] = "File may be in use by Word or another application.";
 constexpr LONG kBytesPerKilobyte = 1024;
 
-// The file's length in bytes, opened for reading and shared; -1 when it will not open.
-LONG file_length(const std::string& path) {
-    OFSTRUCT of{};
-    const HFILE file = OpenFile(path.c_str(), &of, OF_READ | OF_SHARE_DENY_NONE);
-    if (file == HFILE_ERROR) return -1;
-    const LONG length = _llseek(file, 0, 2);
-    _lclose(file);
-    return length;
-}
-
 void show_status(HWND dialog, const std::string& path) {
-    const LONG length = file_length(path);
+    const LONG length = file_length(path.c_str());
     char date[VELMDOS_DATE_ROOM] = "";
     char time[VELMDOS_TIME_ROOM] = "";
     const auto date_time = library_calls().dos.get_file_date_time;
