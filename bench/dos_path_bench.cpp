@@ -1,8 +1,8 @@
 // Mapping a DOS path to its host file against a plain stat of the host path
 // the mapping finds: with the host's spelling equal to the DOS name, with
-// lower-case host names (both found with one look-up per name), and with
-// mixed-case host names in a directory of 500 entries, where each look-up
-// reads the directory. The ratios are printed after the runs.
+// lower-case host names, and with mixed-case host names in a directory of
+// 500 entries. The directories read are kept and watched, so each look-up
+// after the first reads no directory. The ratios are printed after the runs.
 #include <benchmark/benchmark.h>
 
 #include "bench/booted_system.h"

@@ -1,11 +1,15 @@
-// VELMDOS_COPYFILE against the kernel's copy_file_range on a 256 MiB file in
-// the page cache, and TIMEFORMATDATE against strftime of the same short
-// date. The ratios are printed after the runs.
+// VELMDOS_COPYFILE on a 256 MiB file in the page cache against the kernel's
+// copy_file_range, against cp, and against a bare loop of reads and writes
+// of the copy's own 32000-byte blocks (what is left once the platform costs
+// nothing); and TIMEFORMATDATE against strftime of the same short date. The
+// ratios are printed after the runs.
 #include <benchmark/benchmark.h>
 
 #include "bench/booted_system.h"
 #include "bench/ratio_reporter.h"
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -96,6 +100,36 @@ void BM_KernelCopyFileRange(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kCopySize));
 }
 
+void BM_CpCommand(benchmark::State& state) {
+    Setup& s = setup();
+    const std::string source = s.source.string(), target = s.kernel_target.string();
+    char* arguments[] = {const_cast<char*>("cp"), const_cast<char*>(source.c_str()),
+                         const_cast<char*>(target.c_str()), nullptr};
+    for (auto _ : state) {
+        pid_t child = 0;
+        int status = 0;
+        if (::posix_spawnp(&child, "cp", nullptr, nullptr, arguments, environ) != 0 ||
+            ::waitpid(child, &status, 0) != child || status != 0)
+            state.SkipWithError("cp failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kCopySize));
+}
+
+void BM_ReadWriteLoop(benchmark::State& state) {
+    Setup& s = setup();
+    std::vector<char> buffer(32000);
+    for (auto _ : state) {
+        int from = ::open(s.source.c_str(), O_RDONLY);
+        int to = ::open(s.kernel_target.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ssize_t got = 0;
+        while ((got = ::read(from, buffer.data(), buffer.size())) > 0)
+            if (::write(to, buffer.data(), static_cast<std::size_t>(got)) != got) break;
+        ::close(from);
+        ::close(to);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kCopySize));
+}
+
 // Monday, 3 January 1994.
 constexpr DATETIMERECORD kDate = {0, 0, 9, 3, 0, 1994, 1};
 
@@ -124,6 +158,8 @@ void BM_Strftime(benchmark::State& state) {
 
 BENCHMARK(BM_VelmdosCopyFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_KernelCopyFileRange)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CpCommand)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ReadWriteLoop)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_TimeFormatDate);
 BENCHMARK(BM_Strftime);
 
@@ -139,6 +175,8 @@ int main(int argc, char** argv) {
     velm::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.print_speed_ratio("copy ratio", "BM_VelmdosCopyFile", "BM_KernelCopyFileRange");
+    reporter.print_speed_ratio("copy against cp", "BM_VelmdosCopyFile", "BM_CpCommand");
+    reporter.print_speed_ratio("copy against a bare 32000-byte loop", "BM_VelmdosCopyFile", "BM_ReadWriteLoop");
     reporter.print_speed_ratio("short date ratio", "BM_TimeFormatDate", "BM_Strftime");
     free_libraries();
     return 0;

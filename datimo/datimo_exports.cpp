@@ -5,6 +5,7 @@
 #include "datimo/datimo.h"
 #include "date_text.h"
 #include "intl_profile.h"
+#include "short_date.h"
 #include "time_text.h"
 #include "version_text.h"
 #include "win16/kernel.h"
@@ -15,6 +16,7 @@ namespace {
 struct Library {
     HINSTANCE instance = 0;
     datimo::International intl;
+    datimo::ShortDatePicture short_picture;  // intl.short_date, read once
     datimo::DayMonthNames names;
 };
 
@@ -28,6 +30,7 @@ Library& library() {
 void read_settings_and_names() {
     Library& lib = library();
     lib.intl = datimo::read_international_from_win_ini();
+    lib.short_picture = datimo::ShortDatePicture::parse(lib.intl.short_date);
     if (!lib.names.loaded()) datimo::load_names_from(lib.instance, lib.names);
 }
 
@@ -47,6 +50,11 @@ DATETIMERECORD now() {
 
 LPSTR write_date(LPSTR buffer, const DATETIMERECORD& record, WORD flags) {
     const Library& lib = library();
+    if (buffer != nullptr && (flags & DATIMO_SHORTDATE)) {
+        static_assert(datimo::kLongestShortDate < DATIMO_DATE_ROOM);
+        buffer[datimo::write_short_date(lib.short_picture, record, flags, buffer)] = '\0';
+        return buffer;
+    }
     return datimo::copy_to_buffer(datimo::format_date(lib.intl, lib.names, record, flags), buffer, DATIMO_DATE_ROOM);
 }
 

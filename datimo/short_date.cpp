@@ -8,10 +8,9 @@ namespace datimo {
 
 namespace {
 
-constexpr char kDefaultSeparator = '/';
 constexpr std::size_t kLettersForFourDigitYear = 3;
 
-enum class Order { DayFirst, YearFirst, MonthFirst };
+using Order = ShortDatePicture::Order;
 
 Order order_of(const std::string& picture) {
     if (picture.empty()) return Order::MonthFirst;
@@ -21,49 +20,78 @@ Order order_of(const std::string& picture) {
 }
 
 // The separator is the character after the last M of the picture.
-std::string separator_of(const std::string& picture) {
-    std::size_t last_month = picture.rfind('M');
-    if (last_month == std::string::npos || last_month + 1 == picture.size()) return std::string(1, kDefaultSeparator);
-    return std::string(1, picture[last_month + 1]);
+char separator_of(const std::string& picture) {
+    const std::size_t last_month = picture.rfind('M');
+    if (last_month == std::string::npos || last_month + 1 == picture.size()) return '/';
+    return picture[last_month + 1];
 }
 
 std::size_t count(const std::string& picture, char letter) {
     return static_cast<std::size_t>(std::count(picture.begin(), picture.end(), letter));
 }
 
+// A 16-bit `value` in decimal at `out`, padded on the left to `width`
+// with `pad`; answers the end.
+char* put_number(char* out, unsigned value, int width, char pad = '0') {
+    char digits[kLongestField];
+    int length = 0;
+    do {
+        digits[length++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    for (int i = length; i < width; ++i) *out++ = pad;
+    while (length > 0) *out++ = digits[--length];
+    return out;
+}
+
 }  // namespace
 
-std::string format_short_date(const std::string& picture, const DATETIMERECORD& date, WORD flags) {
-    const bool force_two_digits = flags & DATIMO_SHORT_TWODIGITS;
-    const int day_width = force_two_digits || count(picture, 'd') >= 2 ? 2 : 1;
-    const int month_width = force_two_digits || count(picture, 'M') >= 2 ? 2 : 1;
-    const bool four_digit_year = count(picture, 'y') >= kLettersForFourDigitYear;
-    const std::string separator = separator_of(picture);
-    const Order order = order_of(picture);
+ShortDatePicture ShortDatePicture::parse(const std::string& picture) {
+    ShortDatePicture parsed;
+    parsed.day_width = count(picture, 'd') >= 2 ? 2 : 1;
+    parsed.month_width = count(picture, 'M') >= 2 ? 2 : 1;
+    parsed.four_digit_year = count(picture, 'y') >= kLettersForFourDigitYear;
+    parsed.separator = separator_of(picture);
+    parsed.order = order_of(picture);
+    return parsed;
+}
 
-    const std::string day = number_text(date.day, day_width);
-    const std::string month = number_text(static_cast<WORD>(date.month + 1), month_width);
+std::size_t write_short_date(const ShortDatePicture& picture, const DATETIMERECORD& date, WORD flags, char* out) {
+    const bool force_two_digits = flags & DATIMO_SHORT_TWODIGITS;
+    const int day_width = force_two_digits ? 2 : picture.day_width;
+    const int month_width = force_two_digits ? 2 : picture.month_width;
+    const char separator = picture.separator;
+    const Order order = picture.order;
+    char* const start = out;
+    auto day = [&] { out = put_number(out, date.day, day_width); };
+    auto month = [&] { out = put_number(out, static_cast<WORD>(date.month + 1), month_width); };
     // Four-digit years are right-aligned with blanks, except where the year
     // leads the month-and-year form; two-digit years always keep both digits.
-    const bool year_leads = order == Order::YearFirst && (flags & DATIMO_SHORT_MONTHYEAR) &&
-                            !(flags & DATIMO_SHORT_DAYMONTH);
-    const std::string year = four_digit_year ? number_text(full_year(date.year), 4, year_leads ? '0' : ' ')
-                                             : number_text(two_digit_year(date.year), 2);
+    auto year = [&](bool leads) {
+        if (picture.four_digit_year) out = put_number(out, full_year(date.year), 4, leads ? '0' : ' ');
+        else out = put_number(out, two_digit_year(date.year), 2);
+    };
+    auto then = [&] { *out++ = separator; };
 
     if (flags & DATIMO_SHORT_DAYMONTH) {
-        if (order == Order::MonthFirst) return month + separator + day;
-        return day + separator + month;
+        if (order == Order::MonthFirst) month(), then(), day();
+        else day(), then(), month();
+    } else if (flags & DATIMO_SHORT_MONTHYEAR) {
+        if (order == Order::YearFirst) year(true), then(), month();
+        else month(), then(), year(false);
+    } else if (order == Order::DayFirst) {
+        day(), then(), month(), then(), year(false);
+    } else if (order == Order::YearFirst) {
+        year(false), then(), month(), then(), day();
+    } else {
+        month(), then(), day(), then(), year(false);
     }
-    if (flags & DATIMO_SHORT_MONTHYEAR) {
-        if (order == Order::YearFirst) return year + separator + month;
-        return month + separator + year;
-    }
-    switch (order) {
-    case Order::DayFirst: return day + separator + month + separator + year;
-    case Order::YearFirst: return year + separator + month + separator + day;
-    case Order::MonthFirst: break;
-    }
-    return month + separator + day + separator + year;
+    return static_cast<std::size_t>(out - start);
+}
+
+std::string format_short_date(const std::string& picture, const DATETIMERECORD& date, WORD flags) {
+    char text[kLongestShortDate];
+    return std::string(text, write_short_date(ShortDatePicture::parse(picture), date, flags, text));
 }
 
 }  // namespace datimo

@@ -1,17 +1,13 @@
 // Feeds arbitrary bytes to the document readers: as a Word 6.0 stream and a
 // Word 2.0 file (information block, text range, associated strings), as an
 // associated strings table on its own, and as RTF.
-//
-// The readers are compiled into the target itself, so that the fuzzer sees
-// the coverage of their code.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
-#include "../winword/formats/associated_strings.cpp"
-#include "../winword/formats/file_information_block.cpp"
-#include "../winword/formats/rtf_reader.cpp"
-#include "../winword/formats/word_binary.cpp"
+#include "formats/associated_strings.h"
+#include "formats/rtf_reader.h"
+#include "formats/word_binary.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace winword::formats;

@@ -1,8 +1,11 @@
 #include "font_engine.h"
 
+#include "recent_cache.h"
+
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SIZES_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
 
@@ -10,6 +13,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <list>
 #include <map>
 #include <set>
 #include <tuple>
@@ -61,21 +66,31 @@ const char* alias_kind(const std::string& face) {
     return nullptr;
 }
 
+// The library and the faces of the font files stay open for the life of
+// the process: fonts still held by drawing objects at exit give their sizes
+// back to them, whatever is torn down first.
 struct FreeType {
     FT_Library library = nullptr;
-    FreeType() {
-        FT_Init_FreeType(&library);
-        FcInit();
-    }
-    ~FreeType() {
-        if (library != nullptr) FT_Done_FreeType(library);
-        FcFini();
-    }
+    std::map<std::pair<std::string, int>, FT_Face> files;  // by file and face index
+    FreeType() { FT_Init_FreeType(&library); }
+};
+
+struct FontConfig {
+    FontConfig() { FcInit(); }
+    ~FontConfig() { FcFini(); }
 };
 
 FreeType& freetype() {
-    static FreeType instance;
-    return instance;
+    static FontConfig fontconfig;
+    static FreeType* instance = new FreeType;
+    return *instance;
+}
+
+FT_Face face_of_file(const std::string& file, int index) {
+    FreeType& library = freetype();
+    auto [slot, added] = library.files.try_emplace({file, index}, nullptr);
+    if (added && FT_New_Face(library.library, file.c_str(), index, &slot->second) != 0) slot->second = nullptr;
+    return slot->second;
 }
 
 struct Match {
@@ -120,15 +135,77 @@ int ceil_div(long long value, long long divisor) { return static_cast<int>((valu
 
 }  // namespace
 
-struct SizedFont::Face {
-    FT_Face face = nullptr;
-    ~Face() {
-        if (face != nullptr) FT_Done_Face(face);
-    }
+// What one rendering of a face is known by: what is drawn, not what was asked.
+struct RenderKey {
+    std::string file;
+    int index = 0;
+    int x_pixels = 0;  // 0: as wide as the face is for its height
+    int y_pixels = 0;
+    bool synthetic_bold = false;
+    bool synthetic_italic = false;
+    auto operator<=>(const RenderKey&) const = default;
 };
 
-SizedFont::SizedFont() = default;
-SizedFont::~SizedFont() = default;
+struct RenderedFace {
+    FT_Face face = nullptr;  // the font file's, shared by every size
+    FT_Size size = nullptr;
+    bool synthetic_bold = false;
+    bool synthetic_italic = false;
+    std::array<std::optional<Glyph>, 256> glyphs;
+    std::size_t glyph_bytes = 0;
+
+    ~RenderedFace() {
+        if (size != nullptr) FT_Done_Size(size);
+    }
+    const Glyph& glyph(BYTE character);
+};
+
+namespace {
+
+// The fonts kept for reuse. UI text at the usual sizes takes a few
+// kilobytes of glyphs per font; the budget bounds what huge sizes take.
+constexpr std::size_t kMostCachedFonts = 128;
+constexpr std::size_t kCachedGlyphBudget = 16 * 1024 * 1024;
+
+using FontKey = std::tuple<std::vector<std::string>, int, bool, int, int>;
+
+std::size_t glyph_bytes_of(const std::list<std::pair<FontKey, std::shared_ptr<SizedFont>>>& fonts) {
+    std::set<const RenderedFace*> counted;
+    std::size_t bytes = 0;
+    for (const auto& [key, font] : fonts)
+        if (counted.insert(font->rendered.get()).second) bytes += font->rendered->glyph_bytes;
+    return bytes;
+}
+
+RecentCache<FontKey, SizedFont>& font_cache() {
+    static RecentCache<FontKey, SizedFont> cache(kMostCachedFonts, kCachedGlyphBudget, glyph_bytes_of);
+    return cache;
+}
+
+// Renderings in use, found again by what they draw.
+std::map<RenderKey, std::weak_ptr<RenderedFace>>& renderings() {
+    static std::map<RenderKey, std::weak_ptr<RenderedFace>> in_use;
+    return in_use;
+}
+
+std::shared_ptr<RenderedFace> rendering_for(const RenderKey& key, FT_Face face) {
+    auto& in_use = renderings();
+    if (auto it = in_use.find(key); it != in_use.end()) {
+        if (auto found = it->second.lock()) return found;
+    }
+    std::erase_if(in_use, [](const auto& entry) { return entry.second.expired(); });
+    auto rendered = std::make_shared<RenderedFace>();
+    if (FT_New_Size(face, &rendered->size) != 0) return nullptr;
+    rendered->face = face;
+    rendered->synthetic_bold = key.synthetic_bold;
+    rendered->synthetic_italic = key.synthetic_italic;
+    FT_Activate_Size(rendered->size);
+    FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(key.x_pixels), static_cast<FT_UInt>(key.y_pixels));
+    in_use[key] = rendered;
+    return rendered;
+}
+
+}  // namespace
 
 bool is_known_alias(const std::string& face) { return alias_kind(face) != nullptr; }
 
@@ -144,35 +221,29 @@ std::vector<std::string> families_for(const LOGFONT& font) {
     return families;
 }
 
-SizedFont* realize_font(const LOGFONT& font) {
-    // The library must outlive the faces the cache holds: made first, it is destroyed last.
-    freetype();
+std::shared_ptr<SizedFont> realize_font(const LOGFONT& font) {
     const std::vector<std::string> families = families_for(font);
     const int weight = font.lfWeight == FW_DONTCARE ? FW_NORMAL : std::clamp(font.lfWeight, 1, 1000);
     const bool italic = font.lfItalic != 0;
-    using Key = std::tuple<std::vector<std::string>, int, bool, int, int>;
-    static std::map<Key, std::unique_ptr<SizedFont>> cache;
-    const Key key{families, weight, italic, font.lfHeight, std::max(0, font.lfWidth)};
-    if (auto it = cache.find(key); it != cache.end()) return it->second.get();
+    const FontKey key{families, weight, italic, font.lfHeight, std::max(0, font.lfWidth)};
+    if (auto cached = font_cache().find(key)) return cached;
 
     const auto match = match_font(families, weight, italic);
     if (!match) return nullptr;
-    auto sized = std::make_unique<SizedFont>();
-    sized->face = std::make_unique<SizedFont::Face>();
-    if (FT_New_Face(freetype().library, match->file.c_str(), match->index, &sized->face->face) != 0) return nullptr;
-    FT_Face face = sized->face->face;
+    FT_Face face = face_of_file(match->file, match->index);
+    if (face == nullptr) return nullptr;
     const TT_OS2* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     const long units = face->units_per_EM > 0 ? face->units_per_EM : 2048;
     const long win_ascent = os2 != nullptr ? os2->usWinAscent : face->ascender;
     const long win_descent = os2 != nullptr ? os2->usWinDescent : -face->descender;
     // A negative height is the em square, a positive one the whole cell.
     int pixels = kDefaultPixelSize;
-    if (font.lfHeight < 0) pixels = -font.lfHeight;
+    if (font.lfHeight < 0) pixels = font.lfHeight == std::numeric_limits<int>::min() ? kMaxPixelSize : -font.lfHeight;
     else if (font.lfHeight > 0)
         pixels = std::max(1, static_cast<int>(std::lround(static_cast<double>(font.lfHeight) * units / (win_ascent + win_descent))));
     pixels = std::clamp(pixels, 1, kMaxPixelSize);
-    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
 
+    auto sized = std::make_shared<SizedFont>();
     FontMetrics& m = sized->metrics;
     m.pixel_size = pixels;
     m.ascent = ceil_div(win_ascent * pixels, units);
@@ -185,9 +256,9 @@ SizedFont* realize_font(const LOGFONT& font) {
                           ? static_cast<int>(std::lround(static_cast<double>(os2->xAvgCharWidth) * pixels / units))
                           : pixels / 2;
     // A width asks for characters narrower or wider than the face's own.
+    int x_pixels = 0;
     if (font.lfWidth > 0 && m.average_width > 0) {
-        const int x_pixels = std::clamp(static_cast<int>(std::lround(static_cast<double>(pixels) * font.lfWidth / m.average_width)), 1, kMaxPixelSize);
-        FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(x_pixels), static_cast<FT_UInt>(pixels));
+        x_pixels = std::clamp(static_cast<int>(std::lround(static_cast<double>(pixels) * font.lfWidth / m.average_width)), 1, kMaxPixelSize);
         m.average_width = font.lfWidth;
     }
     m.maximum_width = ceil_div(static_cast<long long>(face->bbox.xMax - face->bbox.xMin) * pixels, units);
@@ -199,31 +270,35 @@ SizedFont* realize_font(const LOGFONT& font) {
     sized->family = match->family;
     sized->weight = weight;
     sized->italic = italic;
-    sized->synthetic_bold = weight >= kBoldWeight && match->weight < kBoldWeight;
-    sized->synthetic_italic = italic && !match->italic;
-    SizedFont* result = sized.get();
-    cache.emplace(key, std::move(sized));
-    return result;
+    const RenderKey render{match->file, match->index, x_pixels, pixels, weight >= kBoldWeight && match->weight < kBoldWeight,
+                           italic && !match->italic};
+    sized->rendered = rendering_for(render, face);
+    if (sized->rendered == nullptr) return nullptr;
+    font_cache().add(key, sized);
+    return sized;
 }
 
-const Glyph& SizedFont::glyph(BYTE character) {
+const Glyph& SizedFont::glyph(BYTE character) { return rendered->glyph(character); }
+
+const Glyph& RenderedFace::glyph(BYTE character) {
     std::optional<Glyph>& slot = glyphs[character];
     if (slot) return *slot;
     slot.emplace();
     Glyph& g = *slot;
-    FT_Face f = face->face;
-    const FT_UInt index = FT_Get_Char_Index(f, unicode_of(character));
-    if (FT_Load_Glyph(f, index, FT_LOAD_TARGET_MONO) != 0) return g;
-    if (synthetic_bold) FT_GlyphSlot_Embolden(f->glyph);
-    if (synthetic_italic) FT_GlyphSlot_Oblique(f->glyph);
-    if (FT_Render_Glyph(f->glyph, FT_RENDER_MODE_MONO) != 0) return g;
-    const FT_Bitmap& bitmap = f->glyph->bitmap;
-    g.advance = static_cast<int>((f->glyph->advance.x + 32) >> 6);
-    g.left = f->glyph->bitmap_left;
-    g.top = f->glyph->bitmap_top;
+    FT_Activate_Size(size);
+    const FT_UInt index = FT_Get_Char_Index(face, unicode_of(character));
+    if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO) != 0) return g;
+    if (synthetic_bold) FT_GlyphSlot_Embolden(face->glyph);
+    if (synthetic_italic) FT_GlyphSlot_Oblique(face->glyph);
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) != 0) return g;
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    g.advance = static_cast<int>((face->glyph->advance.x + 32) >> 6);
+    g.left = face->glyph->bitmap_left;
+    g.top = face->glyph->bitmap_top;
     g.width = static_cast<int>(bitmap.width);
     g.height = static_cast<int>(bitmap.rows);
     g.bits.resize(static_cast<std::size_t>(g.width) * g.height);
+    glyph_bytes += g.bits.size();
     for (int y = 0; y < g.height; ++y) {
         const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
         for (int x = 0; x < g.width; ++x)

@@ -1,6 +1,8 @@
 // Faces from fontconfig, sized and rendered by FreeType in monochrome, with
-// their glyphs cached. A font handle resolves to a SizedFont once; sized
-// fonts are shared between handles and kept for the life of the process.
+// their glyphs cached. A font handle resolves to a SizedFont once. Fonts
+// that come out at the same rendered size share one rendering and its
+// glyphs; the cache keeps the fonts used most recently, within a number and
+// a budget of glyph memory.
 #pragma once
 
 #include <array>
@@ -36,25 +38,22 @@ struct FontMetrics {
     bool fixed_pitch = false;
 };
 
+// One face at one rendered size, with the glyphs drawn so far.
+struct RenderedFace;
+
 struct SizedFont {
-    struct Face;
-    std::unique_ptr<Face> face;
+    std::shared_ptr<RenderedFace> rendered;
     std::string family;  // what fontconfig found
     int weight = 400;
     bool italic = false;
-    bool synthetic_bold = false;
-    bool synthetic_italic = false;
     FontMetrics metrics;
-    std::array<std::optional<Glyph>, 256> glyphs;
 
-    SizedFont();
-    ~SizedFont();
     // The glyph of a character of the Windows character set.
     const Glyph& glyph(BYTE character);
 };
 
 // The sized font for a LOGFONT, found or made; null when no font is installed.
-SizedFont* realize_font(const LOGFONT& font);
+std::shared_ptr<SizedFont> realize_font(const LOGFONT& font);
 // The family a face name is drawn with (aliases of the Windows names lead
 // to the installed fonts).
 std::vector<std::string> families_for(const LOGFONT& font);

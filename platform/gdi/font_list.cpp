@@ -6,6 +6,7 @@
 #include <strings.h>
 #include <vector>
 
+#include "platform/fonts.h"
 #include "text_painter.h"
 
 using namespace plat;
@@ -42,7 +43,7 @@ LOGFONT sample_font(const std::string& face, int weight, bool italic) {
 
 // Calls back once; false when the callback asked to stop.
 bool report(const LOGFONT& font, FONTENUMPROC callback, LPARAM data, int& answer) {
-    SizedFont* sized = realize_font(font);
+    const std::shared_ptr<SizedFont> sized = realize_font(font);
     if (sized == nullptr) return true;
     NEWTEXTMETRIC metrics{};
     fill_text_metrics(font, *sized, metrics);
@@ -67,7 +68,7 @@ int enumerate(HDC handle, LPCSTR face_name, FONTENUMPROC callback, LPARAM data) 
     }
     // The styles of one family: those installed for the family it maps to.
     const LOGFONT probe = sample_font(face_name, FW_NORMAL, false);
-    SizedFont* sized = realize_font(probe);
+    const std::shared_ptr<SizedFont> sized = realize_font(probe);
     if (sized == nullptr) return answer;
     if (!is_known_alias(face_name) && strcasecmp(sized->family.c_str(), face_name) != 0) return answer;
     for (auto [weight, italic] : installed_styles(sized->family))
@@ -84,3 +85,5 @@ int EnumFonts(HDC dc, LPCSTR face_name, FONTENUMPROC callback, LPARAM data) {
 int EnumFontFamilies(HDC dc, LPCSTR family, FONTENUMPROC callback, LPARAM data) {
     return enumerate(dc, family, callback, data);
 }
+
+std::vector<std::string> plat::gdi::installed_font_families() { return installed_families(); }

@@ -32,7 +32,7 @@ struct BrushObject : GdiObject {
 struct SizedFont;
 struct FontObject : GdiObject {
     LOGFONT font{};
-    SizedFont* realized = nullptr;  // the cached face, found on first use
+    std::shared_ptr<SizedFont> realized;  // found on first use
 };
 
 struct BitmapObject : GdiObject {

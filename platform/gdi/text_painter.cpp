@@ -28,7 +28,7 @@ SizedFont* font_of(DeviceContext& dc) {
     if (font == nullptr) font = find_font(stock_object(SYSTEM_FONT));
     if (font == nullptr) return nullptr;
     if (font->realized == nullptr) font->realized = realize_font(font->font);
-    return font->realized;
+    return font->realized.get();
 }
 
 const LOGFONT& logical_font_of(DeviceContext& dc) {

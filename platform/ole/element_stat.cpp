@@ -20,7 +20,7 @@ HRESULT fill_stat(const Element& element, std::string_view name, DWORD mode, DWO
     if (flags != STATFLAG_DEFAULT && flags != STATFLAG_NONAME) return STG_E_INVALIDFLAG;
     *stat = STATSTG{};
     stat->type = element.storage ? STGTY_STORAGE : STGTY_STREAM;
-    stat->cbSize = make_ularge(element.storage ? 0 : element.bytes.size());
+    stat->cbSize = make_ularge(element.storage ? 0 : stream_size(element));
     stat->mtime = element.modified;
     stat->ctime = element.created;
     stat->atime = element.accessed;

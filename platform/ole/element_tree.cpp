@@ -1,6 +1,9 @@
 #include "element_tree.h"
 
 #include <algorithm>
+#include <new>
+
+#include "compound_codec.h"
 
 namespace plat::ole {
 
@@ -47,7 +50,8 @@ std::shared_ptr<Element> deep_copy(const Element& element) {
     auto copy = std::make_shared<Element>();
     copy->name = element.name;
     copy->storage = element.storage;
-    copy->bytes = element.bytes;
+    copy->stored = element.stored;
+    if (!element.stored) copy->bytes = element.bytes;
     copy->clsid = element.clsid;
     copy->state_bits = element.state_bits;
     copy->created = element.created;
@@ -55,6 +59,26 @@ std::shared_ptr<Element> deep_copy(const Element& element) {
     copy->accessed = element.accessed;
     for (const auto& child : element.children) copy->children.push_back(deep_copy(*child));
     return copy;
+}
+
+std::uint64_t stream_size(const Element& stream) { return stream.stored ? stream.stored->size : stream.bytes.size(); }
+
+HRESULT load_stream(Element& stream) {
+    if (!stream.stored || stream.bytes.size() == stream.stored->size) return S_OK;
+    try {
+        std::optional<std::vector<BYTE>> content = read_stored_stream(*stream.stored);
+        if (!content) return STG_E_READFAULT;
+        stream.bytes = std::move(*content);
+    } catch (const std::bad_alloc&) {
+        return STG_E_INSUFFICIENTMEMORY;
+    }
+    return S_OK;
+}
+
+void take_stream_over(Element& stream) { stream.stored.reset(); }
+
+void unload_stream(Element& stream) {
+    if (stream.stored) std::vector<BYTE>().swap(stream.bytes);
 }
 
 }  // namespace plat::ole

@@ -65,7 +65,7 @@ HRESULT StgOpenStorage(LPCSTR path, IStorage* priority, DWORD mode, SNB exclude,
     if (HRESULT opened = open_host_file(path, mode, file); FAILED(opened)) return opened;
     HRESULT error = S_OK;
     std::optional<std::vector<BYTE>> bytes = plat::ole::read_whole_file(file, error);
-    std::shared_ptr<plat::ole::Element> root = bytes ? plat::ole::load_compound_file(*bytes, error) : nullptr;
+    std::shared_ptr<plat::ole::Element> root = bytes ? plat::ole::load_compound_file(std::move(*bytes), error) : nullptr;
     if (!root) {
         _lclose(file);
         return error;

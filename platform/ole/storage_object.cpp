@@ -107,6 +107,7 @@ HRESULT StorageObject::OpenStream(LPCSTR name, void*, DWORD mode, DWORD, IStream
     std::shared_ptr<Element> found = find_child(element(), name);
     if (!found || found->storage) return STG_E_FILENOTFOUND;
     if (found->open_objects > 0) return STG_E_ACCESSDENIED;
+    if (HRESULT loaded = load_stream(*found); FAILED(loaded)) return loaded;
     *stream = StreamObject::create(document_, found, mode);
     return S_OK;
 }

@@ -28,7 +28,9 @@ StreamObject::StreamObject(std::shared_ptr<OpenDocument> document, std::shared_p
     ++element_->open_objects;
 }
 
-StreamObject::~StreamObject() { --element_->open_objects; }
+StreamObject::~StreamObject() {
+    if (--element_->open_objects == 0) unload_stream(*element_);
+}
 
 HRESULT StreamObject::QueryInterface(REFIID iid, void** object) {
     return query_interface<IStream>(this, IID_IStream, iid, object);
@@ -58,6 +60,7 @@ HRESULT StreamObject::Write(const void* buffer, ULONG count, ULONG* written) {
     if (!writable()) return STG_E_ACCESSDENIED;
     if (!buffer && count > 0) return STG_E_INVALIDPOINTER;
     if (count == 0) return S_OK;
+    take_stream_over(*element_);
     const std::uint64_t end = position_ + count;
     if (end > element_->bytes.size()) {
         if (HRESULT grown = resize(end); FAILED(grown)) return grown;
@@ -71,6 +74,7 @@ HRESULT StreamObject::Write(const void* buffer, ULONG count, ULONG* written) {
 
 HRESULT StreamObject::resize(std::uint64_t size) {
     if (size > kMaxStreamSize) return STG_E_MEDIUMFULL;
+    take_stream_over(*element_);
     try {
         element_->bytes.resize(static_cast<std::size_t>(size));
     } catch (const std::bad_alloc&) {

@@ -2,6 +2,7 @@
 // inverting its rectangle in the owner's client area. It does not blink:
 // a caret that changes with the clock would make screen checks depend on
 // the moment they look.
+#include "caret.h"
 #include "platform/system.h"
 #include "win16/gdi.h"
 #include "win16/user.h"
@@ -62,6 +63,10 @@ void set_drawn(bool drawn) {
 bool owns(HWND hwnd) { return caret().owner != 0 && (hwnd == 0 || hwnd == caret().owner); }
 
 }  // namespace
+
+namespace plat::user {
+bool owns_caret(HWND window) { return window != 0 && owns(window); }
+}  // namespace plat::user
 
 void CreateCaret(HWND window, HBITMAP bitmap, int width, int height) {
     if (!IsWindow(window)) return;

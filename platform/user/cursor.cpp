@@ -1,4 +1,4 @@
-// The mouse cursor, and loading cursors and icons.
+// The mouse cursor, and loading cursors, icons and bitmaps.
 #include <algorithm>
 #include <cctype>
 
@@ -62,6 +62,18 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
 HICON LoadIcon(HINSTANCE instance, LPCSTR name) {
     if (instance == 0) return IS_INTRESOURCE(name) ? gdi::system_icon(static_cast<WORD>(reinterpret_cast<std::uintptr_t>(name))) : 0;
     return load_picture(instance, name, RT_ICON, false);
+}
+
+HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name) {
+    if (instance == 0) return 0;  // the system's own bitmaps are not drawn by the platform
+    HRSRC found = FindResource(instance, name, RT_BITMAP);
+    if (!found) return 0;
+    HGLOBAL loaded = LoadResource(instance, found);
+    const auto* bytes = static_cast<const BYTE*>(LockResource(loaded));
+    const DWORD size = SizeofResource(instance, found);
+    const HBITMAP bitmap = bytes && size > 0 ? gdi::create_bitmap_from_resource({bytes, size}) : HBITMAP{0};
+    FreeResource(loaded);
+    return bitmap;
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {

@@ -3,6 +3,7 @@
 
 #include "controls/window_scroll_bars.h"
 #include "frame.h"
+#include "icon_title.h"
 #include "menus/nonclient.h"
 #include "messaging.h"
 #include "names.h"
@@ -82,7 +83,10 @@ LRESULT on_set_text(Window& w, LPARAM lParam) {
     auto text = reinterpret_cast<LPCSTR>(lParam);
     w.text = text ? text : "";
     if (has_caption(w.style) && really_visible(w)) paint_frame_now(w);
-    if (w.iconic()) expose(icon_title_rect(w), 0);
+    if (w.iconic()) {
+        forget_icon_title(w);
+        expose(icon_title_rect(w), 0);
+    }
     return TRUE;
 }
 
@@ -109,12 +113,18 @@ LRESULT on_sys_command(Window& w, WPARAM wParam, LPARAM lParam) {
     case SC_MAXIMIZE: ShowWindow(w.handle, SW_SHOWMAXIMIZED); return 0;
     case SC_RESTORE: ShowWindow(w.handle, SW_RESTORE); return 0;
     case SC_MOVE:
-        if ((wParam & 0x000F) == kMoveWithMouse) track_move_size(w.handle, HTCAPTION, point_of(lParam));
+        if ((wParam & 0x000F) != kMoveWithMouse) {
+            move_or_size(w.handle, HTCAPTION, {0, 0}, false);
+        } else if (!track_move_size(w.handle, HTCAPTION, point_of(lParam)) && w.iconic() && IsWindow(w.handle)) {
+            // An icon clicked, not dragged, opens its system menu.
+            SendMessage(w.handle, WM_SYSCOMMAND, SC_MOUSEMENU + HTSYSMENU, lParam);
+        }
         return 0;
     case SC_KEYMENU:
     case SC_MOUSEMENU: menus::track_system_command(w.handle, wParam, lParam); return 0;
     case SC_SIZE:
         if (wParam & 0x000F) track_move_size(w.handle, static_cast<int>(wParam & 0x000F) + kSizeSideBase, point_of(lParam));
+        else if (w.style & WS_THICKFRAME) move_or_size(w.handle, 0, {0, 0}, false);
         return 0;
     }
     return 0;
@@ -151,6 +161,12 @@ LRESULT on_nc_button_up(Window& w, WPARAM hit) {
     if (box.window != w.handle || box.hit != code) return 0;
     if (code == HTMINBUTTON) SendMessage(w.handle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     if (code == HTMAXBUTTON) SendMessage(w.handle, WM_SYSCOMMAND, w.zoomed() ? SC_RESTORE : SC_MAXIMIZE, 0);
+    return 0;
+}
+
+// A right click on an icon opens its system menu, as a left click does.
+LRESULT on_nc_right_button_up(Window& w, LPARAM lParam) {
+    if (w.iconic()) SendMessage(w.handle, WM_SYSCOMMAND, SC_MOUSEMENU + HTSYSMENU, lParam);
     return 0;
 }
 
@@ -211,6 +227,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCLBUTTONDOWN: return on_nc_button_down(w, wParam, lParam);
     case WM_NCLBUTTONUP: return on_nc_button_up(w, wParam);
     case WM_NCLBUTTONDBLCLK: return on_nc_double_click(w, wParam);
+    case WM_NCRBUTTONUP: return on_nc_right_button_up(w, lParam);
     case WM_SYSKEYDOWN: return on_sys_key_down(w, wParam, lParam);
     case WM_SYSKEYUP:
     case WM_SYSCHAR: menus::menu_key(hwnd, message, wParam, lParam); return 0;

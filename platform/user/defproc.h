@@ -5,9 +5,13 @@
 
 namespace plat::user {
 
-// Moves or sizes a window with the mouse until the button comes up;
-// `hit` is the part grabbed (HTCAPTION moves, the frame codes size).
-void track_move_size(HWND window, int hit, POINT start);
+// Moves or sizes a window until the user settles it: `hit` is the part
+// grabbed (HTCAPTION moves, the frame codes size; 0 sizes from the keyboard
+// by the side the first arrow picks). With the mouse, from `start` until
+// the button comes up; from the keyboard, the arrows and the mouse move it
+// until Enter or a click. True when the window moved or changed size.
+bool move_or_size(HWND window, int hit, POINT start, bool by_mouse);
+bool track_move_size(HWND window, int hit, POINT start);
 // The system command of WM_SYSCOMMAND without its low bits.
 constexpr WPARAM system_command(WPARAM wParam) { return wParam & 0xFFF0; }
 

@@ -4,6 +4,7 @@
 
 #include "defproc.h"
 #include "frame.h"
+#include "icon_title.h"
 #include "painter.h"
 #include "platform/screen.h"
 #include "platform/window_system.h"
@@ -28,13 +29,6 @@ LRESULT CALLBACK desktop_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     }
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
-}
-
-void paint_icon_title(HDC dc, const Window& w) {
-    RECT r = icon_title_rect(w);
-    const bool active = state().active == w.handle;
-    if (active) fill(dc, r, COLOR_ACTIVECAPTION);
-    text_centred(dc, w.text.c_str(), r, active ? COLOR_CAPTIONTEXT : COLOR_WINDOWTEXT, DT_WORDBREAK);
 }
 
 // The brush of a class: a handle, or a system colour index plus one.

@@ -118,24 +118,20 @@ int hit_test(const Window& w, POINT p) {
     return HTBORDER;
 }
 
-RECT icon_slot(int n) {
+// An icon stands this far below the top of its slot; the rest of the slot
+// below it is its title's.
+constexpr int kIconSlotTop = 2;
+
+RECT icon_slot(int n, const RECT& area) {
     const FrameMetrics m = frame_metrics();
-    const RECT screen = screen_rect();
-    const int per_row = std::max(1, width(screen) / m.icon_spacing);
+    const int per_row = std::max(1, width(area) / m.icon_spacing);
     const int column = n % per_row, row = n / per_row;
-    const int x = screen.left + column * m.icon_spacing + (m.icon_spacing - m.icon) / 2;
-    const int y = screen.bottom - (row + 1) * m.icon_spacing + (m.icon_spacing - m.icon) / 4;
+    const int x = area.left + column * m.icon_spacing + (m.icon_spacing - m.icon) / 2;
+    const int y = area.bottom - (row + 1) * m.icon_spacing + kIconSlotTop;
     return {x, y, x + m.icon, y + m.icon};
 }
 
-RECT icon_title_rect(const Window& w) {
-    const FrameMetrics m = frame_metrics();
-    const RECT& icon = w.window_rect;
-    const int centre = (icon.left + icon.right) / 2;
-    constexpr int kTitleHeight = 16;
-    constexpr int kTitleGap = 2;
-    return {centre - m.icon_spacing / 2, icon.bottom + kTitleGap, centre + m.icon_spacing / 2,
-            icon.bottom + kTitleGap + kTitleHeight};
-}
+RECT icon_slot(int n) { return icon_slot(n, screen_rect()); }
+
 
 }  // namespace plat::user

@@ -40,9 +40,10 @@ CaptionLayout caption_layout(const Window& w);
 // The hit-test code of a screen point, as DefWindowProc answers WM_NCHITTEST.
 int hit_test(const Window& w, POINT screen);
 
-// The icon slot `n` of the desktop (window rectangle of the icon).
+// The icon slot `n` of the desktop (window rectangle of the icon), with
+// room below for two lines of its title.
 RECT icon_slot(int n);
-// The rectangle below an icon where its title goes.
-RECT icon_title_rect(const Window& w);
+// The same in an area of the screen (the client area of a parent).
+RECT icon_slot(int n, const RECT& area);
 
 }  // namespace plat::user

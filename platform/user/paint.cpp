@@ -1,6 +1,7 @@
 // The paint cycle and window device contexts.
 #include <algorithm>
 
+#include "caret.h"
 #include "desktop.h"
 #include "messaging.h"
 #include "platform/screen.h"
@@ -178,6 +179,10 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* ps) {
         if (!IsWindow(hwnd)) return 0;
     }
     *ps = PAINTSTRUCT{};
+    // The caret is drawn by inverting: painting over it would leave it
+    // inverted the wrong way round, so it stays hidden until EndPaint.
+    w->caret_hidden_for_paint = owns_caret(hwnd);
+    if (w->caret_hidden_for_paint) HideCaret(hwnd);
     const RectList update = w->update;
     RECT box = bounds(update);
     ps->rcPaint = is_empty(box) ? RECT{0, 0, 0, 0} : offset(box, -w->client_rect.left, -w->client_rect.top);
@@ -198,6 +203,10 @@ void EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
     Window* w = find_window(hwnd);
     if (w) w->painting = false;
     if (ps->hdc) release_dc(w, ps->hdc);
+    if (w && w->caret_hidden_for_paint) {
+        w->caret_hidden_for_paint = false;
+        ShowCaret(hwnd);
+    }
 }
 
 HDC GetDC(HWND hwnd) {

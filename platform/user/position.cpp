@@ -3,6 +3,7 @@
 
 #include "desktop.h"
 #include "frame.h"
+#include "icon_title.h"
 #include "messaging.h"
 #include "pointing.h"
 #include "state.h"
@@ -187,6 +188,8 @@ BOOL SetWindowPos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flag
         w->style &= ~WS_VISIBLE;
         done.hidden = true;
     }
+    // An icon's title stays only while the icon stands where it was drawn.
+    if (!is_empty(w->title_shown) && (done.moved || done.sized || done.hidden || !w->iconic())) forget_icon_title(*w);
     if (!(flags & SWP_NOREDRAW)) repaint_after(*w, old_rect, was_visible, done);
     if (flags & SWP_FRAMECHANGED) w->frame_dirty = true;
     if (done.hidden) {
@@ -246,8 +249,17 @@ void MapWindowPoints(HWND from, HWND to, POINT* points, UINT count) {
 }
 
 HWND WindowFromPoint(POINT screen) {
-    HWND hwnd = window_under(screen);
-    return hwnd ? hwnd : state().desktop;
+    // Windows that answer HTTRANSPARENT there (group boxes) are looked
+    // through, as the mouse looks through them.
+    std::vector<HWND> transparent;
+    for (;;) {
+        const HWND hwnd = window_under(screen, transparent);
+        if (!find_window(hwnd)) return state().desktop;
+        const LRESULT hit =
+            SendMessage(hwnd, WM_NCHITTEST, 0, MAKELPARAM(static_cast<WORD>(screen.x), static_cast<WORD>(screen.y)));
+        if (static_cast<std::int16_t>(hit) != HTTRANSPARENT || !IsWindow(hwnd)) return hwnd;
+        transparent.push_back(hwnd);
+    }
 }
 
 HWND ChildWindowFromPoint(HWND parent, POINT client) {

@@ -15,6 +15,9 @@ inline bool contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.r
 inline RECT offset(RECT r, int dx, int dy) { return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; }
 inline int width(const RECT& r) { return r.right - r.left; }
 inline int height(const RECT& r) { return r.bottom - r.top; }
+inline bool same_rect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
 RECT intersect(const RECT& a, const RECT& b);
 RECT bounds(const RectList& rects);
 

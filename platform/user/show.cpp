@@ -162,6 +162,30 @@ BOOL ShowWindow(HWND hwnd, int command) {
     return was_visible;
 }
 
+UINT ArrangeIconicWindows(HWND parent) {
+    Window* holder = find_window(parent);
+    if (!holder) return 0;
+    // In the order they stand: row by row from the bottom, left to right.
+    std::vector<HWND> icons;
+    for (HWND child : holder->children)
+        if (Window* w = find_window(child); w && w->visible() && w->iconic()) icons.push_back(child);
+    std::stable_sort(icons.begin(), icons.end(), [](HWND a, HWND b) {
+        const RECT& ra = find_window(a)->window_rect;
+        const RECT& rb = find_window(b)->window_rect;
+        return ra.top != rb.top ? ra.top > rb.top : ra.left < rb.left;
+    });
+    const RECT area = holder->client_rect;
+    for (std::size_t n = 0; n < icons.size(); ++n) {
+        Window* w = find_window(icons[n]);
+        if (!w) continue;
+        const RECT slot = icon_slot(static_cast<int>(n), area);
+        const POINT origin = parent_origin(*w);
+        SetWindowPos(icons[n], 0, slot.left - origin.x, slot.top - origin.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    return icons.empty() ? 0 : static_cast<UINT>(frame_metrics().icon_spacing);
+}
+
 BOOL IsIconic(HWND hwnd) {
     Window* w = find_window(hwnd);
     return w && w->iconic();

@@ -54,6 +54,7 @@ struct Window : Object {
     RECT client_rect{};
     RECT normal_rect{};  // where a restored window goes
     POINT icon_position{-1, -1};
+    RECT title_shown{};  // where the desktop last drew the title of this icon
 
     RectList update;  // client area still to paint
     bool erase_pending = false;
@@ -61,6 +62,7 @@ struct Window : Object {
     bool internal_paint = false;
     bool redraw_off = false;
     bool painting = false;
+    bool caret_hidden_for_paint = false;  // BeginPaint hid the caret; EndPaint shows it
     HDC own_dc = 0;
 
     HWND last_active_popup = 0;

@@ -70,9 +70,13 @@ TEST_F(MetzxLookTest, TheLibraryIsFreedWithSelbox) {
     EXPECT_EQ(GetModuleHandle("METZX"), 0);
 }
 
-TEST_F(MetzxLookTest, BothLibrariesGoAtSystemExitWhenStillLoaded) {
-    // The system's shut-down unloads them; SELBOX leaves METZX to it.
-    selbox_ = 0;
+TEST_F(MetzxLookTest, AtTheSystemsEndSelboxLeavesTheLibraryToTheSystem) {
+    // What the system's end calls first: SELBOX frees nothing then.
+    auto* exit_procedure = ProcPointerAs<int(int)>(GetProcAddress(selbox_, "WEP"));
+    ASSERT_NE(exit_procedure, nullptr);
+    EXPECT_EQ(exit_procedure(WEP_SYSTEM_EXIT), 1);
+    EXPECT_GT(GetModuleHandle("METZX"), 32);
+    selbox_ = 0;  // both stay loaded: the system's end unloads them
 }
 
 }  // namespace

@@ -253,10 +253,16 @@ TEST_F(Tamhook2Module, InputTakenByAnotherTaskCountsToo) {
     pump();
 }
 
-TEST_F(Tamhook2Module, TheSystemMayEndWithTheHooksStillInstalled) {
+TEST_F(Tamhook2Module, AtTheSystemsEndTheLibraryLeavesItsHooksToTheSystem) {
     load();
     ASSERT_EQ(install(1), 1);
-    module_ = 0;  // left loaded, as TAMSEL leaves it
+    // What the system's end calls first: the hooks stay until the system takes them.
+    EXPECT_EQ(by_name<int(int)>("WEP")(WEP_SYSTEM_EXIT), 1);
+    advance_to(7'000);
+    ui::press('S');
+    pump();
+    EXPECT_EQ(last_second(), 7u) << "the hooks still see input";
+    module_ = 0;  // left loaded, as TAMSEL leaves it: the system's end unloads it
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "platform/system.h"
 #include "platform/window_system.h"
+#include "testing/reference_picture.h"
 
 namespace {
 
@@ -331,8 +332,9 @@ TEST_P(TamselInput, CountsAsWorkAndARestWhenTheBreakFallsDuePutsTheReminderOff) 
 INSTANTIATE_TEST_SUITE_P(Kinds, TamselInput,
                          ::testing::Values(Input::Keys, Input::MovesOverAnotherWindow, Input::Clicks));
 
-// Pictures of the two dialogs a user sees most, for a look by eye.
-TEST_F(TamselOptions, ScreenshotsOfTheOptionsAndTheReminder) {
+// The two dialogs a user sees most look as their reference pictures; the
+// screenshots stay in the test folder for a look by eye.
+TEST_F(TamselOptions, TheOptionsAndTheReminderLookAsInTheirReferences) {
     write_file(drive_c("WINDOWS/TAMSEL.INI"), "[Tamsel]\r\nPlaySoundType=1\r\n");
     start();
     advance(3000 + kTickMs);
@@ -343,6 +345,7 @@ TEST_F(TamselOptions, ScreenshotsOfTheOptionsAndTheReminder) {
     for (int i = 0; i < 10; ++i) pump();
     std::filesystem::create_directories(screenshot_folder());
     EXPECT_TRUE(plat::gdi::save_screen_png(screenshot_folder() / "tamsel_options.png"));
+    velm::testing::expect_screen_like_reference("tamsel/tests/ref/tamsel_options.png");
     close(options, IDCANCEL);
 
     make_typing_window();
@@ -351,6 +354,7 @@ TEST_F(TamselOptions, ScreenshotsOfTheOptionsAndTheReminder) {
     ASSERT_NE(reminder, 0);
     for (int i = 0; i < 10; ++i) pump();
     EXPECT_TRUE(plat::gdi::save_screen_png(screenshot_folder() / "tamsel_reminder.png"));
+    velm::testing::expect_screen_like_reference("tamsel/tests/ref/tamsel_reminder.png");
     PostMessage(reminder, WM_COMMAND, IDOK, 0);
     for (int i = 0; i < 40 && IsWindow(reminder); ++i) pump();
 }

@@ -247,7 +247,7 @@ TEST_F(VelmdosModule, DescribesTextFilesAndMissingFiles) {
 
 TEST_F(VelmdosModule, DescribesRealPrograms) {
     const fs::path programs = fixtures() / "programs";
-    if (!fs::exists(programs)) GTEST_SKIP() << "the shared fixtures folder is absent: " << programs;
+    VELM_NEED_FIXTURE(programs);
     // The programs are read in place, through a drive of their own.
     plat::dos::drives().set('F', programs, false);
     struct Case {

@@ -127,10 +127,15 @@ TEST_F(Accessors, StringsAreCopiedIntoTheLibrarysMemory) {
     EXPECT_STREQ(first, "a macro's text");
 }
 
-TEST_F(Accessors, FunctionPointersAreThirtyTwoBitHandles) {
-    const FARPROC handle = 0x00010203;
-    std::memcpy(bytes_.data() + 5, &handle, sizeof handle);
-    EXPECT_EQ(VL_GETFUNCPTR(base(), 5), handle);
+TEST_F(Accessors, FunctionPointersAreReadAsFourByteHandles) {
+    // Little-endian at the offset: the four bytes and nothing after them.
+    const unsigned char stored[] = {0x03, 0x02, 0x01, 0x80};
+    std::memcpy(bytes_.data() + 5, stored, sizeof stored);
+    EXPECT_EQ(VL_GETFUNCPTR(base(), 5), static_cast<FARPROC>(0x80010203));
+    bytes_[9] = 0x11;
+    EXPECT_EQ(VL_GETFUNCPTR(base(), 5), static_cast<FARPROC>(0x80010203));
+    EXPECT_EQ(VL_GETFUNCPTR(base(), 6), static_cast<FARPROC>(0x11800102));
+    EXPECT_TRUE(untouched_outside(5, 5));
 }
 
 }  // namespace

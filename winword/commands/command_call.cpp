@@ -31,6 +31,11 @@ std::optional<short> CommandCall::short_at(std::size_t index) const {
     return arguments_[index].value.short_value;
 }
 
+std::optional<double> CommandCall::double_at(std::size_t index) const {
+    if (index >= arguments_.size() || type_of(arguments_[index]) != kWordTypeDouble) return std::nullopt;
+    return arguments_[index].value.double_value;
+}
+
 std::optional<std::string> CommandCall::string_at(std::size_t index) const {
     if (index >= arguments_.size()) return std::nullopt;
     const WordArgument& argument = arguments_[index];
@@ -79,6 +84,12 @@ void CommandCall::read_back_short(WORD number, short value) const {
 bool CommandCall::set_short_result(short value) const {
     if (result_ == nullptr || type_of(*result_) != kWordTypeShort) return false;
     result_->value.short_value = value;
+    return true;
+}
+
+bool CommandCall::set_double_result(double value) const {
+    if (result_ == nullptr || type_of(*result_) != kWordTypeDouble) return false;
+    result_->value.double_value = value;
     return true;
 }
 

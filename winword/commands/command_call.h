@@ -36,6 +36,7 @@ public:
     // Positional arguments: empty when missing or of another type.
     std::optional<short> short_at(std::size_t index) const;
     std::optional<std::string> string_at(std::size_t index) const;
+    std::optional<double> double_at(std::size_t index) const;
     // A string array argument: its shape checked against one dimension.
     WordArgument* string_array_at(std::size_t index) const;
 
@@ -49,6 +50,7 @@ public:
     // fitting record.
     bool set_short_result(short value) const;
     bool set_string_result(const std::string& text) const;
+    bool set_double_result(double value) const;
 
 private:
     WordArgument* field(WORD number) const;

@@ -36,14 +36,22 @@ Summary summary_of(const std::vector<std::string>& strings) {
     return summary;
 }
 
-std::vector<std::uint8_t> build_associated_strings(const Summary& summary) {
-    const std::string* in_order[] = {nullptr, nullptr, &summary.title, &summary.subject, &summary.keywords,
-                                     &summary.comments, &summary.author};
+std::vector<std::string> associated_strings_of(const Summary& summary) {
+    std::vector<std::string> strings(kAssocAuthor + 1);
+    strings[kAssocTitle] = summary.title;
+    strings[kAssocSubject] = summary.subject;
+    strings[kAssocKeywords] = summary.keywords;
+    strings[kAssocComments] = summary.comments;
+    strings[kAssocAuthor] = summary.author;
+    return strings;
+}
+
+std::vector<std::uint8_t> build_associated_strings(const std::vector<std::string>& strings) {
     std::vector<std::uint8_t> table(kTotalLengthSize, 0);
-    for (const std::string* text : in_order) {
-        const std::size_t length = text ? std::min(text->size(), kMaxAssociatedString) : 0;
+    for (const std::string& text : strings) {
+        const std::size_t length = std::min(text.size(), kMaxAssociatedString);
         table.push_back(static_cast<std::uint8_t>(length));
-        if (length > 0) table.insert(table.end(), text->begin(), text->begin() + static_cast<std::ptrdiff_t>(length));
+        table.insert(table.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length));
     }
     table[0] = static_cast<std::uint8_t>(table.size());
     table[1] = static_cast<std::uint8_t>(table.size() >> 8);

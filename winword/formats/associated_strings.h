@@ -30,7 +30,12 @@ Summary summary_of(const std::vector<std::string>& strings);
 
 // Longest string the table can hold.
 inline constexpr std::size_t kMaxAssociatedString = 255;
-// The table for `summary`; longer strings are cut to kMaxAssociatedString.
-std::vector<std::uint8_t> build_associated_strings(const Summary& summary);
+// The strings in table order for `summary` (the others empty).
+std::vector<std::string> associated_strings_of(const Summary& summary);
+// The table of `strings`; longer strings are cut to kMaxAssociatedString.
+std::vector<std::uint8_t> build_associated_strings(const std::vector<std::string>& strings);
+inline std::vector<std::uint8_t> build_associated_strings(const Summary& summary) {
+    return build_associated_strings(associated_strings_of(summary));
+}
 
 }  // namespace winword::formats

@@ -1,18 +1,52 @@
 // What the document formats carry: paragraphs with their style names and
-// the summary. Text is bytes of the Windows character set, as stored.
+// direct character formatting, the styles, the summary, the template and,
+// in templates, the AutoText entries. Text is bytes of the Windows
+// character set, as stored.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "text_properties.h"
+
 namespace winword::formats {
 
 inline constexpr const char* kDefaultStyle = "Normal";
 
+// A stretch of a paragraph's text with one direct formatting.
+struct TextRun {
+    std::size_t length = 0;
+    CharacterChange change;
+    bool operator==(const TextRun&) const = default;
+};
+
 struct Paragraph {
+    Paragraph() = default;
+    Paragraph(std::string text_, std::string style_ = kDefaultStyle, std::vector<TextRun> runs_ = {})
+        : text(std::move(text_)), style(std::move(style_)), runs(std::move(runs_)) {}
+
     std::string text;  // without its paragraph mark
     std::string style = kDefaultStyle;
+    // From the paragraph's start; text past the last run has none. Kept
+    // as normalise_runs leaves them, so that equal formatting compares equal.
+    std::vector<TextRun> runs;
     bool operator==(const Paragraph&) const = default;
+};
+
+// Neighbours of one formatting joined, empty runs and a final run
+// without formatting dropped, lengths cut to `text_length`.
+std::vector<TextRun> normalise_runs(std::vector<TextRun> runs, std::size_t text_length);
+
+// The styles a writer puts in a file: Normal first, then those the content
+// defines, then any its paragraphs name without defining (a built-in
+// one's look, else a plain paragraph style).
+struct DocumentContent;
+std::vector<StyleDefinition> styles_to_write(const DocumentContent& content);
+
+struct AutoTextEntry {
+    std::string name;
+    std::string text;
+    bool operator==(const AutoTextEntry&) const = default;
 };
 
 struct Summary {
@@ -27,6 +61,11 @@ struct Summary {
 struct DocumentContent {
     std::vector<Paragraph> paragraphs;
     Summary summary;
+    // The styles the document defines; empty when the file holds none.
+    std::vector<StyleDefinition> styles;
+    std::string template_path;  // the attached template, as the file names it
+    bool is_template = false;
+    std::vector<AutoTextEntry> autotext;  // templates only
     bool operator==(const DocumentContent&) const = default;
 };
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "interface_ptr.h"
-#include "paragraph_styles.h"
+#include "autotext_stream.h"
 #include "plain_text.h"
 #include "rtf_reader.h"
 #include "rtf_writer.h"
@@ -61,7 +61,7 @@ std::optional<ByteVector> read_stream(IStorage* storage, const char* name) {
 
 struct Word6Streams {
     ByteVector document;
-    std::optional<ByteVector> styles;
+    std::optional<ByteVector> autotext;
 };
 
 std::optional<Word6Streams> read_word_streams(const char* dos_path, ReadResult& failure) {
@@ -90,7 +90,7 @@ std::optional<Word6Streams> read_word_streams(const char* dos_path, ReadResult& 
         failure = read_failure(Failure::CannotOpen, Format::Word6, "The document is too large or cannot be read.");
         return std::nullopt;
     }
-    return Word6Streams{std::move(*document), read_stream(storage.get(), kStyleStream)};
+    return Word6Streams{std::move(*document), read_stream(storage.get(), kAutoTextStream)};
 }
 
 // The DOS path of the save file in the directory of `dos_path`.
@@ -125,11 +125,13 @@ bool write_word6_file(const std::string& dos_path, const DocumentContent& conten
                                      stream.out())))
         return false;
     if (!write_stream(stream.get(), stream_bytes.data(), stream_bytes.size())) return false;
-    const std::string styles = build_style_lines(content);
-    if (FAILED(storage->CreateStream(kStyleStream, STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, 0,
-                                     stream.out())) ||
-        !write_stream(stream.get(), styles.data(), styles.size()))
-        return false;
+    if (content.is_template) {
+        const ByteVector entries = build_autotext(content.autotext);
+        if (FAILED(storage->CreateStream(kAutoTextStream, STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, 0,
+                                         stream.out())) ||
+            !write_stream(stream.get(), entries.data(), entries.size()))
+            return false;
+    }
     stream.reset();
     return SUCCEEDED(storage->Commit(STGC_DEFAULT));
 }
@@ -152,7 +154,11 @@ ReadResult read_word6_document(const char* dos_path) {
     std::optional<Word6Streams> streams = read_word_streams(dos_path, failure);
     if (!streams) return failure;
     ReadResult result = parse_word_binary(streams->document, FibKind::Word6);
-    if (result.ok() && streams->styles) apply_style_lines(parse_style_lines(*streams->styles), result.content);
+    if (result.ok() && result.content.is_template && streams->autotext) {
+        std::optional<std::vector<AutoTextEntry>> entries = parse_autotext(*streams->autotext);
+        if (!entries) return read_failure(Failure::Damaged, Format::Word6, "The template's AutoText entries are damaged.");
+        result.content.autotext = std::move(*entries);
+    }
     return result;
 }
 

@@ -68,6 +68,23 @@ std::optional<FibFields> parse_fib(Bytes data, FibKind kind, Failure& failure, s
         message = "The document's summary lies outside the file.";
         return std::nullopt;
     }
+    fib.is_template = (fib.flags & kFibTemplateFlag) != 0;
+    if (kind == FibKind::Word6) {
+        const std::pair<std::size_t, FibFields::Range*> ranges[] = {
+            {kWord6StyleSheetAt, &fib.style_sheet},
+            {kWord6CharacterPagesAt, &fib.character_pages},
+            {kWord6ParagraphPagesAt, &fib.paragraph_pages},
+            {kWord6FontsAt, &fib.fonts},
+        };
+        for (const auto& [at, range] : ranges) {
+            *range = {*read_u32(data, at), *read_u32(data, at + 4)};
+            if (range->length > 0 && !fits(data, range->at, range->length)) {
+                failure = Failure::Damaged;
+                message = "The document's formatting lies outside the file.";
+                return std::nullopt;
+            }
+        }
+    }
     failure = Failure::None;
     return fib;
 }

@@ -30,7 +30,27 @@ struct FibFields {
     std::uint32_t text_length = 0;        // ccpText
     std::uint32_t piece_table_at = 0;     // fcClx
     std::uint32_t piece_table_length = 0; // lcbClx
+    bool is_template = false;             // fDot
+    // Word 6.0's formatting: where its tables lie (offset, length).
+    struct Range {
+        std::uint32_t at = 0;
+        std::uint32_t length = 0;
+    };
+    Range style_sheet;       // fcStshf
+    Range character_pages;   // fcPlcfbteChpx
+    Range paragraph_pages;   // fcPlcfbtePapx
+    Range fonts;             // fcSttbfffn
 };
+
+inline constexpr std::uint16_t kFibTemplateFlag = 0x0001;
+inline constexpr std::size_t kWord6OriginalStyleSheetAt = 88;
+inline constexpr std::size_t kWord6StyleSheetAt = 96;
+inline constexpr std::size_t kWord6SectionsAt = 136;
+inline constexpr std::size_t kWord6CharacterPagesAt = 184;
+inline constexpr std::size_t kWord6ParagraphPagesAt = 192;
+inline constexpr std::size_t kWord6FontsAt = 208;
+inline constexpr std::size_t kWord6DocumentPropertiesAt = 336;
+inline constexpr std::size_t kWord6FirstCharacterPageAt = 394;  // pnChpFirst, pnPapFirst, cpnBteChp, cpnBtePap
 
 // Where the fields sit in each kind of block.
 struct FibLayout {

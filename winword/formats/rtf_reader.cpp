@@ -17,12 +17,26 @@ constexpr std::size_t kMaxControlWord = 32;
 constexpr int kDefaultUnicodeSkip = 1;
 
 // Where the text of the current group goes.
-enum class Destination { Body, Skip, Info, StyleSheet, Title, Subject, Author, Keywords, Comments };
+enum class Destination { Body, Skip, Info, StyleSheet, FontTable, Title, Subject, Author, Keywords, Comments };
+
+constexpr int kRtfDefaultHalfPoints = 24;
 
 struct GroupState {
     Destination destination = Destination::Body;
     int unicode_skip = kDefaultUnicodeSkip;
+    CharacterFormat character;  // the text's format in this group
 };
+
+// The fields where `actual` differs from `base`.
+CharacterChange difference(const CharacterFormat& actual, const CharacterFormat& base) {
+    CharacterChange change;
+    if (actual.font != base.font) change.font = actual.font;
+    if (actual.half_points != base.half_points) change.half_points = actual.half_points;
+    if (actual.bold != base.bold) change.bold = actual.bold;
+    if (actual.italic != base.italic) change.italic = actual.italic;
+    if (actual.underline != base.underline) change.underline = actual.underline;
+    return change;
+}
 
 struct ControlWord {
     std::string_view word;
@@ -67,27 +81,43 @@ private:
     void close_group();
     void skip_after_unicode();
     void end_style_entry();
+    void end_font_entry();
     std::string* summary_field();
+    CharacterFormat plain() const;
+    bool character_control(const ControlWord& control, CharacterFormat& format, CharacterChange* change);
+    bool paragraph_control(const ControlWord& control, ParagraphFormat& format);
 
     std::string_view rtf_;
     std::size_t at_ = 0;
     std::vector<GroupState> groups_;
     DocumentContent content_;
     std::string paragraph_;
+    std::vector<CharacterFormat> paragraph_formats_;  // one per character of paragraph_
     int paragraph_style_ = 0;
     bool ignorable_next_ = false;
-    // The style sheet: number to name, filled while it is read.
-    std::map<int, std::string> styles_;
+    // The style sheet by number, filled while it is read.
+    std::map<int, StyleDefinition> styles_;
+    std::map<int, int> next_styles_;
+    StyleDefinition entry_;
     int entry_style_ = 0;
+    int entry_next_ = -1;
     std::string entry_name_;
+    // The font table by number.
+    std::map<int, std::string> fonts_;
+    int entry_font_ = 0;
+    int default_font_ = 0;
 };
 
 GroupState& current(std::vector<GroupState>& groups) { return groups.back(); }
 
 void RtfParser::text(char c) {
     switch (current(groups_).destination) {
-    case Destination::Body: paragraph_.push_back(c); break;
-    case Destination::StyleSheet: entry_name_.push_back(c); break;
+    case Destination::Body:
+        paragraph_.push_back(c);
+        paragraph_formats_.push_back(current(groups_).character);
+        break;
+    case Destination::StyleSheet:
+    case Destination::FontTable: entry_name_.push_back(c); break;
     case Destination::Skip:
     case Destination::Info: break;
     default:
@@ -111,16 +141,110 @@ std::string* RtfParser::summary_field() {
 void RtfParser::end_paragraph() {
     if (current(groups_).destination != Destination::Body) return;
     auto style = styles_.find(paragraph_style_);
-    content_.paragraphs.push_back({paragraph_, style == styles_.end() ? kDefaultStyle : style->second});
+    Paragraph paragraph(paragraph_, style == styles_.end() ? kDefaultStyle : style->second.name);
+    // The text's direct formatting is what it has beyond its style's look.
+    const CharacterFormat base = style == styles_.end() ? plain() : style->second.character_format();
+    for (const CharacterFormat& format : paragraph_formats_) paragraph.runs.push_back({1, difference(format, base)});
+    paragraph.runs = normalise_runs(std::move(paragraph.runs), paragraph.text.size());
+    content_.paragraphs.push_back(std::move(paragraph));
     paragraph_.clear();
+    paragraph_formats_.clear();
+}
+
+CharacterFormat RtfParser::plain() const {
+    CharacterFormat format;
+    if (auto font = fonts_.find(default_font_); font != fonts_.end()) format.font = font->second;
+    format.half_points = kRtfDefaultHalfPoints;
+    return format;
+}
+
+// An entry's name ends with a semicolon.
+std::string entry_text(std::string name) {
+    while (!name.empty() && (name.back() == ';' || name.back() == ' ')) name.pop_back();
+    return name;
 }
 
 void RtfParser::end_style_entry() {
-    // An entry's name ends with a semicolon.
-    while (!entry_name_.empty() && (entry_name_.back() == ';' || entry_name_.back() == ' ')) entry_name_.pop_back();
-    if (!entry_name_.empty()) styles_[entry_style_] = entry_name_;
+    entry_.name = entry_text(entry_name_);
+    if (!entry_.name.empty()) {
+        if (entry_.kind == StyleKind::Paragraph) {
+            // A paragraph style's look is whole: unset fields are the plain ones.
+            CharacterFormat look = plain();
+            entry_.character.apply_to(look);
+            entry_.character = {look.font, look.half_points, look.bold, look.italic, look.underline};
+        }
+        styles_[entry_style_] = entry_;
+        if (entry_next_ >= 0) next_styles_[entry_style_] = entry_next_;
+    }
+    entry_ = {};
     entry_name_.clear();
     entry_style_ = 0;
+    entry_next_ = -1;
+}
+
+void RtfParser::end_font_entry() {
+    const std::string name = entry_text(entry_name_);
+    if (!name.empty()) fonts_[entry_font_] = name;
+    entry_name_.clear();
+    entry_font_ = 0;
+}
+
+bool RtfParser::character_control(const ControlWord& control, CharacterFormat& format, CharacterChange* change) {
+    const std::string_view word = control.word;
+    const int value = control.parameter.value_or(1);
+    if (word == "plain") {
+        format = plain();
+        return true;
+    }
+    if (word == "f") {
+        auto font = fonts_.find(control.parameter.value_or(0));
+        if (font != fonts_.end()) {
+            format.font = font->second;
+            if (change) change->font = font->second;
+        }
+        return true;
+    }
+    if (word == "fs") {
+        if (value > 0 && value < 3277) {
+            format.half_points = value;
+            if (change) change->half_points = value;
+        }
+        return true;
+    }
+    if (word == "b" || word == "i" || word == "ul" || word == "ulnone") {
+        const bool on = word != "ulnone" && value != 0;
+        bool CharacterFormat::*field = word == "b" ? &CharacterFormat::bold
+                                       : word == "i" ? &CharacterFormat::italic
+                                                     : &CharacterFormat::underline;
+        format.*field = on;
+        if (change) {
+            if (word == "b") change->bold = on;
+            else if (word == "i") change->italic = on;
+            else change->underline = on;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool RtfParser::paragraph_control(const ControlWord& control, ParagraphFormat& format) {
+    static const std::map<std::string_view, Alignment> kAlignments = {
+        {"ql", Alignment::Left}, {"qc", Alignment::Centre}, {"qr", Alignment::Right}, {"qj", Alignment::Justify}};
+    if (auto alignment = kAlignments.find(control.word); alignment != kAlignments.end()) {
+        format.alignment = alignment->second;
+        return true;
+    }
+    static const std::map<std::string_view, int ParagraphFormat::*> kMeasures = {
+        {"li", &ParagraphFormat::left_indent}, {"ri", &ParagraphFormat::right_indent},
+        {"fi", &ParagraphFormat::first_line_indent}, {"sb", &ParagraphFormat::space_before},
+        {"sa", &ParagraphFormat::space_after}};
+    if (auto measure = kMeasures.find(control.word); measure != kMeasures.end()) {
+        int value = std::clamp(control.parameter.value_or(0), -31680, 31680);
+        if (control.word == "sb" || control.word == "sa") value = std::max(value, 0);
+        format.*(measure->second) = value;
+        return true;
+    }
+    return false;
 }
 
 bool RtfParser::open_group() {
@@ -130,9 +254,9 @@ bool RtfParser::open_group() {
 }
 
 void RtfParser::close_group() {
-    if (current(groups_).destination == Destination::StyleSheet && groups_.size() >= 2 &&
-        groups_[groups_.size() - 2].destination == Destination::StyleSheet)
-        end_style_entry();
+    const bool inner = groups_.size() >= 2 && groups_[groups_.size() - 2].destination == current(groups_).destination;
+    if (current(groups_).destination == Destination::StyleSheet && inner) end_style_entry();
+    if (current(groups_).destination == Destination::FontTable && inner) end_font_entry();
     groups_.pop_back();
 }
 
@@ -151,7 +275,7 @@ void RtfParser::skip_after_unicode() {
 
 void RtfParser::control_word(const ControlWord& control) {
     static const std::map<std::string_view, Destination> kDestinations = {
-        {"fonttbl", Destination::Skip},  {"colortbl", Destination::Skip}, {"pict", Destination::Skip},
+        {"fonttbl", Destination::FontTable},  {"colortbl", Destination::Skip}, {"pict", Destination::Skip},
         {"stylesheet", Destination::StyleSheet}, {"title", Destination::Title}, {"subject", Destination::Subject},
         {"author", Destination::Author}, {"keywords", Destination::Keywords}, {"doccomm", Destination::Comments},
         {"operator", Destination::Skip}, {"header", Destination::Skip}, {"footer", Destination::Skip},
@@ -170,8 +294,28 @@ void RtfParser::control_word(const ControlWord& control) {
         if (group.destination != Destination::Skip) group.destination = destination->second;
         return;
     }
+    if (control.word == "cs" && group.destination == Destination::StyleSheet) {
+        entry_style_ = control.parameter.value_or(0);
+        entry_.kind = StyleKind::Character;
+        return;
+    }
     if (ignorable) {
         group.destination = Destination::Skip;
+        return;
+    }
+    if (group.destination == Destination::FontTable) {
+        if (control.word == "f") entry_font_ = control.parameter.value_or(0);
+        return;
+    }
+    if (group.destination == Destination::StyleSheet) {
+        if (control.word == "snext") entry_next_ = control.parameter.value_or(0);
+        CharacterFormat ignored;
+        if (!character_control(control, ignored, &entry_.character)) paragraph_control(control, entry_.paragraph);
+        if (control.word != "s") return;
+    }
+    if (group.destination == Destination::Body && character_control(control, group.character, nullptr)) return;
+    if (control.word == "deff") {
+        default_font_ = control.parameter.value_or(0);
         return;
     }
     if (auto symbol = kSymbols.find(control.word); symbol != kSymbols.end()) {
@@ -183,6 +327,7 @@ void RtfParser::control_word(const ControlWord& control) {
         paragraph_style_ = 0;
         return;
     }
+    if (control.word == "cs") return;  // a character style's own formatting follows it
     if (control.word == "s") {
         if (group.destination == Destination::StyleSheet)
             entry_style_ = control.parameter.value_or(0);
@@ -252,7 +397,7 @@ bool RtfParser::control() {
 
 ReadResult RtfParser::run() {
     if (!looks_like_rtf(rtf_)) return read_failure(Failure::NotThisFormat, Format::Rtf, "The file is not an RTF document.");
-    groups_.push_back(GroupState{Destination::Skip});  // outside the document's group
+    groups_.push_back(GroupState{Destination::Skip, kDefaultUnicodeSkip, CharacterFormat{}});  // outside the document's group
     ReadResult result;
     bool ended = false;
     while (at_ < rtf_.size() && !ended) {
@@ -260,7 +405,7 @@ ReadResult RtfParser::run() {
         switch (c) {
         case '{':
             if (!open_group()) return read_failure(Failure::Damaged, Format::Rtf, "The RTF document nests too deeply.");
-            if (groups_.size() == 2) current(groups_).destination = Destination::Body;
+            if (groups_.size() == 2) current(groups_) = GroupState{Destination::Body, kDefaultUnicodeSkip, plain()};
             break;
         case '}':
             close_group();
@@ -275,8 +420,13 @@ ReadResult RtfParser::run() {
         }
     }
     if (!ended) return read_failure(Failure::Damaged, Format::Rtf, "The RTF document is cut short.");
-    groups_.assign(1, GroupState{Destination::Body});
+    groups_.assign(1, GroupState{Destination::Body, kDefaultUnicodeSkip, plain()});
     if (!paragraph_.empty() || content_.paragraphs.empty()) end_paragraph();
+    for (auto& [number, style] : styles_) {
+        if (auto next = next_styles_.find(number); next != next_styles_.end() && next->second != number)
+            if (auto it = styles_.find(next->second); it != styles_.end()) style.next = it->second.name;
+        content_.styles.push_back(style);
+    }
     result.format = Format::Rtf;
     result.content = std::move(content_);
     return result;

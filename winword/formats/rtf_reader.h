@@ -1,6 +1,8 @@
-// The text, paragraph styles and summary of a simple RTF document:
-// paragraphs, tabs, the special characters, hexadecimal and Unicode
-// characters, the style sheet and the information group. Formatting is
+// The text, styles, character formatting and summary of a simple RTF
+// document: paragraphs, tabs, the special characters, hexadecimal and
+// Unicode characters, the font table, the style sheet (paragraph and
+// character styles with their looks), the font, size, bold, italic and
+// underline of the text, and the information group. Other formatting is
 // passed over.
 #pragma once
 

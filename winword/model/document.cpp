@@ -11,9 +11,19 @@ bool is_word_character(char c) {
            c != '!' && c != '?' && c != '"' && c != '(' && c != ')';
 }
 
+template <class T>
+std::ptrdiff_t at(T index) {
+    return static_cast<std::ptrdiff_t>(index);
+}
+
+std::int8_t flag_of(const std::optional<bool>& flag) { return flag ? static_cast<std::int8_t>(*flag) : -1; }
+std::optional<bool> flag_of(std::int8_t flag) {
+    return flag < 0 ? std::nullopt : std::optional<bool>(flag != 0);
+}
+
 }  // namespace
 
-Document::Document() : text_(1, kParagraphMark), styles_(1, kDefaultStyle) {}
+Document::Document() : text_(1, kParagraphMark), paragraph_styles_(1, kDefaultStyle), formats_(1) {}
 
 std::string Document::text_between(std::size_t start, std::size_t end) const {
     start = std::min(start, text_.size());
@@ -25,6 +35,7 @@ void Document::select(std::size_t start, std::size_t end) {
     start_ = std::min(start, end);
     end_ = std::max(start, end);
     clamp_selection();
+    pending_.reset();
 }
 
 void Document::clamp_selection() {
@@ -33,29 +44,47 @@ void Document::clamp_selection() {
     end_ = std::clamp(end_, start_, last);
 }
 
+void Document::touched() { dirty_ = true; }
+
+// Typed text takes the format of the character before it in its
+// paragraph, else of the one it goes before.
+CharacterChange Document::typing_change() const {
+    const std::size_t from = start_ > 0 && text_[start_ - 1] != kParagraphMark ? start_ - 1 : start_;
+    CharacterChange change = change_of(formats_[from]);
+    if (pending_) change.merge(*pending_);
+    return change;
+}
+
 void Document::type(std::string_view typed) {
+    const StoredChange format = stored(typing_change());
     delete_selection();
     const std::size_t paragraph = paragraph_at(start_);
     const std::size_t marks = static_cast<std::size_t>(std::count(typed.begin(), typed.end(), kParagraphMark));
-    // New paragraphs take the style of the one they split.
-    styles_.insert(styles_.begin() + static_cast<std::ptrdiff_t>(paragraph), marks, styles_[paragraph]);
+    // New paragraphs take the style of the one they split; split at its
+    // end, the ones after it take the style that style names as next.
+    std::string after = paragraph_styles_[paragraph];
+    if (marks > 0 && text_[start_] == kParagraphMark) {
+        if (const StyleDefinition* style = styles_.find(after); style && !style->next.empty()) after = style->next;
+    }
+    paragraph_styles_.insert(paragraph_styles_.begin() + at(paragraph + 1), marks, after);
     text_.insert(start_, typed);
+    formats_.insert(formats_.begin() + at(start_), typed.size(), format);
     start_ = end_ = start_ + typed.size();
-    dirty_ = dirty_ || !typed.empty();
+    if (!typed.empty()) touched();
 }
 
 void Document::delete_selection() {
     if (start_ == end_) return;
     const std::size_t first = paragraph_at(start_);
-    const std::size_t marks =
-        static_cast<std::size_t>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(start_),
-                                            text_.begin() + static_cast<std::ptrdiff_t>(end_), kParagraphMark));
+    const std::size_t marks = static_cast<std::size_t>(
+        std::count(text_.begin() + at(start_), text_.begin() + at(end_), kParagraphMark));
     // Joined paragraphs keep the style of the last one, whose mark stays.
-    styles_.erase(styles_.begin() + static_cast<std::ptrdiff_t>(first),
-                  styles_.begin() + static_cast<std::ptrdiff_t>(first + marks));
+    paragraph_styles_.erase(paragraph_styles_.begin() + at(first), paragraph_styles_.begin() + at(first + marks));
     text_.erase(start_, end_ - start_);
+    formats_.erase(formats_.begin() + at(start_), formats_.begin() + at(end_));
     end_ = start_;
-    dirty_ = true;
+    pending_.reset();
+    touched();
 }
 
 void Document::backspace() {
@@ -82,8 +111,7 @@ void Document::select_word_at(std::size_t position) {
 
 std::size_t Document::paragraph_at(std::size_t position) const {
     position = std::min(position, text_.size() - 1);
-    return static_cast<std::size_t>(
-        std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(position), kParagraphMark));
+    return static_cast<std::size_t>(std::count(text_.begin(), text_.begin() + at(position), kParagraphMark));
 }
 
 std::pair<std::size_t, std::size_t> Document::paragraph_range(std::size_t paragraph) const {
@@ -93,13 +121,156 @@ std::pair<std::size_t, std::size_t> Document::paragraph_range(std::size_t paragr
 }
 
 void Document::set_paragraph_style(std::size_t paragraph, std::string style) {
-    if (paragraph < styles_.size()) styles_[paragraph] = std::move(style);
+    if (paragraph < paragraph_styles_.size()) paragraph_styles_[paragraph] = std::move(style);
+}
+
+bool Document::apply_style(const std::string& name) {
+    const StyleDefinition* style = styles_.use(name);
+    if (style == nullptr) return false;
+    if (style->kind == StyleKind::Character) {
+        // The default font of paragraphs is the absence of direct formatting.
+        if (style->name == kDefaultParagraphFont) clear_character_formatting();
+        else apply_character_change(style->character);
+        return true;
+    }
+    const std::size_t last = paragraph_at(end_ > start_ ? end_ - 1 : end_);
+    for (std::size_t paragraph = paragraph_at(start_); paragraph <= last; ++paragraph)
+        paragraph_styles_[paragraph] = style->name;
+    touched();
+    return true;
+}
+
+StyleError Document::define_style(StyleDefinition style) {
+    const StyleError error = styles_.define(std::move(style));
+    if (error == StyleError::None) touched();
+    return error;
+}
+
+StyleError Document::remove_style(const std::string& name) {
+    const StyleDefinition* style = styles_.find(name);
+    const std::string removed = style ? style->name : name;
+    const StyleError error = styles_.remove(name);
+    if (error != StyleError::None) return error;
+    for (std::string& paragraph : paragraph_styles_)
+        if (paragraph == removed) paragraph = kDefaultStyle;
+    touched();
+    return error;
+}
+
+ParagraphFormat Document::paragraph_format(std::size_t paragraph) const {
+    std::optional<StyleDefinition> style = styles_.lookup(paragraph_style(paragraph));
+    return style ? style->paragraph : ParagraphFormat{};
+}
+
+Document::StoredChange Document::stored(const CharacterChange& change) {
+    StoredChange result;
+    if (change.font) {
+        auto it = std::find(fonts_.begin(), fonts_.end(), *change.font);
+        if (it == fonts_.end()) it = fonts_.insert(fonts_.end(), *change.font);
+        result.font = static_cast<std::uint16_t>(it - fonts_.begin() + 1);
+    }
+    if (change.half_points) result.half_points = static_cast<std::uint16_t>(*change.half_points);
+    result.bold = flag_of(change.bold);
+    result.italic = flag_of(change.italic);
+    result.underline = flag_of(change.underline);
+    return result;
+}
+
+CharacterChange Document::change_of(const StoredChange& stored) const {
+    CharacterChange change;
+    if (stored.font > 0 && stored.font <= fonts_.size()) change.font = fonts_[stored.font - 1];
+    if (stored.half_points > 0) change.half_points = stored.half_points;
+    change.bold = flag_of(stored.bold);
+    change.italic = flag_of(stored.italic);
+    change.underline = flag_of(stored.underline);
+    return change;
+}
+
+CharacterChange Document::direct_format_at(std::size_t position) const {
+    return change_of(formats_[std::min(position, formats_.size() - 1)]);
+}
+
+CharacterFormat Document::character_format_at(std::size_t position) const {
+    std::optional<StyleDefinition> style = styles_.lookup(paragraph_style(paragraph_at(position)));
+    CharacterFormat format = style ? style->character_format() : CharacterFormat{};
+    direct_format_at(position).apply_to(format);
+    return format;
+}
+
+CharacterFormat Document::character_format() const {
+    if (start_ != end_) return character_format_at(start_);
+    std::optional<StyleDefinition> style = styles_.lookup(current_style());
+    CharacterFormat format = style ? style->character_format() : CharacterFormat{};
+    typing_change().apply_to(format);
+    return format;
+}
+
+void Document::apply_character_change(const CharacterChange& change) {
+    if (start_ == end_) {
+        if (!pending_) pending_.emplace();
+        pending_->merge(change);
+        return;
+    }
+    for (std::size_t i = start_; i < end_; ++i) {
+        CharacterChange merged = change_of(formats_[i]);
+        merged.merge(change);
+        formats_[i] = stored(merged);
+    }
+    touched();
+}
+
+void Document::set_font(const std::string& name) {
+    CharacterChange change;
+    change.font = name;
+    apply_character_change(change);
+}
+
+void Document::set_font_size(int half_points) {
+    CharacterChange change;
+    change.half_points = half_points;
+    apply_character_change(change);
+}
+
+void Document::set_bold(bool on) {
+    CharacterChange change;
+    change.bold = on;
+    apply_character_change(change);
+}
+
+void Document::set_italic(bool on) {
+    CharacterChange change;
+    change.italic = on;
+    apply_character_change(change);
+}
+
+void Document::set_underline(bool on) {
+    CharacterChange change;
+    change.underline = on;
+    apply_character_change(change);
+}
+
+void Document::clear_character_formatting() {
+    if (start_ == end_) {
+        pending_.reset();
+        return;
+    }
+    std::fill(formats_.begin() + at(start_), formats_.begin() + at(end_), StoredChange{});
+    touched();
+}
+
+void Document::set_direct_format(std::size_t start, std::size_t end, const CharacterChange& change) {
+    end = std::min(end, formats_.size());
+    if (start >= end) return;
+    std::fill(formats_.begin() + at(start), formats_.begin() + at(end), stored(change));
 }
 
 void Document::replace_all(std::string_view text) {
     text_.assign(text);
     if (text_.empty() || text_.back() != kParagraphMark) text_.push_back(kParagraphMark);
-    styles_.assign(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), kParagraphMark)), kDefaultStyle);
+    paragraph_styles_.assign(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), kParagraphMark)),
+                             kDefaultStyle);
+    formats_.assign(text_.size(), StoredChange{});
+    pending_.reset();
     start_ = end_ = 0;
     dirty_ = false;
 }

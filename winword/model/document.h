@@ -1,13 +1,20 @@
 // A document of the word processor: its text in paragraphs, the style of
-// each paragraph, the selection and the summary information.
+// each paragraph, the character formatting of its text, its styles, the
+// selection, the summary information and the template it is attached to.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/style_sheet.h"
+
 namespace winword {
+
+using formats::CharacterChange;
 
 // A paragraph ends with this mark, as in the word processor's own text.
 constexpr char kParagraphMark = '\r';
@@ -48,11 +55,44 @@ public:
     void select_word_at(std::size_t position);
 
     // Paragraphs: their count, the paragraph holding a position, its range.
-    std::size_t paragraph_count() const { return styles_.size(); }
+    std::size_t paragraph_count() const { return paragraph_styles_.size(); }
     std::size_t paragraph_at(std::size_t position) const;
     std::pair<std::size_t, std::size_t> paragraph_range(std::size_t paragraph) const;
-    const std::string& paragraph_style(std::size_t paragraph) const { return styles_.at(paragraph); }
+    const std::string& paragraph_style(std::size_t paragraph) const { return paragraph_styles_.at(paragraph); }
     void set_paragraph_style(std::size_t paragraph, std::string style);
+
+    // The document's styles.
+    StyleSheet& styles() { return styles_; }
+    const StyleSheet& styles() const { return styles_; }
+    // The name of the style of the paragraph at the insertion point.
+    const std::string& current_style() const { return paragraph_style(paragraph_at(start_)); }
+    // Applies a style to the selection: a paragraph style to each of its
+    // paragraphs, a character style to its text. False for a name that is
+    // neither defined nor built in.
+    bool apply_style(const std::string& name);
+    // A style's changes, or its going (its paragraphs become Normal).
+    StyleError define_style(StyleDefinition style);
+    StyleError remove_style(const std::string& name);
+    // The paragraph format of a paragraph, from its style.
+    ParagraphFormat paragraph_format(std::size_t paragraph) const;
+
+    // Character formatting. The format at a position: its paragraph's
+    // style with the text's direct formatting over it.
+    CharacterFormat character_format_at(std::size_t position) const;
+    CharacterChange direct_format_at(std::size_t position) const;
+    // The format of the selection's first character; at an insertion
+    // point, the format the text typed next takes.
+    CharacterFormat character_format() const;
+    // Sets formatting on the selected text; at an insertion point, on the
+    // text typed next there.
+    void apply_character_change(const CharacterChange& change);
+    void set_font(const std::string& name);
+    void set_font_size(int half_points);
+    void set_bold(bool on);
+    void set_italic(bool on);
+    void set_underline(bool on);
+    // Removes the direct formatting of the selected text.
+    void clear_character_formatting();
 
     Summary& summary() { return summary_; }
     const Summary& summary() const { return summary_; }
@@ -62,15 +102,42 @@ public:
     // Text that no file holds yet (a recovered copy) counts as unsaved.
     void mark_unsaved() { dirty_ = true; }
 
+    // The template the document is attached to (its DOS path); empty for
+    // NORMAL.DOT.
+    const std::string& template_path() const { return template_path_; }
+    void set_template_path(std::string path) { template_path_ = std::move(path); }
+
     // The whole text anew (a document read from a file), each paragraph in
-    // the default style.
+    // the default style, without direct formatting.
     void replace_all(std::string_view text);
+    // Direct formatting of a stretch of text, as a file gives it.
+    void set_direct_format(std::size_t start, std::size_t end, const CharacterChange& change);
 
 private:
+    // Direct formatting of one character, small: a font by its number in
+    // fonts_ (0 for none), a size (0 for none), three flags (-1 for none).
+    struct StoredChange {
+        std::uint16_t font = 0;
+        std::uint16_t half_points = 0;
+        std::int8_t bold = -1;
+        std::int8_t italic = -1;
+        std::int8_t underline = -1;
+        bool operator==(const StoredChange&) const = default;
+    };
+    StoredChange stored(const CharacterChange& change);
+    CharacterChange change_of(const StoredChange& stored) const;
+    CharacterChange typing_change() const;
     void clamp_selection();
+    void touched();
 
     std::string text_;
-    std::vector<std::string> styles_;  // one per paragraph mark
+    std::vector<std::string> paragraph_styles_;  // one per paragraph mark
+    std::vector<StoredChange> formats_;           // one per character
+    std::vector<std::string> fonts_;
+    // Formatting set at an insertion point, for the text typed there next.
+    std::optional<CharacterChange> pending_;
+    StyleSheet styles_ = StyleSheet::standard();
+    std::string template_path_;
     std::size_t start_ = 0;
     std::size_t end_ = 0;
     Summary summary_;

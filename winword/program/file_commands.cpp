@@ -130,9 +130,16 @@ void WordApp::choose_and_save(bool ask) {
         save_document(document_path_);
         return;
     }
+    // A document that has a file proposes its own name, in its own folder.
     char file[kPathRoom] = "";
+    const std::size_t slash = document_path_.find_last_of("\\:");
+    std::string folder = slash == std::string::npos ? "" : document_path_.substr(0, slash + 1);
+    // "C:\DOCS\" goes to "C:\DOCS"; a drive's root keeps its backslash.
+    if (folder.size() > 3 && folder.back() == '\\') folder.pop_back();
+    lstrcpyn(file, file_title(document_path_).c_str(), sizeof file);
     OPENFILENAME choice = file_choice(main_window_, file, "Save As");
     choice.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
+    if (!folder.empty()) choice.lpstrInitialDir = folder.c_str();
     if (GetSaveFileName(&choice)) save_document(file);
 }
 

@@ -2,21 +2,14 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "commands/dispatcher.h"
+#include "model/menu_store.h"
 #include "session.h"
+#include "session_dispatch.h"
 #include "win16/kernel/memory.h"
 #include "wordaddin/word_command_buffer.h"
-
-namespace {
-winword::Session* g_session = nullptr;
-}
-
-// The add-in side's entry point, answered by the session under test.
-extern "C" WORD WDCOMMANDDISPATCH(WORD command, WORD options, WORD count, WordArgument* arguments,
-                                  WordArgument* result) {
-    return winword::dispatch(*g_session, command, options, count, arguments, result);
-}
 
 namespace {
 
@@ -25,10 +18,10 @@ using namespace winword;
 class CommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_session = &session;
+        tests::answer_commands_with(&session);
         session.new_document();
     }
-    void TearDown() override { g_session = nullptr; }
+    void TearDown() override { tests::answer_commands_with(nullptr); }
 
     Document& document() { return *session.active_document(); }
 
@@ -101,6 +94,20 @@ TEST_F(CommandsTest, ItemsAreAddedReadAndRemoved) {
     EXPECT_EQ(item_count("Text", 2), before);
     EXPECT_EQ(remove_item("Text", "VELM_Private3"), kNotFound);
     EXPECT_EQ(CAPIAddMenuItem(0, "No Such Menu", "X", "X", 0xFFFF, 2), kNotFound);
+}
+
+TEST_F(CommandsTest, ItemsInAnAddinsContextGoWithItAndAreNotKept) {
+    const WORD addin = session.add_addin();
+    const short before = item_count("&Tools", 0);
+    EXPECT_EQ(CAPIAddMenuItem(addin, "&Tools", "PixBar6", "VELM PixBar", 0xFFFF, 0), kDone);
+    EXPECT_EQ(CAPIAddMenuItem(0, "&Tools", "MyMacro", "My Macro", 0xFFFF, 0), kDone);
+    EXPECT_EQ(item_count("&Tools", 0), before + 2);
+    const std::string kept = serialize_customised_menus(session.menus());
+    EXPECT_EQ(kept.find("PixBar6"), std::string::npos) << kept;
+    EXPECT_NE(kept.find("MyMacro"), std::string::npos) << "the user's own item is kept";
+    session.remove_addin(addin);
+    EXPECT_EQ(item_count("&Tools", 0), before + 1);
+    EXPECT_EQ(menu_text(33086, "&Tools", 0, before + 1), "MyMacro");
 }
 
 TEST_F(CommandsTest, SelectionAndTextOfTheDocument) {
@@ -190,6 +197,62 @@ TEST_F(CommandsTest, AutoCorrectEntryCorrectsLaterTyping) {
     EXPECT_EQ(DispatchWordCommand(&buffer, 378, kWordOptionsRun, false), kDone);
     for (char c : std::string("teh cat teh.")) session.type_character(c);
     EXPECT_EQ(document().text(), "the cat the.\r");
+}
+
+// A view that records the commands it is asked to run by name.
+class RecordingView : public SessionView {
+public:
+    CommandOutcome run_command(const std::string& name) override {
+        ran.push_back(name);
+        if (name == "ToolsMacro") return CommandOutcome::NotAvailable;
+        return name == "FileNew" ? CommandOutcome::Ran : CommandOutcome::Unknown;
+    }
+    void check_spelling() override {}
+    void show_thesaurus() override {}
+    void menus_changed(MenuType) override {}
+    void document_changed() override {}
+    std::vector<std::string> ran;
+};
+
+TEST_F(CommandsTest, ActionTextsRunByNameInTheDocumentTheyWereFor) {
+    RecordingView view;
+    session.set_view(&view);
+    session.new_document();
+    WordCommandBuffer buffer;
+    InitWordCommand(&buffer, kWordTypeDouble, nullptr, 0);
+    ASSERT_EQ(DispatchWordCommand(&buffer, 33015, kWordOptionsReadOnly, true), kDone);
+    EXPECT_EQ(buffer.result.value.double_value, 2.0) << "the second document is active";
+
+    struct Case {
+        double context;
+        const char* text;
+        WORD expected;
+        bool runs;
+    };
+    const Case cases[] = {
+        {2, "FileNew", kDone, true},
+        {0, "ToolsMacro", kCommandFailed, true},
+        {1, "NoSuchCommand", kNotFound, true},
+        {3, "FileNew", kBadValue, false},   // no third document
+        {-1, "FileNew", kBadValue, false},
+        {1.5, "FileNew", kBadValue, false},
+    };
+    for (const Case& c : cases) {
+        view.ran.clear();
+        InitWordCommand(&buffer, kWordTypeNone, nullptr, 0);
+        AddDoubleArgument(&buffer, c.context);
+        AddStringArgument(&buffer, c.text);
+        EXPECT_EQ(DispatchWordCommand(&buffer, 32947, kWordOptionsReadOnly, false), c.expected) << c.context;
+        EXPECT_EQ(view.ran, c.runs ? std::vector<std::string>{c.text} : std::vector<std::string>{}) << c.context;
+    }
+    // The arguments must be a real and a text.
+    InitWordCommand(&buffer, kWordTypeNone, nullptr, 0);
+    AddShortArgument(&buffer, 1);
+    AddStringArgument(&buffer, "FileNew");
+    EXPECT_EQ(DispatchWordCommand(&buffer, 32947, kWordOptionsRun, false), kBadArgumentType);
+    InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
+    EXPECT_EQ(DispatchWordCommand(&buffer, 33015, kWordOptionsRun, true), kBadResultRecord);
+    session.set_view(nullptr);
 }
 
 TEST_F(CommandsTest, MalformedCallsAnswerErrors) {

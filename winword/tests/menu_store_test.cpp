@@ -25,6 +25,17 @@ TEST(MenuStore, CustomisedMenusRoundTripAndOthersStayDefault) {
     EXPECT_FALSE(fresh.find(MenuType::Shortcut, 9)->customised);
 }
 
+TEST(MenuStore, ItemsWithAShortcutKeepTheirWholeText) {
+    MenuSet menus = MenuSet::defaults();
+    ASSERT_TRUE(menus.add_item(MenuType::WithDocument, "&File", {"My &Item", "MyMacro"}, 1));
+    MenuSet fresh = MenuSet::defaults();
+    apply_customised_menus(fresh, serialize_customised_menus(menus));
+    const std::vector<MenuItem>& items = fresh.find(MenuType::WithDocument, 1)->items;
+    ASSERT_EQ(items.size(), menus.find(MenuType::WithDocument, 1)->items.size());
+    EXPECT_EQ(items[1].text, "&New...\tCtrl+N");
+    EXPECT_EQ(items[1].command, "FileNew");
+}
+
 TEST(MenuStore, MalformedLinesAreSkipped) {
     MenuSet menus = MenuSet::defaults();
     const std::size_t before = menus.find(MenuType::Shortcut, 22)->items.size();

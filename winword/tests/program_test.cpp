@@ -10,8 +10,8 @@
 #include "formats/document_files.h"
 #include "platform/faults.h"
 #include "platform/screen.h"
+#include "word_program.h"
 
-#include "testing/desktop_test.h"
 #include "testing/ui.h"
 #include "win16/win16.h"
 
@@ -19,29 +19,7 @@ namespace {
 
 namespace ui = velm::testing::ui;
 
-class WordProgramTest : public velm::testing::DesktopTest {
-protected:
-    void SetUp() override {
-        DesktopTest::SetUp();
-        install_module("WINWORD.EXE", "WINWORD");
-        ASSERT_GT(WinExec("C:\\WINWORD\\WINWORD.EXE", SW_SHOWNORMAL), 32u);
-        pump();
-        main_window = ui::find_by_class("OpusApp");
-        ASSERT_NE(main_window, 0);
-        document_window = ui::find_by_class("OpusDoc");
-        ASSERT_NE(document_window, 0);
-    }
-    void TearDown() override {
-        if (IsWindow(main_window)) {
-            PostMessage(main_window, WM_CLOSE, 0, 0);
-            pump();
-        }
-        DesktopTest::TearDown();
-    }
-
-    HWND main_window = 0;
-    HWND document_window = 0;
-};
+using winword_tests::WordProgramTest;
 
 TEST_F(WordProgramTest, MainWindowHasItsClassCaptionAndStatusLine) {
     char caption[64];
@@ -108,7 +86,7 @@ TEST_F(WordProgramTest, SpellingCheckChangesAMisspelledWord) {
 
 TEST_F(WordProgramTest, OpensAWordDocumentAndSavesItAgain) {
     const std::filesystem::path fixture = fixtures() / "documents" / "Word6.doc";
-    if (!std::filesystem::exists(fixture)) GTEST_SKIP() << "the shared fixtures are not here";
+    VELM_NEED_FIXTURE(fixture);
     std::filesystem::create_directories(drive_c("DOCS"));
     std::filesystem::copy_file(fixture, drive_c("DOCS/WORD6.DOC"));
     auto run_file_dialog = [&](char item, const char* caption, const char* path) {

@@ -108,7 +108,7 @@ TEST(WordCommandBuffer, RegisterSendsTheIdentifierAndName) {
 
 TEST(WordCommandBuffer, AddMenuItemSendsItsEightFieldsInOrder) {
     g_answer = 5;
-    EXPECT_EQ(CAPIAddMenuItem(1, "&Tools", "PIXBAR6", "VELM &PixBar", 0xFFFF, 0), 5) << "Word's code comes back";
+    EXPECT_EQ(CAPIAddMenuItem(7, "&Tools", "PIXBAR6", "VELM &PixBar", 0xFFFF, 2), 5) << "Word's code comes back";
     EXPECT_EQ(g_call.command, 433);
     EXPECT_EQ(g_call.options, 2);
     ASSERT_EQ(g_call.count, 8);
@@ -118,11 +118,19 @@ TEST(WordCommandBuffer, AddMenuItemSendsItsEightFieldsInOrder) {
         EXPECT_TRUE(g_call.arguments[i].flags & kWordFieldGiven);
         EXPECT_FALSE(g_call.arguments[i].flags & kWordFieldReadBack);
     }
+    // The values: context, menu, function, text, position, menu type, and the two fixed ones.
+    EXPECT_EQ(g_call.arguments[0].value.short_value, 7);
+    EXPECT_STREQ(g_call.arguments[1].value.string, "&Tools");
+    EXPECT_STREQ(g_call.arguments[2].value.string, "PIXBAR6");
     EXPECT_STREQ(g_call.arguments[3].value.string, "VELM &PixBar");
     EXPECT_EQ(g_call.arguments[3].buffer_size, 0);
     EXPECT_EQ(g_call.arguments[4].value.short_value, -1);
+    EXPECT_EQ(g_call.arguments[5].value.short_value, 2);
     EXPECT_EQ(g_call.arguments[6].value.short_value, 1);
-    EXPECT_EQ(type_of(g_call.arguments[1]), kWordTypeString);
+    EXPECT_EQ(g_call.arguments[7].value.short_value, 1);
+    for (int i : {0, 4, 5, 6, 7}) EXPECT_EQ(type_of(g_call.arguments[i]), kWordTypeShort) << i;
+    for (int i : {1, 2, 3}) EXPECT_EQ(type_of(g_call.arguments[i]), kWordTypeString) << i;
+    EXPECT_FALSE(g_call.had_result) << "no result record";
 }
 
 TEST(WordCommandBuffer, MenuNameSplitsTheMenuCode) {

@@ -1,13 +1,11 @@
 #include "dos_path.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <memory>
 #include <iterator>
 #include <system_error>
 
+#include "directory_listings.h"
 #include "platform/system.h"
 #include "win16/kernel/files.h"
 
@@ -65,35 +63,6 @@ bool inside(const std::filesystem::path& path, const std::filesystem::path& root
     return true;
 }
 
-struct Entry {
-    std::string name;
-    bool link = false;
-};
-
-// The entry of `directory` that `name` names without regard to case: the
-// spelling given, upper or lower case when present (one look-up each),
-// else the first match in name order, which takes a read of the directory.
-std::optional<Entry> find_entry(const std::filesystem::path& directory, const std::string& name) {
-    struct stat status {};
-    std::string tried[3] = {name, upper(name), lower(name)};
-    for (std::size_t i = 0; i < std::size(tried); ++i) {
-        if (i > 0 && (tried[i] == tried[0] || tried[i] == tried[i - 1])) continue;
-        if (::lstat((directory / tried[i]).c_str(), &status) == 0) return Entry{tried[i], S_ISLNK(status.st_mode)};
-    }
-    std::optional<Entry> best;
-    std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(directory.c_str()), ::closedir);
-    if (!listing) return best;
-    while (const dirent* item = ::readdir(listing.get())) {
-        const std::string_view candidate = item->d_name;
-        if (!equal_ignoring_case(candidate, name) || (best && candidate >= best->name)) continue;
-        bool link = item->d_type == DT_LNK;
-        if (item->d_type == DT_UNKNOWN)
-            link = ::lstat((directory / candidate).c_str(), &status) == 0 && S_ISLNK(status.st_mode);
-        best = Entry{std::string(candidate), link};
-    }
-    return best;
-}
-
 }  // namespace
 
 std::filesystem::path canonical_or_empty(const std::filesystem::path& path) {
@@ -147,13 +116,17 @@ void set_current_directory(int drive_number, const DosPath& directory) {
 }
 
 const Drive* ready_drive(char letter, WORD& error) {
+    HostLookup lookup;
+    return ready_drive(letter, error, lookup);
+}
+
+const Drive* ready_drive(char letter, WORD& error, HostLookup& lookup) {
     const Drive* drive = drives().find(letter);
     if (drive == nullptr) {
         error = ERROR_INVALID_DRIVE;
         return nullptr;
     }
-    std::error_code ec;
-    if (!std::filesystem::is_directory(drive->host, ec)) {
+    if (!lookup.readable_directory(drive->host)) {
         error = ERROR_NOT_READY;
         return nullptr;
     }
@@ -200,7 +173,8 @@ std::optional<DosPath> parse_path(std::string_view path, Wildcards last, WORD& e
 }
 
 std::optional<std::filesystem::path> host_path_of(const DosPath& path, WORD& error) {
-    const Drive* drive = ready_drive(path.drive, error);
+    HostLookup lookup;
+    const Drive* drive = ready_drive(path.drive, error, lookup);
     if (drive == nullptr) return std::nullopt;
     std::filesystem::path root;  // canonical, taken when a link needs it
 
@@ -208,7 +182,7 @@ std::optional<std::filesystem::path> host_path_of(const DosPath& path, WORD& err
     bool existing = true;
     for (const std::string& component : path.components) {
         if (existing) {
-            if (auto entry = find_entry(result, component)) {
+            if (auto entry = lookup.find(result, component)) {
                 result /= entry->name;
                 if (entry->link) {
                     if (root.empty()) root = canonical_or_empty(drive->host);

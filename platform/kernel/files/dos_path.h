@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "directory_listings.h"
 #include "dos_names.h"
 #include "platform/dos_paths.h"
 
@@ -34,6 +35,7 @@ std::optional<DosPath> parse_path(std::string_view path, Wildcards last, WORD& e
 // The drive of `path`, when it is in the table and ready: ERROR_INVALID_DRIVE
 // when it is missing, ERROR_NOT_READY when its disk is out.
 const Drive* ready_drive(char letter, WORD& error);
+const Drive* ready_drive(char letter, WORD& error, HostLookup& lookup);
 
 // The host path of a parsed path; see host_path().
 std::optional<std::filesystem::path> host_path_of(const DosPath& path, WORD& error);

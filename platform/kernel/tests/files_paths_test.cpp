@@ -144,6 +144,49 @@ TEST_F(FilesPathsTest, LinksThatLeadOffTheDriveAreRefused) {
     EXPECT_EQ(listed, (std::vector<std::string>{"WIN", "WINDOWS"}));
 }
 
+// Look-ups keep what they read of a directory; every change made outside
+// the platform between two look-ups is seen by the next one.
+TEST_F(FilesPathsTest, ChangesMadeOutsideBetweenTwoLookUpsAreNeverMissed) {
+    auto host_of = [](const char* dos) { return plat::dos::host_path(dos); };
+    auto exists = [](const char* dos) {
+        OFSTRUCT of{};
+        return OpenFile(dos, &of, OF_EXIST) != HFILE_ERROR;
+    };
+    fs::create_directories(drive_c("Docs"));
+    EXPECT_FALSE(exists("C:\\DOCS\\NOTES.TXT"));
+    write_file(drive_c("Docs/Notes.txt"), "made outside");
+    EXPECT_TRUE(exists("C:\\DOCS\\NOTES.TXT"));
+    EXPECT_EQ(host_of("C:\\DOCS\\NOTES.TXT"), drive_c("Docs/Notes.txt"));
+
+    fs::rename(drive_c("Docs/Notes.txt"), drive_c("Docs/LETTER.TXT"));
+    EXPECT_FALSE(exists("C:\\DOCS\\NOTES.TXT"));
+    EXPECT_EQ(host_of("C:\\Docs\\letter.txt"), drive_c("Docs/LETTER.TXT"));
+
+    // A spelling that wins appears: the exact one.
+    write_file(drive_c("Docs/letter.txt"), "exact");
+    EXPECT_EQ(host_of("C:\\Docs\\letter.txt"), drive_c("Docs/letter.txt"));
+
+    fs::remove(drive_c("Docs/letter.txt"));
+    fs::remove(drive_c("Docs/LETTER.TXT"));
+    EXPECT_FALSE(exists("C:\\DOCS\\LETTER.TXT"));
+
+    // A directory renamed takes its files along.
+    write_file(drive_c("Docs/Old/Memo.txt"), "m");
+    EXPECT_TRUE(exists("C:\\DOCS\\OLD\\MEMO.TXT"));
+    fs::rename(drive_c("Docs/Old"), drive_c("Docs/Archive"));
+    EXPECT_FALSE(exists("C:\\DOCS\\OLD\\MEMO.TXT"));
+    EXPECT_TRUE(exists("C:\\DOCS\\ARCHIVE\\MEMO.TXT"));
+    // ... and one made again under the old name starts empty.
+    fs::create_directories(drive_c("Docs/OLD"));
+    EXPECT_FALSE(exists("C:\\DOCS\\OLD\\MEMO.TXT"));
+    // A file replaced by a link that leads off the drive is refused at once.
+    fs::remove(drive_c("Docs/Archive/Memo.txt"));
+    fs::create_symlink(root() / "elsewhere", drive_c("Docs/Archive/Memo.txt"));
+    WORD error = 0;
+    EXPECT_FALSE(plat::dos::host_path("C:\\DOCS\\ARCHIVE\\MEMO.TXT", &error));
+    EXPECT_EQ(error, ERROR_ACCESS_DENIED);
+}
+
 TEST_F(FilesPathsTest, ARemovableDriveIsReadyOnlyWithItsDisk) {
     WORD error = 0;
     EXPECT_FALSE(plat::dos::host_path("A:\\FILE.TXT", &error));

@@ -212,6 +212,10 @@ LRESULT CALLBACK button_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_SETFOCUS: return on_focus(hwnd, *state, true);
     case WM_KILLFOCUS: return on_focus(hwnd, *state, false);
     case WM_GETDLGCODE: return dialog_code(hwnd);
+    case WM_NCHITTEST:
+        // A group box frames other controls: the mouse reaches them through it.
+        if (button_kind(style_of(hwnd)) == ButtonKind::GroupBox) return HTTRANSPARENT;
+        break;
     case WM_SETFONT: return on_set_font(hwnd, *state, wParam, lParam);
     case WM_GETFONT: return state->font;
     case WM_SETTEXT:

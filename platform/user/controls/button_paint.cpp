@@ -13,6 +13,8 @@ constexpr int kFocusMargin = 1;
 constexpr int kShadowWidth = 2;
 constexpr int kRadioDotInset = 4;
 constexpr int kGroupTextIndent = 8;
+// The frame stops this far short of a group box's caption on either side.
+constexpr int kGroupTextGap = 2;
 constexpr int kCheckInset = 2;
 
 UINT text_format(DWORD style) { return DT_SINGLELINE | DT_VCENTER | ((style & BS_LEFTTEXT) ? DT_RIGHT : DT_LEFT); }
@@ -137,9 +139,11 @@ void paint_group_box(HWND hwnd, HDC dc, const ButtonState& state) {
     const std::string text = window_text(hwnd);
     frame(dc, {all.left, all.top + metrics.tmHeight / 2, all.right, all.bottom}, COLOR_WINDOWFRAME);
     if (text.empty()) return;
-    RECT title{all.left + kGroupTextIndent, all.top, all.right - kGroupTextIndent, all.top + metrics.tmHeight};
+    RECT title{all.left + kGroupTextIndent + kGroupTextGap, all.top, all.right - kGroupTextIndent - kGroupTextGap,
+               all.top + metrics.tmHeight};
     title = text_extent(dc, text, title, DT_SINGLELINE | DT_LEFT);
-    FillRect(dc, &title, background);
+    const RECT cleared{title.left - kGroupTextGap, title.top, title.right + kGroupTextGap, title.bottom};
+    FillRect(dc, &cleared, background);
     draw_label(hwnd, dc, text, title, DT_SINGLELINE | DT_LEFT, COLOR_WINDOWTEXT);
 }
 

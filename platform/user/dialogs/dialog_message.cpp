@@ -70,9 +70,9 @@ bool on_key_down(HWND dialog, HWND focus, LRESULT code, const MSG& msg) {
 }
 
 bool on_mnemonic(HWND dialog, HWND focus, WPARAM character) {
-    const HWND control = control_with_mnemonic(dialog, focus, static_cast<char>(character));
-    if (!control) return false;
-    choose_by_mnemonic(dialog, control);
+    const std::vector<HWND> controls = controls_with_mnemonic(dialog, focus, static_cast<char>(character));
+    if (controls.empty()) return false;
+    choose_by_mnemonic(dialog, controls.front(), controls.size() > 1);
     return true;
 }
 

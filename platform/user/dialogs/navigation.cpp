@@ -142,11 +142,11 @@ void press_button(HWND dialog, HWND button) {
     SendMessage(dialog, WM_COMMAND, id, MAKELPARAM(button, BN_CLICKED));
 }
 
-HWND control_with_mnemonic(HWND dialog, HWND from, char key) {
+std::vector<HWND> controls_with_mnemonic(HWND dialog, HWND from, char key) {
+    std::vector<HWND> found;
     const char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
-    if (!wanted) return 0;
+    if (!wanted) return found;
     const std::vector<HWND> list = children_of(dialog);
-    if (list.empty()) return 0;
     const std::size_t start = index_of(list, from);
     for (std::size_t step = 1; step <= list.size(); ++step) {
         const HWND c = list[(start == list.size() ? step - 1 : start + step) % list.size()];
@@ -155,12 +155,12 @@ HWND control_with_mnemonic(HWND dialog, HWND from, char key) {
         const bool has_text = (code & (DLGC_STATIC | DLGC_BUTTON)) != 0;
         if (!has_text) continue;
         if ((code & DLGC_STATIC) && (style_of(c) & SS_NOPREFIX) && !(code & DLGC_BUTTON)) continue;
-        if (mnemonic_of(text_of(c)) == wanted) return c;
+        if (mnemonic_of(text_of(c)) == wanted) found.push_back(c);
     }
-    return 0;
+    return found;
 }
 
-void choose_by_mnemonic(HWND dialog, HWND control) {
+void choose_by_mnemonic(HWND dialog, HWND control, bool shared) {
     const LRESULT code = dialog_code_of(control);
     if (code & DLGC_STATIC) {
         // A label hands the focus to the control that follows it.
@@ -170,6 +170,10 @@ void choose_by_mnemonic(HWND dialog, HWND control) {
             focus_dialog_control(dialog, list[i]);
             return;
         }
+        return;
+    }
+    if (shared) {
+        focus_dialog_control(dialog, control);
         return;
     }
     if (is_push_button(code)) {

@@ -2,6 +2,8 @@
 // button, mnemonics and what a press of a button does.
 #pragma once
 
+#include <vector>
+
 #include "win16/win16.h"
 
 namespace plat::user {
@@ -26,10 +28,11 @@ void follow_focus_with_default(HWND dialog, HWND control);
 // buttons change, then the dialog hears BN_CLICKED.
 void press_button(HWND dialog, HWND button);
 
-// The first reachable control after `from` whose text marks `key` with "&"
-// (compared without regard to case); 0 when none does.
-HWND control_with_mnemonic(HWND dialog, HWND from, char key);
-// Acts on a control chosen by its mnemonic.
-void choose_by_mnemonic(HWND dialog, HWND control);
+// The reachable controls whose text marks `key` with "&" (compared without
+// regard to case), in the dialog's order from the one after `from` round.
+std::vector<HWND> controls_with_mnemonic(HWND dialog, HWND from, char key);
+// Acts on a control chosen by its mnemonic. One that shares its mnemonic
+// with others only takes the focus, so that the key goes round them.
+void choose_by_mnemonic(HWND dialog, HWND control, bool shared);
 
 }  // namespace plat::user

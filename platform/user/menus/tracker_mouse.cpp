@@ -56,10 +56,10 @@ void Tracker::on_press(POINT p, DWORD time) {
     case Spot::Kind::Item: on_mouse_move(p, true); return;
     case Spot::Kind::Entry:
         // A click on the title of the open menu closes it; a double click
-        // on the system box closes the window.
+        // on the system box closes the window, on an icon opens it.
         if (spot.entry == bar_selected_ && !open_.empty()) {
             const bool double_click = request_.by_mouse && time - start_time_ <= GetDoubleClickTime();
-            if (bar_[spot.entry].system() && double_click) choose(SC_CLOSE, true);
+            if (bar_[spot.entry].system() && double_click) choose(IsIconic(owner_) ? SC_RESTORE : SC_CLOSE, true);
             else cancel();
             return;
         }

@@ -50,6 +50,22 @@ TEST_F(CaretTest, OnlyTheOwnerShowsOrHidesTheCaret) {
     EXPECT_EQ(GetCaretBlinkTime(), 530u) << "0 is refused";
 }
 
+// A window that paints over its shown caret: painting hides the caret
+// first, so that taking the caret away later leaves nothing behind.
+TEST_F(CaretTest, PaintingOverAShownCaretLeavesNoCaretBehindWhenItGoes) {
+    HWND hwnd = control("STATIC", "", SS_WHITERECT, {20, 20, 120, 80}, 1);
+    const std::uint32_t white = rgb_of_sys_color(COLOR_WINDOW);
+    CreateCaret(hwnd, 0, 1, 10);
+    SetCaretPos(30, 20);
+    ShowCaret(hwnd);
+    ASSERT_NE(pixel(hwnd, {30, 25}), white);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    UpdateWindow(hwnd);
+    EXPECT_NE(pixel(hwnd, {30, 25}), white) << "the caret shows again after painting";
+    DestroyCaret();
+    EXPECT_EQ(pixel(hwnd, {30, 25}), white);
+}
+
 TEST_F(CaretTest, AFocusedEditShowsItsCaretAfterTheText) {
     HWND edit = control("EDIT", "", ES_AUTOHSCROLL, {20, 20, 220, 44}, 1);
     SetFocus(edit);

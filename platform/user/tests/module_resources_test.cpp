@@ -40,6 +40,29 @@ TEST_F(ModuleResourcesTest, IconsAndCursorsLoadOnceFromTheModule) {
     FreeLibrary(library_);
 }
 
+TEST_F(ModuleResourcesTest, EachBitmapLoadMakesANewBitmapOfTheResource) {
+    const HBITMAP first = LoadBitmap(library_, MAKEINTRESOURCE(60));
+    const HBITMAP second = LoadBitmap(library_, MAKEINTRESOURCE(60));
+    ASSERT_NE(first, 0);
+    EXPECT_NE(second, first) << "the caller owns and deletes each one";
+    BITMAP info{};
+    ASSERT_EQ(GetObject(first, sizeof info, &info), static_cast<int>(sizeof info));
+    EXPECT_EQ(info.bmWidth, 5);
+    EXPECT_EQ(info.bmHeight, 2);
+    HDC memory = CreateCompatibleDC(0);
+    HGDIOBJ old = SelectObject(memory, first);
+    EXPECT_EQ(GetPixel(memory, 0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(memory, 1, 0), RGB(255, 255, 0));
+    EXPECT_EQ(GetPixel(memory, 0, 1), RGB(255, 255, 0));
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    EXPECT_TRUE(DeleteObject(first));
+    EXPECT_TRUE(DeleteObject(second));
+    EXPECT_EQ(LoadBitmap(library_, MAKEINTRESOURCE(61)), 0);
+    EXPECT_EQ(LoadBitmap(0, MAKEINTRESOURCE(60)), 0);
+    FreeLibrary(library_);
+}
+
 TEST_F(ModuleResourcesTest, HooksOfAModuleGoWhenItIsUnloaded) {
     const HHOOK hook = SetWindowsHookEx(WH_KEYBOARD, pass_on, library_, 0);
     const HHOOK other = SetWindowsHookEx(WH_KEYBOARD, pass_on, 0, 0);

@@ -81,8 +81,9 @@ TEST_F(ShowTest, DoubleClickOnTheIconOpensIt) {
     RECT r;
     GetWindowRect(window_, &r);
     clear_log();
-    velm::testing::ui::click_screen({r.left + 5, r.top + 5});
-    velm::testing::ui::click_screen({r.left + 5, r.top + 5});
+    // Both clicks at once: the first opens the icon's system menu, whose
+    // loop takes the second.
+    velm::testing::ui::double_click(window_, {5, 5});
     EXPECT_FALSE(IsIconic(window_));
     EXPECT_EQ(log_of(WM_QUERYOPEN).size(), 1u);
 }

@@ -108,7 +108,7 @@ TEST_F(VersionInfoTest, FilesWithoutAReadableVersionGiveNothing) {
 
 TEST_F(VersionInfoTest, ProgramsOfOtherSystemsHaveNoVersionBlockHere) {
     const auto programs = fixtures() / "programs";
-    if (!std::filesystem::exists(programs)) GTEST_SKIP() << "the shared fixtures folder is absent";
+    VELM_NEED_FIXTURE(programs);
     for (const char* file : {"anim8.exe", "unzip.exe", "a.exe", "GCC.EXE"}) {
         SCOPED_TRACE(file);
         std::filesystem::copy_file(programs / file, drive_c("TEST") / file);

@@ -1,11 +1,16 @@
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "formats/document_files.h"
 #include "formats/file_information_block.h"
 #include "formats/associated_strings.h"
+#include "formats/file_information_block.h"
 #include "platform/faults.h"
+#include "testing/shared_sector_file.h"
 #include "testing/test_system.h"
 #include "win16/kernel.h"
 #include "win16/ole.h"
@@ -25,6 +30,49 @@ DocumentContent sample_content() {
                           {"Last line", "Normal"}};
     content.summary = {"Report", "Quarterly figures", "Smith", "money; plans", "Draft \xE0 revoir"};
     return content;
+}
+
+CharacterChange change(std::optional<std::string> font, std::optional<int> half_points, std::optional<bool> bold,
+                       std::optional<bool> italic, std::optional<bool> underline) {
+    CharacterChange result;
+    result.font = font;
+    result.half_points = half_points;
+    result.bold = bold;
+    result.italic = italic;
+    result.underline = underline;
+    return result;
+}
+
+// Styles of every kind and text with direct formatting of every kind.
+DocumentContent formatted_content() {
+    DocumentContent content;
+    StyleDefinition normal{"Normal", StyleKind::Paragraph, change("Times New Roman", 24, false, false, false), {}, ""};
+    StyleDefinition heading{"Heading 1", StyleKind::Paragraph, change("Arial", 32, true, false, false),
+                            {0, 0, 0, 240, 60, Alignment::Centre}, "Normal"};
+    StyleDefinition quote{"Quote", StyleKind::Paragraph, change("Courier New", 20, false, true, false),
+                          {720, 360, -180, 0, 120, Alignment::Justify}, "Normal"};
+    StyleDefinition loud{"Loud", StyleKind::Character, change(std::nullopt, 28, true, std::nullopt, true), {}, ""};
+    content.styles = {normal, heading, quote, loud};
+    content.paragraphs = {
+        {"A heading", "Heading 1"},
+        {"Plain, bold, italic and underlined words", "Normal",
+         {{7, {}}, {4, change(std::nullopt, std::nullopt, true, std::nullopt, std::nullopt)},
+          {2, {}}, {6, change(std::nullopt, std::nullopt, std::nullopt, true, std::nullopt)},
+          {5, {}}, {10, change("Arial", 36, std::nullopt, std::nullopt, true)}}},
+        {"Quoted text in its style", "Quote", {{6, change(std::nullopt, std::nullopt, true, false, std::nullopt)}}},
+    };
+    content.template_path = "C:\\WINWORD\\TEMPLATE\\LETTER.DOT";
+    content.summary = {"Formats", "", "Ann", "", ""};
+    return content;
+}
+
+// The styles of `read` that `written` names, compared by name.
+void expect_same_styles(const std::vector<StyleDefinition>& written, const std::vector<StyleDefinition>& read) {
+    for (const StyleDefinition& style : written) {
+        auto it = std::find_if(read.begin(), read.end(), [&](const StyleDefinition& s) { return s.name == style.name; });
+        ASSERT_NE(it, read.end()) << style.name;
+        EXPECT_EQ(*it, style) << style.name;
+    }
 }
 
 std::string stream_of(const char* path) {
@@ -55,24 +103,31 @@ TEST_F(WrittenDocuments, Word6DocumentsReadBackWithTheirTextAndSummary) {
     EXPECT_EQ(result.content.paragraphs, content.paragraphs);  // texts and style names
 }
 
-TEST_F(WrittenDocuments, StyleNamesThatNoLongerMatchTheTextAreLeftUnused) {
+// A paragraph whose style index the style sheet does not hold (the sheet
+// was changed elsewhere) is read in Normal.
+TEST_F(WrittenDocuments, StyleIndexesThatTheSheetDoesNotHoldGiveNormal) {
     ASSERT_TRUE(write_document("C:\\REPORT.DOC", Format::Word6, sample_content()).ok());
+    std::string stream = stream_of("C:\\REPORT.DOC");
+    Bytes bytes(reinterpret_cast<const std::uint8_t*>(stream.data()), stream.size());
+    const std::size_t page = *read_u16(bytes, kWord6FirstCharacterPageAt + 2) * 512u;  // pnPapFirst
+    const std::size_t first_papx = 2u * static_cast<unsigned char>(stream[page + 4 * (stream[page + 511] + 1)]);
+    stream[page + first_papx + 1] = '\x77';  // style index 0x0077
     {
-        // Another program rewrote the text and left the style list behind.
         IStorage* storage = nullptr;
         ASSERT_EQ(StgOpenStorage("C:\\REPORT.DOC", nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, nullptr, 0, &storage),
                   S_OK);
-        IStream* stream = nullptr;
-        ASSERT_EQ(storage->OpenStream("VelmStyles", nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, &stream), S_OK);
-        stream->SetSize(make_ularge(0));
-        stream->Write("Heading 1\r\n", 11, nullptr);
-        stream->Release();
+        IStream* word = nullptr;
+        ASSERT_EQ(storage->OpenStream("WordDocument", nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, &word), S_OK);
+        word->Write(stream.data(), static_cast<ULONG>(stream.size()), nullptr);
+        word->Release();
+        storage->Commit(STGC_DEFAULT);
         storage->Release();
     }
     ReadResult result = read_document("C:\\REPORT.DOC");
-    ASSERT_TRUE(result.ok());
+    ASSERT_TRUE(result.ok()) << result.message;
     ASSERT_EQ(result.content.paragraphs.size(), 4u);
-    for (const Paragraph& paragraph : result.content.paragraphs) EXPECT_EQ(paragraph.style, "Normal");
+    EXPECT_EQ(result.content.paragraphs[0].style, "Normal");
+    EXPECT_EQ(result.content.paragraphs[2].style, "Body Text");
 }
 
 // The fields a reader takes from the block, and the strings table read the
@@ -103,13 +158,70 @@ TEST_F(WrittenDocuments, Word6BlockCarriesTheFieldsReadersRelyOn) {
     EXPECT_EQ(strings[6], "Smith");
 }
 
+TEST_F(WrittenDocuments, StylesAndCharacterFormattingSurviveWord6AndRtf) {
+    const DocumentContent content = formatted_content();
+    for (const auto& [path, format] : {std::pair{"C:\\FORMATS.DOC", Format::Word6}, std::pair{"C:\\FORMATS.RTF", Format::Rtf}}) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(write_document(path, format, content).ok());
+        ReadResult result = read_document(path);
+        ASSERT_TRUE(result.ok()) << result.message;
+        EXPECT_EQ(result.format, format);
+        ASSERT_EQ(result.content.paragraphs.size(), content.paragraphs.size());
+        for (std::size_t i = 0; i < content.paragraphs.size(); ++i) {
+            EXPECT_EQ(result.content.paragraphs[i].text, content.paragraphs[i].text);
+            EXPECT_EQ(result.content.paragraphs[i].style, content.paragraphs[i].style);
+            EXPECT_EQ(result.content.paragraphs[i].runs, content.paragraphs[i].runs) << "paragraph " << i;
+        }
+        expect_same_styles(content.styles, result.content.styles);
+        EXPECT_EQ(result.content.summary, content.summary);
+        if (format == Format::Word6) {
+            EXPECT_EQ(result.content.template_path, content.template_path);
+        }
+    }
+}
+
+// Another program that reads Word 6.0 documents takes the files written.
+TEST_F(WrittenDocuments, AnotherReaderTakesTheWrittenDocuments) {
+    const char* reader = "/usr/bin/antiword";
+    if (!std::filesystem::exists(reader)) GTEST_SKIP() << "no " << reader << " to read with";
+    ASSERT_TRUE(write_document("C:\\FORMATS.DOC", Format::Word6, formatted_content()).ok());
+    const std::string command = std::string(reader) + " -w 0 '" + drive_c("FORMATS.DOC").string() + "' 2>&1";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char chunk[256];
+        while (std::fgets(chunk, sizeof chunk, pipe)) output += chunk;
+        EXPECT_EQ(pclose(pipe), 0) << output;
+    }
+    EXPECT_NE(output.find("A heading"), std::string::npos) << output;
+    EXPECT_NE(output.find("Plain, bold, italic and underlined words"), std::string::npos) << output;
+    EXPECT_NE(output.find("Quoted text in its style"), std::string::npos) << output;
+}
+
+TEST_F(WrittenDocuments, TemplatesKeepTheirFlagAndAutoText) {
+    DocumentContent content = formatted_content();
+    content.is_template = true;
+    content.autotext = {{"addr", "1 Lane\rTown"}, {"sig", std::string(70000, 's')}};
+    ASSERT_TRUE(write_document("C:\\LETTER.DOT", Format::Word6, content).ok());
+    ReadResult result = read_document("C:\\LETTER.DOT");
+    ASSERT_TRUE(result.ok()) << result.message;
+    EXPECT_TRUE(result.content.is_template);
+    EXPECT_EQ(result.content.autotext, content.autotext);
+    // A document is no template and carries no entries.
+    content.is_template = false;
+    ASSERT_TRUE(write_document("C:\\LETTER.DOC", Format::Word6, content).ok());
+    result = read_document("C:\\LETTER.DOC");
+    EXPECT_FALSE(result.content.is_template);
+    EXPECT_TRUE(result.content.autotext.empty());
+}
+
 TEST_F(WrittenDocuments, RtfAndTextReadBack) {
     const DocumentContent content = sample_content();
     ASSERT_TRUE(write_document("C:\\REPORT.RTF", Format::Rtf, content).ok());
     ReadResult rtf = read_document("C:\\REPORT.RTF");
     ASSERT_TRUE(rtf.ok()) << rtf.message;
     EXPECT_EQ(rtf.format, Format::Rtf);
-    EXPECT_EQ(rtf.content, content);  // styles too
+    EXPECT_EQ(rtf.content.paragraphs, content.paragraphs);
+    EXPECT_EQ(rtf.content.summary, content.summary);
 
     ASSERT_TRUE(write_document("C:\\REPORT.TXT", Format::Text, content).ok());
     EXPECT_EQ(read_file(drive_c("REPORT.TXT")).substr(0, 6), "Caf\xE9 a");
@@ -182,6 +294,9 @@ TEST_F(WrittenDocuments, OpeningFailuresAreNamed) {
     write_file(drive_c("DAMAGED.DOC"), std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(700, 'x'));
     EXPECT_EQ(read_document("C:\\MISSING.DOC").failure, Failure::CannotOpen);
     EXPECT_EQ(read_document("C:\\DAMAGED.DOC").failure, Failure::Damaged);
+    // Streams that all claim the same sectors: more than the file holds.
+    write_file(drive_c("CRAFTED.DOC"), velm::testing::shared_sector_file(300, 40));
+    EXPECT_EQ(read_document("C:\\CRAFTED.DOC").failure, Failure::Damaged);
     {
         IStorage* storage = nullptr;
         ASSERT_EQ(StgCreateDocfile("C:\\NOWORD.DOC", STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, &storage),

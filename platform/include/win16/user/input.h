@@ -94,6 +94,9 @@ inline LPCSTR IDI_ASTERISK = MAKEINTRESOURCE(32516);
 
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 HICON LoadIcon(HINSTANCE instance, LPCSTR name);
+// A new bitmap in the display's format from a bitmap resource of the
+// module, which the caller deletes; 0 when there is none or it is damaged.
+HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
 // The new display count; the cursor shows while it is 0 or more.

@@ -170,6 +170,10 @@ constexpr LPARAM SW_OTHERUNZOOM = 4;
 
 BOOL ShowWindow(HWND window, int command);
 BOOL OpenIcon(HWND window);
+// Puts the icons among the children of `parent` (the desktop: the
+// top-level icons) into the slots along its bottom; the height of a row of
+// icons, 0 when there are none.
+UINT ArrangeIconicWindows(HWND parent);
 void CloseWindow(HWND window);
 
 // Activation, focus and capture.

@@ -38,7 +38,7 @@ protected:
 
     static std::string read_file(const std::filesystem::path& path);
     static void write_file(const std::filesystem::path& path, const std::string& bytes);
-    // The shared fixtures folder; tests that need it skip when it is absent.
+    // The shared fixtures folder; tests that need it use VELM_NEED_FIXTURE.
     static std::filesystem::path fixtures();
 
 private:
@@ -46,3 +46,15 @@ private:
 };
 
 }  // namespace velm::testing
+
+// In a test (or its SetUp) that reads `needed` of the shared fixtures: skips
+// the test when the fixtures folder is absent (the project checked out on
+// its own), and fails it when the folder is there but `needed` is not, so
+// that a checkout with the fixtures never passes by skipping.
+#define VELM_NEED_FIXTURE(needed)                                                                        \
+    do {                                                                                                \
+        if (const std::filesystem::path velm_fixture_ = (needed); !std::filesystem::exists(velm_fixture_)) { \
+            if (std::filesystem::exists(fixtures())) FAIL() << "the fixtures folder lacks " << velm_fixture_; \
+            GTEST_SKIP() << "the shared fixtures folder is absent: " << fixtures();                     \
+        }                                                                                               \
+    } while (false)

@@ -1,0 +1,254 @@
+// Icons on the desktop: a click opens the system menu and a drag moves the
+// icon; Move and Size of the system menu work with the keys and the mouse;
+// ArrangeIconicWindows; titles sized to their text, on the screen, and
+// highlighted with their own icon only.
+#include "platform/input.h"
+#include "window_test_support.h"
+
+namespace velm::user_tests {
+namespace {
+
+namespace ui = velm::testing::ui;
+using plat::user::MouseButton;
+
+constexpr int kArrowStep = 8;
+
+// Keys queued all at once, so that the loops they open read the rest.
+void queue_press(BYTE vk, bool alt = false) {
+    if (alt) plat::user::post_key(VK_MENU, 56, true);
+    plat::user::post_key(vk, vk, true);
+    plat::user::post_key(vk, vk, false);
+    if (alt) plat::user::post_key(VK_MENU, 56, false);
+}
+
+bool same_place(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+RECT rect_of(HWND hwnd) {
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    return r;
+}
+
+class IconTest : public WindowTest {
+protected:
+    static constexpr const char* kIconClass = "WithIcon";
+
+    void SetUp() override {
+        WindowTest::SetUp();
+        WNDCLASS wc{};
+        wc.lpfnWndProc = logging_proc;
+        wc.hIcon = LoadIcon(0, IDI_APPLICATION);
+        wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
+        wc.lpszClassName = kIconClass;
+        ASSERT_NE(RegisterClass(&wc), 0);
+        desktop_colour_ = screen_pixel(320, 5);
+    }
+
+    HWND make_icon(const char* title) {
+        HWND hwnd = make_window(title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 40, 400, 240}, 0, kIconClass);
+        ShowWindow(hwnd, SW_MINIMIZE);
+        pump();
+        return hwnd;
+    }
+
+    // A menu that opens closes again as soon as its loop waits for input.
+    void close_menus_when_idle() {
+        answer_with([](HWND, UINT message, WPARAM wParam, LPARAM, LRESULT*) {
+            if (message == WM_ENTERIDLE && wParam == MSGF_MENU) queue_press(VK_ESCAPE);
+            return false;
+        });
+    }
+
+    // The system menus that opened, by the window they belong to.
+    std::vector<HWND> system_menus_opened() const {
+        std::vector<HWND> owners;
+        for (const LoggedMessage& m : log_of(WM_INITMENUPOPUP))
+            if (HIWORD(static_cast<DWORD>(m.lParam)) == 1) owners.push_back(m.hwnd);
+        return owners;
+    }
+
+    bool any_pixel_of(const RECT& r, std::uint32_t colour) const {
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                if (screen_pixel(x, y) == colour) return true;
+        return false;
+    }
+    bool all_pixels_of(const RECT& r, std::uint32_t colour) const {
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                if (screen_pixel(x, y) != colour) return false;
+        return true;
+    }
+
+    // The area below an icon where its title stands.
+    static RECT below(const RECT& icon) { return {icon.left - 14, icon.bottom + 1, icon.right + 14, icon.bottom + 30}; }
+
+    std::uint32_t desktop_colour_ = 0;
+};
+
+TEST_F(IconTest, AClickOnAnIconOpensItsSystemMenuAndSoDoesARightClick) {
+    HWND icon = make_icon("Clicked");
+    const RECT before = rect_of(icon);
+    const POINT middle{before.left + 16, before.top + 16};
+    close_menus_when_idle();
+    for (MouseButton button : {MouseButton::Left, MouseButton::Right}) {
+        clear_log();
+        ui::click_screen(middle, button);
+        pump();
+        EXPECT_EQ(system_menus_opened(), (std::vector<HWND>{icon}));
+    }
+    EXPECT_TRUE(same_place(rect_of(icon), before)) << "a click moves nothing";
+}
+
+TEST_F(IconTest, ADraggedIconMovesWithItsTitleAndOpensNoMenu) {
+    HWND icon = make_icon("Dragged");
+    const RECT before = rect_of(icon);
+    ASSERT_FALSE(all_pixels_of(below(before), desktop_colour_)) << "the title stands below the icon";
+    close_menus_when_idle();
+    clear_log();
+    ui::drag_screen({before.left + 16, before.top + 16}, {before.left + 116, before.top - 184});
+    pump();
+    const RECT after = rect_of(icon);
+    EXPECT_EQ(after.left, before.left + 100);
+    EXPECT_EQ(after.top, before.top - 200);
+    EXPECT_TRUE(system_menus_opened().empty());
+    EXPECT_TRUE(all_pixels_of(below(before), desktop_colour_)) << "no title is left behind";
+    EXPECT_FALSE(all_pixels_of(below(after), desktop_colour_)) << "the title went with the icon";
+}
+
+TEST_F(IconTest, TheTitleOfAnOpenedOrDestroyedIconGoes) {
+    HWND opened = make_icon("Opened");
+    const RECT where = rect_of(opened);
+    ShowWindow(opened, SW_RESTORE);
+    MoveWindow(opened, 300, 20, 200, 100, TRUE);
+    pump();
+    EXPECT_TRUE(all_pixels_of(below(where), desktop_colour_));
+    HWND destroyed = make_icon("Destroyed");
+    const RECT gone = rect_of(destroyed);
+    DestroyWindow(destroyed);
+    pump();
+    EXPECT_TRUE(all_pixels_of(below(gone), desktop_colour_));
+}
+
+TEST_F(IconTest, ALongTitleWrapsInABoxOfItsSizeThatStaysOnTheScreen) {
+    HWND icon = make_icon("Typing and Mousing Break Reminder");
+    const RECT r = rect_of(icon);
+    ASSERT_GT(r.top, GetSystemMetrics(SM_CYSCREEN) / 2) << "in the bottom row";
+    // Ink on at least two lines, none of it cut off by the screen's edge.
+    const int line = 13;
+    const int screen_bottom = GetSystemMetrics(SM_CYSCREEN);
+    const RECT first_line{r.left - 20, r.bottom + 1, r.right + 20, r.bottom + 1 + line};
+    const RECT second_line{r.left - 20, r.bottom + 1 + line, r.right + 20, std::min(r.bottom + 1 + 2 * line, screen_bottom)};
+    EXPECT_FALSE(all_pixels_of(first_line, desktop_colour_));
+    EXPECT_FALSE(all_pixels_of(second_line, desktop_colour_)) << "the wrapped part of the title shows";
+    // A short title's box is no wider than its text.
+    HWND short_one = make_icon("A");
+    const RECT s = rect_of(short_one);
+    EXPECT_TRUE(all_pixels_of({s.left - 14, s.bottom + 1, s.left + 8, s.bottom + 14}, desktop_colour_));
+}
+
+TEST_F(IconTest, OnlyTheActiveIconsTitleIsHighlighted) {
+    const COLORREF caption = GetSysColor(COLOR_ACTIVECAPTION);
+    const std::uint32_t highlight = (GetRValue(caption) << 16) | (GetGValue(caption) << 8) | GetBValue(caption);
+    HWND first = make_icon("First");
+    HWND second = make_icon("Second");
+    SetActiveWindow(first);
+    pump();
+    EXPECT_TRUE(any_pixel_of(below(rect_of(first)), highlight));
+    SetActiveWindow(second);
+    pump();
+    EXPECT_FALSE(any_pixel_of(below(rect_of(first)), highlight)) << "the title that lost its icon's activation";
+    EXPECT_TRUE(any_pixel_of(below(rect_of(second)), highlight));
+}
+
+TEST_F(IconTest, ArrangeIconicWindowsPutsTheIconsBackIntoTheirSlots) {
+    EXPECT_EQ(ArrangeIconicWindows(GetDesktopWindow()), 0u) << "no icons";
+    HWND a = make_icon("A");
+    HWND b = make_icon("B");
+    const RECT first_slot = rect_of(a), second_slot = rect_of(b);
+    SetWindowPos(a, 0, 300, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(b, 0, 150, 250, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pump();
+    EXPECT_EQ(ArrangeIconicWindows(GetDesktopWindow()), static_cast<UINT>(GetSystemMetrics(SM_CYICONSPACING)));
+    pump();
+    // The lower one comes first.
+    EXPECT_TRUE(same_place(rect_of(b), first_slot));
+    EXPECT_TRUE(same_place(rect_of(a), second_slot));
+    EXPECT_TRUE(all_pixels_of(below(RECT{300, 100, 332, 132}), desktop_colour_));
+}
+
+class SystemMenuMoveSizeTest : public IconTest {
+protected:
+    void SetUp() override {
+        IconTest::SetUp();
+        window_ = make_window("Framed", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 80, 400, 280});
+        before_ = rect_of(window_);
+    }
+    HWND window_ = 0;
+    RECT before_{};
+};
+
+struct KeyedCase {
+    const char* name;
+    char command;  // M or S
+    std::vector<BYTE> keys;
+    RECT change;  // added to each side
+};
+
+void PrintTo(const KeyedCase& c, std::ostream* out) { *out << c.name; }
+
+class KeyedMoveSizeTest : public SystemMenuMoveSizeTest, public ::testing::WithParamInterface<KeyedCase> {};
+
+TEST_P(KeyedMoveSizeTest, TheSystemMenusMoveAndSizeFollowTheArrowKeys) {
+    const KeyedCase& c = GetParam();
+    queue_press(VK_SPACE, /*alt=*/true);
+    queue_press(static_cast<BYTE>(c.command));
+    for (BYTE key : c.keys) queue_press(key);
+    pump();
+    const RECT after = rect_of(window_);
+    EXPECT_EQ(after.left, before_.left + c.change.left);
+    EXPECT_EQ(after.top, before_.top + c.change.top);
+    EXPECT_EQ(after.right, before_.right + c.change.right);
+    EXPECT_EQ(after.bottom, before_.bottom + c.change.bottom);
+    EXPECT_EQ(GetCapture(), 0);
+}
+
+const int s = kArrowStep;
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyedMoveSizeTest,
+    ::testing::Values(KeyedCase{"MoveRightTwiceAndDown", 'M', {VK_RIGHT, VK_RIGHT, VK_DOWN, VK_RETURN}, {2 * s, s, 2 * s, s}},
+                      KeyedCase{"MoveCancelled", 'M', {VK_LEFT, VK_UP, VK_ESCAPE}, {0, 0, 0, 0}},
+                      // The first arrow picks the side, the next ones move it.
+                      KeyedCase{"SizeTheRightSide", 'S', {VK_RIGHT, VK_RIGHT, VK_RIGHT, VK_RETURN}, {0, 0, 2 * s, 0}},
+                      KeyedCase{"SizeTheTopSide", 'S', {VK_UP, VK_UP, VK_RETURN}, {0, -s, 0, 0}},
+                      // An arrow across the side held takes the corner.
+                      KeyedCase{"SizeTheBottomLeftCorner", 'S', {VK_LEFT, VK_DOWN, VK_LEFT, VK_DOWN, VK_RETURN},
+                                {-s, 0, 0, s}},
+                      KeyedCase{"SizeCancelled", 'S', {VK_RIGHT, VK_RIGHT, VK_ESCAPE}, {0, 0, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SystemMenuMoveSizeTest, TheSystemMenusMoveFollowsTheMouseUntilAClick) {
+    queue_press(VK_SPACE, /*alt=*/true);
+    queue_press('M');
+    // The pointer stands in the middle of the caption once the move starts.
+    const int bar_top = before_.top + GetSystemMetrics(SM_CXFRAME);
+    const int bar_bottom = bar_top + GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYBORDER);
+    const POINT caption{(before_.left + before_.right) / 2, (bar_top + bar_bottom) / 2};
+    answer_with([&](HWND hwnd, UINT message, WPARAM wParam, LPARAM, LRESULT*) {
+        if (hwnd == window_ && message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_MOVE) {
+            plat::user::post_mouse_move({caption.x + 30, caption.y + 20});
+            plat::user::post_mouse_button(MouseButton::Left, true, {caption.x + 30, caption.y + 20});
+            plat::user::post_mouse_button(MouseButton::Left, false, {caption.x + 30, caption.y + 20});
+        }
+        return false;
+    });
+    pump();
+    const RECT after = rect_of(window_);
+    EXPECT_EQ(after.left - before_.left, 30);
+    EXPECT_EQ(after.top - before_.top, 20);
+}
+
+}  // namespace
+}  // namespace velm::user_tests
