@@ -85,7 +85,9 @@ TEST_F(FileManager, AThresholdOfZeroShowsTheTitleAlone) {
 TEST_F(FileManager, TheStatusLineAndPanelDescribeTheSelectedFile) {
     start_in("C:\\WINWORD\\DOCS");
     select_file("memo.doc");
-    EXPECT_EQ(text(IDC_STATUS_LINE), "memo.doc Date: 01/03/94 02:05:08 PM, 3072 bytes (3 Kb)");
+    const auto memo_size = std::filesystem::file_size(drive_c("WINWORD/DOCS/MEMO.DOC"));
+    EXPECT_EQ(text(IDC_STATUS_LINE), "memo.doc Date: 01/03/94 02:05:08 PM, " + std::to_string(memo_size) + " bytes (" +
+                                         std::to_string(memo_size / 1024) + " Kb)");
     EXPECT_EQ(text(IDC_SUMMARY_LINE), "(Word 6.0) Memo, Smith");
     EXPECT_EQ(text(IDC_DOCUMENT_TEXT), "Dear Sir,");
     EXPECT_TRUE(shown(IDC_GIBLETS_LABEL));

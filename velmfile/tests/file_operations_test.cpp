@@ -165,9 +165,10 @@ TEST_F(FileOperations, AFileLargerThanTheFreeSpaceIsNotCopied) {
     const HWND picker = open_picker(IDC_COPY, "memo.doc");
     ASSERT_NE(picker, 0);
     pick(picker, "Autosave Files");
+    const auto size = std::filesystem::file_size(drive_c("WINWORD/DOCS/MEMO.DOC"));
     EXPECT_EQ(take_message(IDOK, "Insufficent Disk Space"),
-              "The file C:\\WINWORD\\DOCS\\memo.doc is 3072 bytes large, but the destination drive C: has only 0 bytes "
-              "free.");
+              "The file C:\\WINWORD\\DOCS\\memo.doc is " + std::to_string(size) +
+                  " bytes large, but the destination drive C: has only 0 bytes free.");
     EXPECT_EQ(take_message(), "Copy Failed. Perhaps the destination file was read-only, the path is invalid, or the disk is full");
     EXPECT_FALSE(exists("C:\\WINWORD\\AUTOSAVE\\MEMO.DOC"));
 }
