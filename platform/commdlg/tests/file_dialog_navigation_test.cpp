@@ -136,6 +136,32 @@ TEST_F(NavigationTest, AFileInADrivesTopFolderIsTakenWhereThePathMustExist) {
     }
 }
 
+TEST_F(NavigationTest, TheListsShowFolderAndDrivePictures) {
+    prepare();
+    ASSERT_NE(start_open(), 0);
+    // Counts the pixels of a colour in the first columns of a row of items.
+    auto count = [this](HWND control, int top, int bottom, std::uint32_t rgb) {
+        RECT r;
+        GetWindowRect(control, &r);
+        int found = 0;
+        for (int y = r.top + top; y < r.top + bottom; ++y)
+            for (int x = r.left; x < r.left + 60; ++x) found += screen_pixel(x, y) == rgb;
+        return found;
+    };
+    const HWND directories = GetDlgItem(dialog_, lst2);
+    const int row = static_cast<int>(SendMessage(directories, LB_GETITEMHEIGHT, 0, 0));
+    constexpr std::uint32_t kYellow = 0xFFFF00, kGreen = 0x00FF00;
+    // c:\ and docs are open folders, old and new closed ones: the pictures differ.
+    const int open_folder = count(directories, 1 + row, 1 + 2 * row, kYellow);
+    const int closed_folder = count(directories, 1 + 2 * row, 1 + 3 * row, kYellow);
+    EXPECT_GT(open_folder, 10);
+    EXPECT_GT(closed_folder, 10);
+    EXPECT_NE(open_folder, closed_folder);
+    EXPECT_GT(count(GetDlgItem(dialog_, cmb2), 0, 20, kGreen), 0) << "the hard drive's light";
+    ui::press(VK_ESCAPE);
+    pump_until_finished();
+}
+
 TEST_F(NavigationTest, NoChangeDirPutsTheTasksDirectoryBack) {
     prepare(OFN_NOCHANGEDIR);
     ASSERT_NE(start_open(), 0);
