@@ -5,47 +5,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <string>
 
-#include "platform/screen.h"
-#include "platform/system.h"
-#include "platform/window_system.h"
+#include "booted_system.h"
 #include "win16/win16.h"
 
 namespace {
 
-std::filesystem::path g_root;
-
-// The system stays up to the end of the process (shutting it down from an
-// exit handler would run after statics it uses are gone); only the root goes.
-void remove_root() {
-    std::error_code ignored;
-    std::filesystem::remove_all(g_root, ignored);
-}
-
-void boot_once() {
-    if (plat::System::get()) return;
-    g_root = std::filesystem::temp_directory_path() / ("velm-dialog-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(g_root);
-    plat::BootOptions options;
-    options.root = g_root;
-    options.clock = plat::ClockMode::Manual;
-    plat::System::boot(options);
-    plat::gdi::set_screen_mode({320, 240, 8});
-    plat::user::screen_changed();
-    std::atexit(remove_root);
-}
-
 BOOL CALLBACK quiet_proc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
-
-void drain() {
-    MSG msg;
-    for (int i = 0; i < 1000 && PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD); ++i) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
 
 void press(HWND dialog, WPARAM key) {
     MSG msg{GetFocus() ? GetFocus() : dialog, WM_KEYDOWN, key, 1, 0, {0, 0}};
@@ -55,7 +21,7 @@ void press(HWND dialog, WPARAM key) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    boot_once();
+    velm::fuzz::boot_once("dialog-fuzz");
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, static_cast<DWORD>(size ? size : 1));
     if (!block) return 0;
     void* at = GlobalLock(block);
@@ -65,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (WPARAM key : {VK_TAB, VK_DOWN, VK_RETURN, VK_ESCAPE}) press(dialog, key);
         SendMessage(dialog, WM_NEXTDLGCTL, 0, FALSE);
         SendMessage(dialog, DM_GETDEFID, 0, 0);
-        drain();
+        velm::fuzz::drain_messages();
         if (IsWindow(dialog)) DestroyWindow(dialog);
-        drain();
+        velm::fuzz::drain_messages();
     }
     GlobalUnlock(block);
     GlobalFree(block);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <strings.h>
 
+#include "platform/fonts.h"
 #include "model/document_content.h"
 
 namespace winword {
@@ -41,6 +42,8 @@ WORD Session::add_addin() {
 void Session::remove_addin(WORD id) {
     std::erase(addins_, id);
     std::erase_if(functions_, [id](const RegisteredFunction& f) { return f.addin == id; });
+    if (menus_.remove_items_of_addin(id) && view_)
+        for (MenuType type : {MenuType::WithDocument, MenuType::NoDocument, MenuType::Shortcut}) view_->menus_changed(type);
 }
 
 bool Session::is_addin(WORD id) const { return std::find(addins_.begin(), addins_.end(), id) != addins_.end(); }
@@ -57,6 +60,18 @@ const RegisteredFunction* Session::find_function(const std::string& name) const 
     auto it = std::find_if(functions_.begin(), functions_.end(),
                            [&](const RegisteredFunction& f) { return strcasecmp(f.name.c_str(), name.c_str()) == 0; });
     return it == functions_.end() ? nullptr : &*it;
+}
+
+const std::vector<std::string>& Session::fonts() {
+    if (!fonts_listed_) {
+        fonts_ = plat::gdi::installed_font_families();
+        auto before = [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) < 0; };
+        auto same = [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; };
+        std::stable_sort(fonts_.begin(), fonts_.end(), before);
+        fonts_.erase(std::unique(fonts_.begin(), fonts_.end(), same), fonts_.end());
+        fonts_listed_ = true;
+    }
+    return fonts_;
 }
 
 void Session::type_character(char c) {

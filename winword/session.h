@@ -11,6 +11,7 @@
 #include "language/thesaurus.h"
 #include "model/document.h"
 #include "model/menus.h"
+#include "model/toolbars.h"
 #include "model/template_store.h"
 #include "win16/types.h"
 
@@ -29,10 +30,19 @@ public:
     virtual ~SessionView() = default;
     // Runs a command by name, as a menu item or a button that names it does.
     virtual CommandOutcome run_command(const std::string& name) = 0;
+    // Whether a button of `category` may run the command `name`: a built-in
+    // command, a macro or add-in command, a font, an AutoText entry, a style.
+    virtual bool knows_command(ButtonCategory category, const std::string& name) { return false; }
+    // The built-in commands by name, in their fixed order.
+    virtual std::size_t builtin_command_count() const { return 0; }
+    virtual const char* builtin_command_name(std::size_t index) const { return ""; }
     virtual void check_spelling() = 0;
     virtual void show_thesaurus() = 0;
     virtual void menus_changed(MenuType type) = 0;
     virtual void document_changed() = 0;
+    // A toolbar's buttons, pictures or showing changed: redraw and keep them.
+    virtual void toolbars_changed() {}
+    virtual void show_status(const std::string& text) {}
 };
 
 struct RegisteredFunction {
@@ -75,6 +85,9 @@ public:
     void set_background_printing(bool on) { background_printing_ = on; }
 
     MenuSet& menus() { return menus_; }
+    ToolbarSet& toolbars() { return toolbars_; }
+    // The installed font families, sorted without regard to case, each once.
+    const std::vector<std::string>& fonts();
     AutoCorrect& autocorrect() { return autocorrect_; }
     const Speller& speller() const { return speller_; }
     const Thesaurus& thesaurus() const { return thesaurus_; }
@@ -86,6 +99,9 @@ public:
 
     HWND main_window() const { return main_window_; }
     void set_main_window(HWND window) { main_window_ = window; }
+    // The module whose resources hold the pictures of the built-in commands.
+    HINSTANCE resources() const { return resources_; }
+    void set_resources(HINSTANCE module) { resources_ = module; }
 
     // Identifiers of the loaded add-ins, given out at their start.
     WORD add_addin();
@@ -109,11 +125,15 @@ private:
     bool background_printing_ = true;
     std::size_t active_ = 0;
     MenuSet menus_ = MenuSet::defaults();
+    ToolbarSet toolbars_ = ToolbarSet::defaults();
+    std::vector<std::string> fonts_;
+    bool fonts_listed_ = false;
     AutoCorrect autocorrect_;
     Speller speller_;
     Thesaurus thesaurus_;
     bool word_selection_ = true;
     HWND main_window_ = 0;
+    HINSTANCE resources_ = 0;
     std::vector<WORD> addins_;
     WORD next_addin_ = 1;
     std::vector<RegisteredFunction> functions_;

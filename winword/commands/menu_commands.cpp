@@ -86,7 +86,9 @@ WORD customise_menu(Session& session, const CommandCall& call) {
         auto text = call.string_field(kFieldText);
         if (!text) return kMissingField;
         const int position = call.short_field(kFieldPosition).value_or(-1);
-        if (!session.menus().add_item(*type, *menu, MenuItem{*text, *command}, position)) return kNotFound;
+        const auto context = static_cast<WORD>(call.short_field(kFieldContext).value_or(0));
+        MenuItem item{*text, *command, session.is_addin(context) ? context : WORD{0}};
+        if (!session.menus().add_item(*type, *menu, std::move(item), position)) return kNotFound;
     } else {
         return kMissingField;
     }

@@ -44,8 +44,9 @@ std::string serialize_customised_menus(const MenuSet& menus) {
             // A customised menu without items still needs one line to say so.
             if (menu.items.empty()) text += std::to_string(type) + kField + std::to_string(menu.number) + "\r\n";
             for (const MenuItem& item : menu.items)
-                text += std::to_string(type) + kField + std::to_string(menu.number) + kField + item.text + kField +
-                        item.command + "\r\n";
+                if (item.addin == 0)  // an add-in's items come back with it
+                    text += std::to_string(type) + kField + std::to_string(menu.number) + kField + item.text + kField +
+                            item.command + "\r\n";
         }
     return text;
 }
@@ -61,7 +62,11 @@ void apply_customised_menus(MenuSet& menus, const std::string& text) {
         if (fields.size() < 2 || !parse_number(fields[0], type) || type > 2 || !parse_number(fields[1], number))
             continue;
         auto& items = read[{type, number}];
-        if (fields.size() == 4 && !fields[3].empty()) items.push_back(MenuItem{fields[2], fields[3]});
+        // The text may hold a tab before its shortcut; the command is the last field.
+        if (fields.size() < 4 || fields.back().empty()) continue;
+        std::string text = fields[2];
+        for (std::size_t i = 3; i + 1 < fields.size(); ++i) text += kField + fields[i];
+        items.push_back(MenuItem{text, fields.back()});
     }
     for (auto& [key, items] : read) {
         Menu* menu = menus.find(static_cast<MenuType>(key.first), key.second);

@@ -111,6 +111,14 @@ bool MenuSet::add_item(MenuType type, const std::string& menu_name, MenuItem ite
     return true;
 }
 
+bool MenuSet::remove_items_of_addin(unsigned short addin) {
+    std::size_t removed = 0;
+    for (auto& list : menus_)
+        for (Menu& menu : list)
+            removed += std::erase_if(menu.items, [addin](const MenuItem& item) { return item.addin == addin; });
+    return removed > 0;
+}
+
 bool MenuSet::remove_item(MenuType type, const std::string& menu_name, const std::string& command) {
     Menu* menu = find(type, menu_name);
     if (menu == nullptr) return false;

@@ -17,6 +17,9 @@ inline constexpr const char* kSeparatorCommand = "(Separator)";
 struct MenuItem {
     std::string text;     // with '&' mnemonics and a tab before the shortcut text
     std::string command;  // built-in command, add-in function or macro; kSeparatorCommand
+    // The add-in in whose context the item was added (0: the user's own):
+    // such an item lasts as long as the add-in is loaded and is not kept.
+    unsigned short addin = 0;
     bool is_separator() const { return command == kSeparatorCommand; }
 };
 
@@ -43,6 +46,8 @@ public:
     bool add_item(MenuType type, const std::string& menu, MenuItem item, int position);
     // Removes the last item of the menu that runs `command`; false when none does.
     bool remove_item(MenuType type, const std::string& menu, const std::string& command);
+    // Removes every item that came with add-in `addin`; true when there was one.
+    bool remove_items_of_addin(unsigned short addin);
 
 private:
     std::vector<Menu> menus_[3];

@@ -7,7 +7,6 @@ namespace winword {
 
 namespace {
 
-constexpr int kStatusHeight = 20;
 constexpr int kDocumentId = 1;
 constexpr int kStatusId = 2;
 // The picture of the main window as an icon.
@@ -24,14 +23,12 @@ LRESULT on_create(HWND window, const CREATESTRUCT* create) {
                                static_cast<HMENU>(kStatusId), app->instance(), nullptr);
     if (document == 0 || status == 0) return -1;
     app->created(window, document, status);
+    app->toolbar_dock().sync();
     return 0;
 }
 
-LRESULT on_size(HWND window, int width, int height) {
-    WordApp* app = app_of(window);
-    if (app == nullptr) return 0;
-    MoveWindow(app->document_window(), 0, 0, width, std::max(height - kStatusHeight, 0), TRUE);
-    MoveWindow(app->status_window(), 0, std::max(height - kStatusHeight, 0), width, kStatusHeight, TRUE);
+LRESULT on_size(HWND window) {
+    if (WordApp* app = app_of(window)) app->layout();
     return 0;
 }
 
@@ -65,7 +62,7 @@ LRESULT on_end_session(HWND window, bool ending) {
 LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_CREATE: return on_create(window, reinterpret_cast<const CREATESTRUCT*>(lparam));
-    case WM_SIZE: return on_size(window, LOWORD(static_cast<DWORD>(lparam)), HIWORD(static_cast<DWORD>(lparam)));
+    case WM_SIZE: return on_size(window);
     case WM_SETFOCUS:
         if (WordApp* app = app_of(window)) SetFocus(app->document_window());
         return 0;
@@ -126,6 +123,7 @@ bool register_window_classes(HINSTANCE instance) {
         {kDocumentClass, document_procedure, 0, CS_DBLCLKS, COLOR_WINDOW, IDC_IBEAM, 0},
         {kStatusClass, status_procedure, 0, 0, COLOR_BTNFACE, IDC_ARROW, 0},
     };
+    if (!register_toolbar_class(instance)) return false;
     for (const ClassEntry& entry : classes) {
         WNDCLASS wc{};
         if (GetClassInfo(instance, entry.name, &wc)) continue;  // another copy registered it

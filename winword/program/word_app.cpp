@@ -1,5 +1,6 @@
 #include "program/word_app.h"
 
+#include <algorithm>
 #include <map>
 
 #include "model/menu_store.h"
@@ -17,6 +18,7 @@ std::map<HTASK, WordApp*>& running_copies() {
 }
 
 constexpr int kMainWidth = 600;
+constexpr int kStatusHeight = 20;
 constexpr int kMainHeight = 420;
 
 }  // namespace
@@ -24,6 +26,7 @@ constexpr int kMainHeight = 420;
 WordApp::WordApp(HINSTANCE instance) : instance_(instance) {
     running_copies()[GetCurrentTask()] = this;
     session_.set_view(this);
+    session_.set_resources(instance);
     session_.new_document();
     load_menus(session_.menus());
 }
@@ -42,7 +45,7 @@ WordApp* WordApp::current() {
 
 int WordApp::run(int show) {
     if (!register_window_classes(instance_)) return 1;
-    HWND main = CreateWindow(kMainWindowClass, "Word - Document1", WS_OVERLAPPEDWINDOW, 0, 0,
+    HWND main = CreateWindow(kMainWindowClass, "Word - Document1", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
                              kMainWidth, kMainHeight, 0, 0, instance_, this);
     if (main == 0) return 1;
     session_.set_main_window(main);
@@ -67,6 +70,18 @@ void WordApp::created(HWND main_window, HWND document_window, HWND status_window
 
 void WordApp::set_status(const std::string& text) {
     if (status_window_) SetWindowText(status_window_, text.c_str());
+}
+
+void WordApp::layout() {
+    if (main_window_ == 0) return;
+    RECT client;
+    GetClientRect(main_window_, &client);
+    const int width = client.right - client.left;
+    const int height = client.bottom - client.top;
+    const int top = std::min(toolbar_dock_.place(width), height);
+    const int status_top = std::max(height - kStatusHeight, top);
+    MoveWindow(document_window_, 0, top, width, status_top - top, TRUE);
+    MoveWindow(status_window_, 0, status_top, width, height - status_top, TRUE);
 }
 
 void WordApp::menus_changed(MenuType type) {
@@ -117,12 +132,16 @@ bool WordApp::can_run_command(const std::string& name) {
 
 void WordApp::run_menu_command(UINT id) {
     const std::string command = menu_commands_.command_of(id);
-    if (command.empty()) return;
+    if (!command.empty()) run_and_report(command);
+}
+
+void WordApp::run_and_report(const std::string& command) {
     switch (run_command(command)) {
     case CommandOutcome::Ran: break;
     case CommandOutcome::NotAvailable: set_status("The command " + command + " is not available."); break;
     case CommandOutcome::Unknown: set_status("There is no command called " + command + "."); break;
     }
+    toolbar_dock_.update_states();
 }
 
 void WordApp::update_menu_items(HMENU popup) {
@@ -138,6 +157,12 @@ void WordApp::update_menu_items(HMENU popup) {
 
 void WordApp::document_changed() {
     if (document_window_) InvalidateRect(document_window_, nullptr, TRUE);
+    selection_changed();
+}
+
+void WordApp::selection_changed() {
+    toolbar_dock_.update_states();
+    toolbar_dock_.update_boxes();
 }
 
 }  // namespace winword

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "program/menu_bar.h"
+#include "program/toolbar_dock.h"
 #include "session.h"
 #include "win16/win16.h"
 
@@ -74,6 +75,8 @@ public:
     bool can_run_command(const std::string& name);
     // Runs the command of a menu item number (built-in or an add-in's).
     void run_menu_command(UINT id);
+    // Runs a command by name, saying on the status line when it cannot run.
+    void run_and_report(const std::string& command);
     // Greys the items of a popup whose commands cannot run now.
     void update_menu_items(HMENU popup);
     // The shortcut menu of the text, tracked at a screen point.
@@ -82,6 +85,28 @@ public:
     void refresh_menu_bar();
 
     void set_status(const std::string& text);
+    // The selection moved or its text changed: the buttons and boxes follow.
+    void selection_changed();
+    // Places the toolbars, the document and the status line in the main window.
+    void layout();
+
+    ToolbarDock& toolbar_dock() { return toolbar_dock_; }
+    // Toolbar buttons: whether one can run now, running it (saying on the
+    // status line when it cannot), and what it does, for the status line.
+    bool can_run_button(const ToolbarItem& item);
+    // Whether what the button switches is on (bold for the Bold button).
+    bool button_is_on(const ToolbarItem& item);
+    void run_button(const ToolbarItem& item);
+    std::string button_description(const ToolbarItem& item);
+    // The dialog that shows and hides the toolbars and sizes their buttons.
+    void choose_toolbars();
+
+    // The character format of the selection, as the font and size boxes
+    // show and change it; empty and 0 where the selection has no one value.
+    std::string font_at_selection();
+    double font_size_at_selection();
+    bool apply_font(const std::string& name);
+    bool apply_font_size(double points);
 
     // SessionView
     CommandOutcome run_command(const std::string& name) override;
@@ -89,6 +114,11 @@ public:
     void show_thesaurus() override;
     void menus_changed(MenuType type) override;
     void document_changed() override;
+    bool knows_command(ButtonCategory category, const std::string& name) override;
+    std::size_t builtin_command_count() const override;
+    const char* builtin_command_name(std::size_t index) const override;
+    void toolbars_changed() override;
+    void show_status(const std::string& text) override { set_status(text); }
 
     // For the windows' procedures.
     void created(HWND main_window, HWND document_window, HWND status_window);
@@ -100,6 +130,7 @@ private:
     HWND document_window_ = 0;
     HWND status_window_ = 0;
     std::vector<LoadedAddin> addins_;
+    ToolbarDock toolbar_dock_{*this};
     void show_document_title();
     // Opens a kept copy as an unsaved document that belongs at `original`.
     bool open_recovered(const std::string& file, const std::string& original);

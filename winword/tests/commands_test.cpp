@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands/dispatcher.h"
+#include "model/menu_store.h"
 #include "session.h"
 #include "session_dispatch.h"
 #include "win16/kernel/memory.h"
@@ -93,6 +94,20 @@ TEST_F(CommandsTest, ItemsAreAddedReadAndRemoved) {
     EXPECT_EQ(item_count("Text", 2), before);
     EXPECT_EQ(remove_item("Text", "VELM_Private3"), kNotFound);
     EXPECT_EQ(CAPIAddMenuItem(0, "No Such Menu", "X", "X", 0xFFFF, 2), kNotFound);
+}
+
+TEST_F(CommandsTest, ItemsInAnAddinsContextGoWithItAndAreNotKept) {
+    const WORD addin = session.add_addin();
+    const short before = item_count("&Tools", 0);
+    EXPECT_EQ(CAPIAddMenuItem(addin, "&Tools", "PixBar6", "VELM PixBar", 0xFFFF, 0), kDone);
+    EXPECT_EQ(CAPIAddMenuItem(0, "&Tools", "MyMacro", "My Macro", 0xFFFF, 0), kDone);
+    EXPECT_EQ(item_count("&Tools", 0), before + 2);
+    const std::string kept = serialize_customised_menus(session.menus());
+    EXPECT_EQ(kept.find("PixBar6"), std::string::npos) << kept;
+    EXPECT_NE(kept.find("MyMacro"), std::string::npos) << "the user's own item is kept";
+    session.remove_addin(addin);
+    EXPECT_EQ(item_count("&Tools", 0), before + 1);
+    EXPECT_EQ(menu_text(33086, "&Tools", 0, before + 1), "MyMacro");
 }
 
 TEST_F(CommandsTest, SelectionAndTextOfTheDocument) {

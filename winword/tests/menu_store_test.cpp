@@ -4,6 +4,7 @@
 
 #include "model/menu_store.h"
 #include "platform/faults.h"
+#include "testing/failing_writes.h"
 #include "testing/test_system.h"
 
 namespace {
@@ -23,6 +24,17 @@ TEST(MenuStore, CustomisedMenusRoundTripAndOthersStayDefault) {
     EXPECT_EQ(fresh.find(MenuType::Shortcut, 21)->items.back().command, "VELM_Private3");
     EXPECT_EQ(fresh.find(MenuType::WithDocument, 1)->items.back().command, menus.find(MenuType::WithDocument, 1)->items.back().command);
     EXPECT_FALSE(fresh.find(MenuType::Shortcut, 9)->customised);
+}
+
+TEST(MenuStore, ItemsWithAShortcutKeepTheirWholeText) {
+    MenuSet menus = MenuSet::defaults();
+    ASSERT_TRUE(menus.add_item(MenuType::WithDocument, "&File", {"My &Item", "MyMacro"}, 1));
+    MenuSet fresh = MenuSet::defaults();
+    apply_customised_menus(fresh, serialize_customised_menus(menus));
+    const std::vector<MenuItem>& items = fresh.find(MenuType::WithDocument, 1)->items;
+    ASSERT_EQ(items.size(), menus.find(MenuType::WithDocument, 1)->items.size());
+    EXPECT_EQ(items[1].text, "&New...\tCtrl+N");
+    EXPECT_EQ(items[1].command, "FileNew");
 }
 
 TEST(MenuStore, MalformedLinesAreSkipped) {
@@ -56,19 +68,12 @@ TEST_F(MenuFileTest, ASaveThatFailsAtAnyStepKeepsTheMenusOfTheLastOne) {
     const std::string before = read_file(drive_c("WINWORD/WINWORD.MNU"));
     MenuSet changed = saved;
     changed.add_item(MenuType::Shortcut, "Text", {"New item", "VELM_Private2"}, -1);
-    std::optional<int> plat::Faults::*const steps[] = {&plat::Faults::write_open_successes,
-                                                       &plat::Faults::write_successes, &plat::Faults::flush_successes,
-                                                       &plat::Faults::rename_successes};
-    for (auto step : steps) {
-        plat::faults().*step = 0;
-        EXPECT_FALSE(save_menus(changed));
+    for (const velm::testing::FailingWrite& step : velm::testing::failing_writes()) {
+        step.fail_after(plat::faults(), 0);
+        EXPECT_FALSE(save_menus(changed)) << step.name;
         plat::faults() = plat::Faults{};
-        EXPECT_EQ(read_file(drive_c("WINWORD/WINWORD.MNU")), before);
+        EXPECT_EQ(read_file(drive_c("WINWORD/WINWORD.MNU")), before) << step.name;
     }
-    plat::faults().disk_bytes_left = before.size() / 2;
-    EXPECT_FALSE(save_menus(changed));
-    plat::faults() = plat::Faults{};
-    EXPECT_EQ(read_file(drive_c("WINWORD/WINWORD.MNU")), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(drive_c("WINWORD")), {}), 1) << "nothing left beside";
 }
 

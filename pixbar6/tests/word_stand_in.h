@@ -1,0 +1,8 @@
+// The session that answers the add-in's calls in the tests that link its logic.
+#pragma once
+
+#include "session.h"
+
+namespace pixbar6::testing {
+extern winword::Session* g_word_session;
+}
