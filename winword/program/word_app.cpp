@@ -151,13 +151,12 @@ bool WordApp::is_command_name(const std::string& name) {
     return session_.find_function(name) || find_builtin_command(name) || macro_runner_.find(name);
 }
 
+// A global template that cannot be read is told on the status line rather
+// than in a box, so that the start goes on; a fresh one stands in.
 void WordApp::load_global_template() {
     std::string message;
-    if (!session_.templates().load_normal(message)) {
-        const std::string text = "The global template " + session_.templates().normal_path() +
-                                 " cannot be read: " + message + "\nIts macros, styles and AutoText are not available.";
-        MessageBox(main_window_, text.c_str(), "Word", MB_OK | MB_ICONEXCLAMATION);
-    }
+    if (!session_.templates().load_normal(message))
+        set_status("The global template " + session_.templates().normal_path() + " cannot be read: " + message);
 }
 
 void WordApp::run_menu_command(UINT id) {

@@ -281,3 +281,20 @@ TEST_F(MacroProgramTest, ARunawayMacroIsStoppedByTheStepLimitOrByEscape) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MacroProgramTest, AGlobalTemplateThatCannotBeReadIsToldOnTheStatusLineAndKept) {
+    std::filesystem::create_directories(drive_c("WINWORD/TEMPLATE"));
+    write_file(drive_c("WINWORD/TEMPLATE/NORMAL.DOT"), "not a template");
+    start();
+    EXPECT_NE(status().find("NORMAL.DOT cannot be read"), std::string::npos) << status();
+    EXPECT_EQ(read_file(drive_c("WINWORD/TEMPLATE/NORMAL.DOT")), "not a template");
+    HWND dialog = open_macro_dialog();
+    ASSERT_NE(dialog, 0) << "Tools > Macro still opens";
+    EXPECT_TRUE(ui::list_items(GetDlgItem(dialog, IDC_MACRO_LIST)).empty());
+    ui::press(VK_ESCAPE);
+    pump();
+}
+
+}  // namespace
