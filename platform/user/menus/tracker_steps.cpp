@@ -85,8 +85,11 @@ void Tracker::open_entry(int entry, bool select_first) {
     if (!IsMenu(popup) || !IsWindow(owner_) || done_) return;
     measure_owner_drawn(owner_, popup);
     POINT where{place.rect.left, place.rect.bottom};
-    // The menu of an icon opens above it.
-    if (IsIconic(owner_)) where.y = place.rect.top - popup_window_size(popup).cy;
+    // The menu of an icon opens above it, and so does one that has no room
+    // below its title on the screen.
+    const int height = popup_window_size(popup).cy;
+    const bool no_room_below = where.y + height > GetSystemMetrics(SM_CYSCREEN) && place.rect.top - height >= 0;
+    if (IsIconic(owner_) || no_room_below) where.y = place.rect.top - height;
     const HWND window = open_popup_window(owner_, popup, where);
     if (!window) return;
     open_.push_back({popup, window, -1, place.system()});
