@@ -2,6 +2,7 @@
 #include "tracker_state.h"
 
 #include "../window.h"
+#include "../windowing.h"
 #include "menu_bar.h"
 #include "popup_window.h"
 #include "system_menu.h"
@@ -39,8 +40,15 @@ void Tracker::set_entry_highlight(int entry, bool on) {
     if (bar_[entry].system()) {
         if (system_box_inverted_ == on) return;
         system_box_inverted_ = on;
-        const user::Window* w = user::find_window(owner_);
+        user::Window* w = user::find_window(owner_);
         if (!w) return;
+        if (!on) {
+            // Drawn afresh, not inverted back: the window may have painted
+            // over the inverted box while its menu was open.
+            if (w->iconic()) RedrawWindow(owner_, nullptr, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+            else user::paint_frame_now(*w);
+            return;
+        }
         HDC dc = GetWindowDC(owner_);
         RECT box = user::offset(bar_[entry].rect, -w->window_rect.left, -w->window_rect.top);
         box.right -= 1;  // the line right of the box stays
