@@ -8,7 +8,11 @@
 
 namespace winword {
 
-Session::Session(const LanguageFiles& files) : speller_(files.dictionary), thesaurus_(files.thesaurus) {}
+Session::Session(const LanguageFiles& files)
+    : speller_(files.dictionary),
+      spelling_(speller_, files.dictionary),
+      spelling_pause_(spelling_, [this] { return active_document(); }),
+      thesaurus_(files.thesaurus) {}
 
 Document& Session::new_document() {
     documents_.push_back(std::make_unique<Document>());

@@ -8,6 +8,8 @@
 
 #include "language/autocorrect.h"
 #include "language/speller.h"
+#include "language/spelling_answers.h"
+#include "language/spelling_pause.h"
 #include "language/thesaurus.h"
 #include "model/document.h"
 #include "model/menus.h"
@@ -101,6 +103,10 @@ public:
     const std::vector<std::string>& fonts();
     AutoCorrect& autocorrect() { return autocorrect_; }
     const Speller& speller() const { return speller_; }
+    // The speller's answers, kept and worked out ahead for the words the user sees.
+    SpellingAnswers& spelling() { return spelling_; }
+    // Started again at every change the user makes; looks ahead when it runs out.
+    SpellingPause& spelling_pause() { return spelling_pause_; }
     const Thesaurus& thesaurus() const { return thesaurus_; }
 
     // Editing option 657: whole words are selected when a selection is
@@ -141,6 +147,8 @@ private:
     bool fonts_listed_ = false;
     AutoCorrect autocorrect_;
     Speller speller_;
+    SpellingAnswers spelling_;
+    SpellingPause spelling_pause_;
     Thesaurus thesaurus_;
     bool word_selection_ = true;
     HWND main_window_ = 0;

@@ -192,6 +192,7 @@ void WordApp::document_changed() {
 void WordApp::selection_changed() {
     toolbar_dock_.update_states();
     toolbar_dock_.update_boxes();
+    session_.spelling_pause().restart();
 }
 
 }  // namespace winword
