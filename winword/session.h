@@ -9,6 +9,8 @@
 #include "commands/command_call.h"
 #include "language/autocorrect.h"
 #include "language/speller.h"
+#include "language/spelling_answers.h"
+#include "language/spelling_pause.h"
 #include "language/thesaurus.h"
 #include "model/document.h"
 #include "model/menus.h"
@@ -47,9 +49,18 @@ public:
     virtual WORD open_file(const std::string& path) { return kCommandFailed; }
     virtual WORD save_active_as(const std::string& path, int format) { return kCommandFailed; }
     virtual WORD print_file(const std::string& path) { return kCommandFailed; }
+    // Whether the active window is a macro-editing window.
+    virtual bool editing_macro() const { return false; }
     // A toolbar's buttons, pictures or showing changed: redraw and keep them.
     virtual void toolbars_changed() {}
     virtual void show_status(const std::string& text) {}
+};
+
+// A macro found by name, and the template that holds it.
+struct MacroPlace {
+    Template* owner = nullptr;
+    const MacroEntry* macro = nullptr;
+    explicit operator bool() const { return macro != nullptr; }
 };
 
 struct RegisteredFunction {
@@ -82,6 +93,8 @@ public:
     // The template a document is attached to, NORMAL.DOT when that one is
     // not at hand.
     Template& template_of(const Document& document) { return templates_.loaded_or_normal(document.template_path()); }
+    // A macro by name: the active document's template's, else NORMAL.DOT's.
+    MacroPlace find_macro(const std::string& name);
 
     // File options: 55 of the save options (ask for the summary at a
     // document's first save) and 424 of the print options (print in the
@@ -97,6 +110,10 @@ public:
     const std::vector<std::string>& fonts();
     AutoCorrect& autocorrect() { return autocorrect_; }
     const Speller& speller() const { return speller_; }
+    // The speller's answers, kept and worked out ahead for the words the user sees.
+    SpellingAnswers& spelling() { return spelling_; }
+    // Started again at every change the user makes; looks ahead when it runs out.
+    SpellingPause& spelling_pause() { return spelling_pause_; }
     const Thesaurus& thesaurus() const { return thesaurus_; }
 
     // Editing option 657: whole words are selected when a selection is
@@ -138,6 +155,8 @@ private:
     bool fonts_listed_ = false;
     AutoCorrect autocorrect_;
     Speller speller_;
+    SpellingAnswers spelling_;
+    SpellingPause spelling_pause_;
     Thesaurus thesaurus_;
     bool word_selection_ = true;
     HWND main_window_ = 0;

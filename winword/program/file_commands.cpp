@@ -63,6 +63,10 @@ OPENFILENAME file_choice(HWND owner, char* file, const char* title) {
 }  // namespace
 
 void WordApp::show_document_title() {
+    if (const std::string macro = macro_windows_.active_title(); !macro.empty()) {
+        SetWindowText(main_window_, ("Word - " + macro).c_str());
+        return;
+    }
     const Document* document = session_.active_document();
     SetWindowText(main_window_, document ? ("Word - " + file_name_of(document->name())).c_str() : "Word");
 }
@@ -85,6 +89,7 @@ bool WordApp::open_document(const std::string& path) {
     attach_template(*document);
     show_document_title();
     document_changed();
+    if (macro_runner_.find(kAutoOpenMacro)) macro_runner_.run(kAutoOpenMacro);
     return true;
 }
 
@@ -98,7 +103,14 @@ void WordApp::attach_template(const Document& document) {
         set_status("The template " + document.template_path() + " could not be read: " + message);
 }
 
-bool WordApp::save_document(const std::string& path) { return save_document(path, format_of(path)); }
+bool WordApp::save_document(const std::string& path, std::optional<formats::Format> format) {
+    if (!format) return save_document(path, format_of(path));
+    switch (*format) {
+    case formats::Format::Rtf: return save_document(path, SaveFormat::RichText);
+    case formats::Format::Text: return save_document(path, SaveFormat::TextOnly);
+    default: return save_document(path, SaveFormat::WordDocument);
+    }
+}
 
 bool WordApp::save_document(const std::string& path, SaveFormat format) {
     Document* document = session_.active_document();

@@ -46,7 +46,7 @@ bool WordApp::apply_style(const std::string& name) {
 bool WordApp::knows_command(ButtonCategory category, const std::string& name) {
     switch (category) {
     case ButtonCategory::BuiltIn: return find_builtin_command(name) != nullptr;
-    case ButtonCategory::Macro: return session_.find_function(name) != nullptr;
+    case ButtonCategory::Macro: return session_.find_function(name) != nullptr || session_.find_macro(name);
     case ButtonCategory::Font: return is_font(session_, name);
     case ButtonCategory::AutoText: return autotext_entry(name) != nullptr;
     case ButtonCategory::Style: return is_style(session_, name);

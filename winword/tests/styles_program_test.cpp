@@ -174,8 +174,8 @@ TEST_F(StylesProgramTest, StylesAndCharacterFormatsSurviveWord6RtfAndARestart) {
         menu('O', 'F');
         HWND font = ui::find_by_caption("Font");
         ASSERT_NE(font, 0);
-        CheckDlgButton(font, 413, bold ? 1 : 0);  // Bold
-        SetDlgItemText(font, 411, face);  // the font box
+        CheckDlgButton(font, 1413, bold ? 1 : 0);  // Bold
+        SetDlgItemText(font, 1411, face);  // the font box
         ui::press(VK_RETURN);
         pump();
         ASSERT_EQ(ui::find_by_caption("Font"), 0);
@@ -231,15 +231,15 @@ TEST_F(StylesProgramTest, AutoTextEntriesAreMadeFromTheSelectionKeptInNormalDotA
     menu('E', 'X');  // AutoText...
     HWND dialog = ui::find_by_caption("AutoText");
     ASSERT_NE(dialog, 0);
-    SetDlgItemText(dialog, 701, std::string(32, 'n').c_str());
-    ui::click(ui::find_control(dialog, 704), POINT{5, 5});  // Add
+    SetDlgItemText(dialog, 1701, std::string(32, 'n').c_str());
+    ui::click(ui::find_control(dialog, 1704), POINT{5, 5});  // Add
     pump();
     HWND refused = ui::find_by_caption("AutoText");
     ASSERT_NE(refused, dialog) << "a name of 32 characters is refused";
     ui::press(VK_RETURN);
     pump();
-    SetDlgItemText(dialog, 701, "yf");
-    ui::click(ui::find_control(dialog, 704), POINT{5, 5});
+    SetDlgItemText(dialog, 1701, "yf");
+    ui::click(ui::find_control(dialog, 1704), POINT{5, 5});
     pump();
     EXPECT_EQ(ui::find_by_caption("AutoText"), 0);
     EXPECT_TRUE(std::filesystem::exists(drive_c("WINWORD/TEMPLATE/NORMAL.DOT")));
@@ -254,7 +254,7 @@ TEST_F(StylesProgramTest, AutoTextEntriesAreMadeFromTheSelectionKeptInNormalDotA
     menu('E', 'X');
     dialog = ui::find_by_caption("AutoText");
     ASSERT_NE(dialog, 0);
-    SetDlgItemText(dialog, 701, "YF");
+    SetDlgItemText(dialog, 1701, "YF");
     ui::press(VK_RETURN);  // Insert
     pump();
     EXPECT_EQ(document_text(), "End: Yours faithfully\r");
@@ -460,6 +460,58 @@ TEST_F(StylesProgramTest, BadDocumentsOpenWithAMessageAndChangeNothing) {
         EXPECT_EQ(document_text(), "Kept words\r");
         EXPECT_EQ(ui::find_by_caption("Open"), 0);
     }
+}
+
+// A template of the templates folder: File > New lists it, the new
+// document takes its text and styles and keeps its name, and the
+// template's styles and AutoText answer in the template's context.
+TEST_F(StylesProgramTest, FileNewListsTheTemplatesAndADocumentKeepsItsTemplate) {
+    DocumentContent letter;
+    letter.is_template = true;
+    StyleDefinition letterhead{"Letterhead", StyleKind::Paragraph, {}, {}, ""};
+    letterhead.character = {"Arial", 36, true, false, false};
+    letter.styles = {letterhead};
+    letter.paragraphs = {{"Dear Sir", "Letterhead"}};
+    letter.autotext = {{"sig", "Yours, Ann"}};
+    std::filesystem::create_directories(drive_c("WINWORD/TEMPLATE"));
+    ASSERT_TRUE(write_document("C:\\WINWORD\\TEMPLATE\\LETTER.DOT", Format::Word6, letter).ok());
+    menu('F', 'N');
+    HWND dialog = ui::find_by_caption("New");
+    ASSERT_NE(dialog, 0);
+    HWND list = ui::find_control(dialog, 1801);
+    ASSERT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 2);
+    char name[64] = "";
+    SendMessage(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(name));
+    EXPECT_STRCASEEQ(name, "NORMAL");
+    SendMessage(list, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(name));
+    EXPECT_STRCASEEQ(name, "LETTER");
+    SendMessage(list, LB_SETCURSEL, 1, 0);
+    ui::press(VK_RETURN);
+    pump();
+    EXPECT_EQ(document_text(), "Dear Sir\r");
+    EXPECT_EQ(text(kStyleName), "Letterhead");
+    EXPECT_EQ(number(kCountStyles, {1, 0}), 6) << "the template's own styles";
+    EXPECT_EQ(number(kCountAutoText, {1}), 1) << "the template's AutoText";
+    EXPECT_EQ(number(kCountAutoText, {0}), 0) << "NORMAL.DOT's";
+    ASSERT_EQ(save_as("C:\\DOCS\\LETTER1.DOC", 0), 0);
+    EXPECT_STRCASEEQ(read_document("C:\\DOCS\\LETTER1.DOC").content.template_path.c_str(),
+                     "C:\\WINWORD\\TEMPLATE\\LETTER.DOT");
+}
+
+// A NORMAL.DOT that is damaged is named at the start and left as it is;
+// AutoText made meanwhile does not overwrite it unasked.
+TEST_F(StylesProgramTest, ADamagedNormalTemplateIsNamedAtTheStartAndKept) {
+    stop();
+    std::filesystem::create_directories(drive_c("WINWORD/TEMPLATE"));
+    const std::string damaged = std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(600, 'x');
+    write_file(drive_c("WINWORD/TEMPLATE/NORMAL.DOT"), damaged);
+    start();
+    char status[200] = "";
+    GetWindowText(ui::find_by_class("OpusStatus"), status, sizeof status);
+    EXPECT_NE(std::string(status).find("NORMAL.DOT cannot be read"), std::string::npos) << status;
+    EXPECT_EQ(number(kCountAutoText, {}), 0);
+    EXPECT_EQ(number(kCountStyles, {1, 0}), 5) << "the standard styles stand in";
+    EXPECT_EQ(read_file(drive_c("WINWORD/TEMPLATE/NORMAL.DOT")), damaged);
 }
 
 }  // namespace
