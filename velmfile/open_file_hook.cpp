@@ -45,6 +45,8 @@ BOOL initialise(HWND dialog) {
     CheckDlgButton(dialog, IDC_KEEP_IT_SIMPLE, settings.keep_it_simple);
     subclass_file_list(dialog);
     show_control(dialog, IDC_SHOW_GIBLETS, false);
+    // The label goes with a document's information, which is not read yet.
+    show_control(dialog, IDC_GIBLETS_LABEL, false);
     fill_cubbyhole_list(dialog, IDC_CUBBYHOLE_LIST);
     // Handling this click is what turns titles on.
     post_change(dialog, IDC_SHOW_TITLES, BN_CLICKED);
