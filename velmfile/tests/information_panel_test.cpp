@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "dialog_ids.h"
+#include "dialog/dialog_ids.h"
 #include "formats/document_files.h"
-#include "information_panel.h"
+#include "documents/information_panel.h"
 #include "velmfile_test_support.h"
 
 namespace {
