@@ -2,6 +2,7 @@
 // commands by name, fonts; and what the status line says of each.
 #include <strings.h>
 
+#include "model/toolbar_store.h"
 #include "program/builtin_commands.h"
 #include "program/word_app.h"
 
@@ -77,7 +78,20 @@ std::string WordApp::button_description(const ToolbarItem& item) {
     return item.command;
 }
 
-void WordApp::toolbars_changed() { toolbar_dock_.sync(); }
+// The windows follow once the program's own task takes the notice: an
+// add-in may call from another task, whose windows they must not become,
+// and a run of changes (a toolbar editor writing back every picture) is
+// drawn once.
+void WordApp::toolbars_changed() {
+    if (!save_toolbars(session_.toolbars())) set_status("The toolbars could not be saved.");
+    if (main_window_ == 0) return;
+    if (!toolbars_sync_posted_) toolbars_sync_posted_ = PostMessage(main_window_, kToolbarsChanged, 0, 0) != FALSE;
+}
+
+void WordApp::sync_toolbars() {
+    toolbars_sync_posted_ = false;
+    toolbar_dock_.sync();
+}
 
 std::string WordApp::font_at_selection() {
     const Document* document = session_.active_document();

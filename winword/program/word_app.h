@@ -100,6 +100,9 @@ public:
     std::string button_description(const ToolbarItem& item);
     // The dialog that shows and hides the toolbars and sizes their buttons.
     void choose_toolbars();
+    // Matches the toolbar windows to the toolbars (the main window's
+    // kToolbarsChanged notice asks for it).
+    void sync_toolbars();
 
     // The character format of the selection, as the font and size boxes
     // show and change it; empty and 0 where the selection has no one value.
@@ -131,6 +134,7 @@ private:
     HWND status_window_ = 0;
     std::vector<LoadedAddin> addins_;
     ToolbarDock toolbar_dock_{*this};
+    bool toolbars_sync_posted_ = false;
     void show_document_title();
     // Opens a kept copy as an unsaved document that belongs at `original`.
     bool open_recovered(const std::string& file, const std::string& original);
@@ -139,6 +143,9 @@ private:
     std::string document_path_;
     HMENU shortcut_popup_ = 0;
 };
+
+// Posted to the main window when the toolbars changed.
+constexpr UINT kToolbarsChanged = WM_USER + 100;
 
 // The shortcut menu shown on a right click in text.
 constexpr int kTextShortcutMenu = 21;

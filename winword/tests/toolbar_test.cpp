@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/faults.h"
 #include "testing/ui.h"
 #include "view/toolbar_layout.h"
 #include "word_program.h"
@@ -287,6 +288,39 @@ TEST_F(ToolbarTest, BadArgumentsAreAnsweredWithAnErrorAndChangeNothing) {
     WordCommandBuffer no_result;
     InitWordCommand(&no_result, kWordTypeShort, nullptr, 0);
     EXPECT_NE(dispatch(no_result, 33173, false), 0) << "a count with nowhere to put it";
+}
+
+TEST_F(ToolbarTest, ButtonsCommandsAndPicturesStayFromOneRunToTheNext) {
+    ASSERT_EQ(call(33141, {"Standard", 2, 1, "EditSelectAll", 1}), 0);
+    put_picture(16, 15, RGB(255, 0, 0));
+    ASSERT_EQ(call(33169, {"Standard", 2}), 0);
+    ASSERT_EQ(call(33140, {"Formatting", 4}), 0);
+    pump();
+    const std::vector<std::string> standard = commands_of("Standard");
+    const std::vector<std::string> formatting = commands_of("Formatting");
+    const Picture red = on_screen("Standard", 2);
+
+    close_word();
+    start_word();
+    EXPECT_EQ(commands_of("Standard"), standard);
+    EXPECT_EQ(commands_of("Formatting"), formatting);
+    EXPECT_EQ(on_screen("Standard", 2), red);
+}
+
+TEST_F(ToolbarTest, ASaveThatFailsAtAnyStepKeepsTheToolbarsOfTheLastOne) {
+    ASSERT_EQ(call(33141, {"Standard", 1, 1, "EditSelectAll", 1}), 0);
+    const std::vector<std::string> saved = commands_of("Standard");
+    using Countdown = std::optional<int> plat::Faults::*;
+    for (Countdown step : {&plat::Faults::write_open_successes, &plat::Faults::write_successes,
+                           &plat::Faults::flush_successes, &plat::Faults::rename_successes}) {
+        plat::faults().*step = 0;
+        EXPECT_EQ(call(33140, {"Standard", 1}), 0) << "the toolbar changes all the same";
+        plat::faults().*step = std::nullopt;
+        EXPECT_EQ(ui::control_text(main_window, 2), "The toolbars could not be saved.");
+        close_word();
+        start_word();
+        EXPECT_EQ(commands_of("Standard"), saved) << "the last whole save";
+    }
 }
 
 }  // namespace
