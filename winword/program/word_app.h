@@ -98,6 +98,8 @@ public:
     bool button_is_on(const ToolbarItem& item);
     void run_button(const ToolbarItem& item);
     std::string button_description(const ToolbarItem& item);
+    // Inserts an AutoText entry at the selection, or says there is none.
+    void insert_autotext(const std::string& name);
     // The dialog that shows and hides the toolbars and sizes their buttons.
     void choose_toolbars();
     // Matches the toolbar windows to the toolbars (the main window's
