@@ -5,13 +5,14 @@ namespace winword {
 
 namespace {
 
-// 32912: a string array for the suggestions and the word -> 0 when the word
-// is spelled correctly, -1 when it is not and nothing is suggested, else
-// the number of suggestions written into the array.
 // The most suggestions a call may ask room for: the element count is the
 // caller's word for the size of its table, which is all there is to go by,
 // so it is held to what a list of suggestions needs.
 constexpr std::size_t kMostSuggestionSlots = 32;
+
+// 32912: a string array for the suggestions and the word -> 0 when the word
+// is spelled correctly, -1 when it is not and nothing is suggested, else
+// the number of suggestions written into the array.
 
 WORD spelling_suggestions(Session& session, const CommandCall& call) {
     if (call.count() != 2) return kBadArgumentCount;
@@ -32,8 +33,9 @@ WORD spelling_suggestions(Session& session, const CommandCall& call) {
     }
     for (std::size_t i = 0; i < slots; ++i) copy_to_buffer("", elements[i], element_size);
     short count = 0;
-    if (!session.speller().correct(*word)) {
-        std::vector<std::string> suggestions = session.speller().suggest(*word, slots);
+    const SpellingAnswer answer = session.spelling().answer(*word, slots);
+    if (!answer.correct) {
+        const std::vector<std::string>& suggestions = answer.suggestions;
         for (std::size_t i = 0; i < suggestions.size(); ++i) copy_to_buffer(suggestions[i], elements[i], element_size);
         count = suggestions.empty() ? -1 : static_cast<short>(suggestions.size());
     }

@@ -36,7 +36,7 @@ bool is_style(Session& session, const std::string& name) {
 bool WordApp::knows_command(ButtonCategory category, const std::string& name) {
     switch (category) {
     case ButtonCategory::BuiltIn: return find_builtin_command(name) != nullptr;
-    case ButtonCategory::Macro: return session_.find_function(name) != nullptr;
+    case ButtonCategory::Macro: return session_.find_function(name) != nullptr || session_.find_macro(name);
     case ButtonCategory::Font: return is_font(session_, name);
     case ButtonCategory::AutoText: return find_autotext(session_, name) != nullptr;
     case ButtonCategory::Style: return is_style(session_, name);
