@@ -20,7 +20,7 @@ bool is_font(Session& session, const std::string& name) {
 bool WordApp::knows_command(ButtonCategory category, const std::string& name) {
     switch (category) {
     case ButtonCategory::BuiltIn: return find_builtin_command(name) != nullptr;
-    case ButtonCategory::Macro: return session_.find_function(name) != nullptr;
+    case ButtonCategory::Macro: return session_.find_function(name) != nullptr || session_.find_macro(name);
     case ButtonCategory::Font: return is_font(session_, name);
     case ButtonCategory::AutoText:
     case ButtonCategory::Style: return false;  // the program keeps neither yet
