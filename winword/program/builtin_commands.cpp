@@ -49,7 +49,7 @@ void show_about(WordApp& app) {
 }
 
 constexpr BuiltinCommand kCommands[] = {
-    {"FileNew", [](WordApp& app) { app.choose_template(); }, nullptr, "Creates a new document from a template"},
+    {"FileNew", [](WordApp& app) { app.choose_template(); }, nullptr, "Creates a new document"},
     {"FileOpen", [](WordApp& app) { app.choose_and_open(); }, nullptr, "Opens an existing document"},
     {"FileClose", [](WordApp& app) { app.close_document(); }, has_document},
     {"FileSave", [](WordApp& app) { app.choose_and_save(false); }, has_document, "Saves the active document"},

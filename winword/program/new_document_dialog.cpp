@@ -1,5 +1,6 @@
 // File > New...: a new document from NORMAL.DOT or a template of the
-// templates folder; and File > Print..., which prints to a PDF file.
+// templates folder, chosen when the folder holds more than NORMAL.DOT;
+// and File > Print..., which prints to a PDF file.
 #include "print/pdf_printer.h"
 #include "program/dialog_fields.h"
 #include "program/dialog_ids.h"
@@ -56,6 +57,11 @@ BOOL CALLBACK print_procedure(HWND dialog, UINT message, WPARAM wparam, LPARAM l
 
 void WordApp::choose_template() {
     TemplateChoice choice{session_.templates().available()};
+    // With NORMAL.DOT alone there is nothing to choose.
+    if (choice.paths.size() == 1) {
+        new_document();
+        return;
+    }
     if (DialogBoxParam(instance_, "NEWDOC", main_window_, new_procedure, reinterpret_cast<LPARAM>(&choice)) != IDOK) return;
     std::string message;
     Template* model = session_.templates().open(choice.paths[choice.chosen], message);

@@ -20,6 +20,7 @@ constexpr const char* kFontSizes[] = {"8", "9", "10", "11", "12", "14", "16", "1
 
 struct BoxBehaviour {
     const char* command;
+    const char* value_name;  // what the user gives it, for the status line
     void (*fill)(HWND combo, WordApp& app);
     // The value at the insertion point; empty when it is not one value.
     std::string (*current)(WordApp& app);
@@ -59,21 +60,30 @@ bool apply_size(WordApp& app, const std::string& text) {
     return app.apply_font_size(std::round(points * 2) / 2);
 }
 
-// The document's styles, and every built-in one, as Word's style box offers them.
+// The document's styles in use, as the style box offers them; a built-in
+// style typed in is taken too.
 void fill_styles(HWND combo, WordApp& app) {
     SendMessage(combo, CB_RESETCONTENT, 0, 0);
     if (const Document* document = app.session().active_document())
         for (const std::string& style : document->styles().names(false)) add_item(combo, style);
 }
 
-std::string current_style(WordApp& app) { return app.style_at_selection(); }
+std::string current_style(WordApp& app) {
+    const Document* document = app.session().active_document();
+    return document ? document->current_style() : std::string();
+}
 
-bool apply_style(WordApp& app, const std::string& text) { return app.apply_style(text); }
+bool apply_style(WordApp& app, const std::string& text) {
+    Document* document = app.session().active_document();
+    if (document == nullptr || !document->apply_style(text)) return false;
+    app.document_changed();
+    return true;
+}
 
 constexpr BoxBehaviour kBoxes[] = {
-    {"Style", fill_styles, current_style, apply_style},
-    {"Font", fill_fonts, current_font, apply_font},
-    {"FontSize", fill_sizes, current_size, apply_size},
+    {"Style", "style", fill_styles, current_style, apply_style},
+    {"Font", "font", fill_fonts, current_font, apply_font},
+    {"FontSize", "font size", fill_sizes, current_size, apply_size},
 };
 
 const BoxBehaviour* behaviour_of(const ToolbarItem& item) {
@@ -111,10 +121,16 @@ FARPROC g_box_edit_procedure = 0;
 LRESULT CALLBACK box_edit_procedure(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_KEYDOWN && (wparam == VK_RETURN || wparam == VK_ESCAPE)) {
         HWND combo = GetParent(edit);
-        if (wparam == VK_RETURN)
-            SendMessage(GetParent(combo), WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(combo)),
-                        MAKELPARAM(combo, kTypedNotice));
-        if (WordApp* app = WordApp::current()) SetFocus(app->document_window());
+        // A value the box does not take stays there to be put right.
+        if (wparam == VK_RETURN && !SendMessage(GetParent(combo), WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(combo)),
+                                                MAKELPARAM(combo, kTypedNotice))) {
+            SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+            return 0;
+        }
+        if (WordApp* app = WordApp::current()) {
+            SetFocus(app->document_window());
+            app->selection_changed();  // the box shows the selection's value again
+        }
         return 0;
     }
     if (message == WM_CHAR && (wparam == '\r' || wparam == 27)) return 0;
@@ -151,21 +167,20 @@ void show_current_value(HWND box, const ToolbarItem& item, WordApp& app) {
     if (text_of(box) != value) SetWindowText(box, value.c_str());
 }
 
-void box_notice(HWND box, const ToolbarItem& item, int notice, WordApp& app) {
+bool box_notice(HWND box, const ToolbarItem& item, int notice, WordApp& app) {
     const BoxBehaviour* behaviour = behaviour_of(item);
-    if (behaviour == nullptr) return;
+    if (behaviour == nullptr) return false;
     const bool typed = notice == kTypedNotice;
-    // The styles change as the document does: the list is made anew each time it drops.
-    if (notice == CBN_DROPDOWN && item.command == "Style") behaviour->fill(box, app);
-    if (notice != CBN_SELENDOK && !typed) return;
+    // The styles change with the document: the list is made anew as it drops.
+    if (notice == CBN_DROPDOWN && behaviour->fill == fill_styles) fill_styles(box, app);
+    if (notice != CBN_SELENDOK && !typed) return false;
     const std::string text = chosen_text(box, typed ? 0 : notice);
     if (!behaviour->apply(app, text)) {
-        const char* what = item.command == "Font" ? "font." : item.command == "Style" ? "style." : "font size.";
-        app.set_status("\"" + text + "\" is not a valid " + what);
-        show_current_value(box, item, app);
-        return;
+        app.set_status("\"" + text + "\" is not a valid " + behaviour->value_name + ".");
+        return false;
     }
     SetFocus(app.document_window());
+    return true;
 }
 
 }  // namespace winword

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "model/menu_store.h"
+#include "model/toolbar_store.h"
 #include "program/builtin_commands.h"
 
 namespace winword {
@@ -36,6 +37,7 @@ WordApp::WordApp(HINSTANCE instance) : instance_(instance) {
         startup_message_ = "The global template " + session_.templates().normal_path() + " cannot be read: " + message;
     session_.new_document_from(session_.templates().normal());
     load_menus(session_.menus());
+    load_toolbars(session_.toolbars());
 }
 
 WordApp::~WordApp() {

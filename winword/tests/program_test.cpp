@@ -197,10 +197,7 @@ TEST_F(WordProgramTest, ClosingTheDocumentShowsTheMenusWithoutOneAndAsksToSave) 
     pump();
     EXPECT_LT(GetMenuItemCount(GetMenu(main_window)), with_document) << "the menus without a document";
     ui::press('F', false, false, /*alt=*/true);
-    ui::press('N');  // New...: the templates, NORMAL.DOT chosen
-    pump();
-    ASSERT_NE(ui::find_by_caption("New"), 0);
-    ui::press(VK_RETURN);
+    ui::press('N');  // New
     pump();
     EXPECT_EQ(GetMenuItemCount(GetMenu(main_window)), with_document);
     GetWindowText(document_window, text, sizeof text);
