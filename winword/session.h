@@ -8,6 +8,8 @@
 
 #include "language/autocorrect.h"
 #include "language/speller.h"
+#include "language/spelling_answers.h"
+#include "language/spelling_pause.h"
 #include "language/thesaurus.h"
 #include "model/document.h"
 #include "model/menus.h"
@@ -40,9 +42,18 @@ public:
     virtual void show_thesaurus() = 0;
     virtual void menus_changed(MenuType type) = 0;
     virtual void document_changed() = 0;
+    // Whether the active window is a macro-editing window.
+    virtual bool editing_macro() const { return false; }
     // A toolbar's buttons, pictures or showing changed: redraw and keep them.
     virtual void toolbars_changed() {}
     virtual void show_status(const std::string& text) {}
+};
+
+// A macro found by name, and the template that holds it.
+struct MacroPlace {
+    Template* owner = nullptr;
+    const MacroEntry* macro = nullptr;
+    explicit operator bool() const { return macro != nullptr; }
 };
 
 struct RegisteredFunction {
@@ -75,6 +86,8 @@ public:
     // The template a document is attached to, NORMAL.DOT when that one is
     // not at hand.
     Template& template_of(const Document& document) { return templates_.loaded_or_normal(document.template_path()); }
+    // A macro by name: the active document's template's, else NORMAL.DOT's.
+    MacroPlace find_macro(const std::string& name);
 
     // File options: 55 of the save options (ask for the summary at a
     // document's first save) and 424 of the print options (print in the
@@ -90,6 +103,10 @@ public:
     const std::vector<std::string>& fonts();
     AutoCorrect& autocorrect() { return autocorrect_; }
     const Speller& speller() const { return speller_; }
+    // The speller's answers, kept and worked out ahead for the words the user sees.
+    SpellingAnswers& spelling() { return spelling_; }
+    // Started again at every change the user makes; looks ahead when it runs out.
+    SpellingPause& spelling_pause() { return spelling_pause_; }
     const Thesaurus& thesaurus() const { return thesaurus_; }
 
     // Editing option 657: whole words are selected when a selection is
@@ -130,6 +147,8 @@ private:
     bool fonts_listed_ = false;
     AutoCorrect autocorrect_;
     Speller speller_;
+    SpellingAnswers spelling_;
+    SpellingPause spelling_pause_;
     Thesaurus thesaurus_;
     bool word_selection_ = true;
     HWND main_window_ = 0;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "program/macro_dialog.h"
 #include "program/word_app.h"
 
 namespace winword {
@@ -239,7 +240,7 @@ constexpr BuiltinCommand kCommands[] = {
     {"ToolsSpelling", [](WordApp& app) { app.check_spelling(); }, has_document, "Checks the spelling in the active document"},
     {"ToolsThesaurus", [](WordApp& app) { app.show_thesaurus(); }, has_document, "Finds words of the same meaning as the selected word"},
     {"ToolsAutoCorrect", nullptr, nullptr, "Changes the entries that correct words as they are typed"},
-    {"ToolsMacro", nullptr, nullptr, "Runs a macro or an add-in's command"},
+    {"ToolsMacro", [](WordApp& app) { show_macro_dialog(app); }, nullptr, "Runs a macro or an add-in's command"},
     {"ToolsCustomize"},
     {"ToolsOptions"},
     {"ToolsSpellSelection"},

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "model/menu_store.h"
+#include "model/toolbar_store.h"
 #include "program/builtin_commands.h"
 
 namespace winword {
@@ -29,6 +30,7 @@ WordApp::WordApp(HINSTANCE instance) : instance_(instance) {
     session_.set_resources(instance);
     session_.new_document();
     load_menus(session_.menus());
+    load_toolbars(session_.toolbars());
 }
 
 WordApp::~WordApp() {
@@ -52,8 +54,10 @@ int WordApp::run(int show) {
     refresh_menu_bar();
     ShowWindow(main, show);
     UpdateWindow(main);
+    load_global_template();
     load_startup_addins();
     offer_recovered_documents();
+    if (macro_runner_.find(kAutoExecMacro)) macro_runner_.run(kAutoExecMacro);
     MSG message;
     while (GetMessage(&message, 0, 0, 0)) {
         TranslateMessage(&message);
@@ -82,6 +86,7 @@ void WordApp::layout() {
     const int status_top = std::max(height - kStatusHeight, top);
     MoveWindow(document_window_, 0, top, width, status_top - top, TRUE);
     MoveWindow(status_window_, 0, status_top, width, height - status_top, TRUE);
+    macro_windows_.layout();
 }
 
 void WordApp::menus_changed(MenuType type) {
@@ -115,8 +120,22 @@ void WordApp::show_shortcut_menu(POINT screen) {
 }
 
 // An add-in's function comes before a built-in command of the same name.
+// A macro of a built-in command's name replaces the command, as the
+// program's users expect; the macro itself reaches the command by name.
 CommandOutcome WordApp::run_command(const std::string& name) {
     if (run_function(name)) return CommandOutcome::Ran;
+    if (!macro_runner_.running(name) && macro_runner_.run(name)) return CommandOutcome::Ran;
+    return run_builtin(name);
+}
+
+CommandOutcome WordApp::run_command_from_macro(const std::string& name) {
+    if (run_function(name)) return CommandOutcome::Ran;
+    const CommandOutcome builtin = run_builtin(name);
+    if (builtin != CommandOutcome::Unknown) return builtin;
+    return macro_runner_.run_from_macro(name) ? CommandOutcome::Ran : CommandOutcome::Unknown;
+}
+
+CommandOutcome WordApp::run_builtin(const std::string& name) {
     const BuiltinCommand* builtin = find_builtin_command(name);
     if (builtin == nullptr) return CommandOutcome::Unknown;
     if (builtin->run == nullptr || (builtin->can_run && !builtin->can_run(*this))) return CommandOutcome::NotAvailable;
@@ -125,9 +144,21 @@ CommandOutcome WordApp::run_command(const std::string& name) {
 }
 
 bool WordApp::can_run_command(const std::string& name) {
-    if (session_.find_function(name)) return true;
+    if (session_.find_function(name) || macro_runner_.find(name)) return true;
     const BuiltinCommand* builtin = find_builtin_command(name);
     return builtin && builtin->run && (!builtin->can_run || builtin->can_run(*this));
+}
+
+bool WordApp::is_command_name(const std::string& name) {
+    return session_.find_function(name) || find_builtin_command(name) || macro_runner_.find(name);
+}
+
+// A global template that cannot be read is told on the status line rather
+// than in a box, so that the start goes on; a fresh one stands in.
+void WordApp::load_global_template() {
+    std::string message;
+    if (!session_.templates().load_normal(message))
+        set_status("The global template " + session_.templates().normal_path() + " cannot be read: " + message);
 }
 
 void WordApp::run_menu_command(UINT id) {
@@ -168,6 +199,7 @@ void WordApp::document_changed() {
 void WordApp::selection_changed() {
     toolbar_dock_.update_states();
     toolbar_dock_.update_boxes();
+    session_.spelling_pause().restart();
 }
 
 }  // namespace winword

@@ -9,6 +9,7 @@ namespace ui = velm::testing::ui;
 void WordProgramTest::SetUp() {
     DesktopTest::SetUp();
     install_module("WINWORD.EXE", "WINWORD");
+    before_start();
     start_word();
 }
 

@@ -16,6 +16,8 @@ class WordProgramTest : public velm::testing::DesktopTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // What a test puts on the drives before the program first starts.
+    virtual void before_start() {}
 
     // Starts the program (SetUp starts the first copy).
     void start_word();
