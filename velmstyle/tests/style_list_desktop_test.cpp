@@ -12,6 +12,8 @@ using velmstyle_test::StyleListDesktop;
 namespace ui = velmstyle_test::ui;
 
 constexpr int kApply = 1001;
+constexpr int kMacroCreate = 606;  // in Tools > Macro
+constexpr int kMacroClose = 104;   // in a macro's window
 constexpr int kStyleItem = 6;  // "Style List" in Word's View menu
 
 class StyleListTest : public StyleListDesktop {
@@ -145,6 +147,35 @@ TEST_F(StyleListTest, TheSelectionFollowsTheInsertionPointAtTheNextPass) {
     EXPECT_EQ(selected(), "Heading 1");
     // Shown again, it catches up at once.
     show();
+    EXPECT_EQ(selected(), "Normal");
+}
+
+TEST_F(StyleListTest, AMacroWindowInFrontShowsMacroTextAloneUntilTheDocumentIsBack) {
+    type_heading_and_body();
+    show();
+    const std::vector<std::string> styles = entries();
+    ui::press('T', false, false, /*alt=*/true);
+    ui::press('M');
+    pump();
+    const HWND dialog = ui::find_by_caption("Macro");
+    ASSERT_NE(dialog, 0);
+    ui::type("Greet");
+    ui::click(GetDlgItem(dialog, kMacroCreate), POINT{4, 4});
+    pump();
+    const HWND macro_window = ui::find_by_class("OpusMacro");
+    ASSERT_NE(macro_window, 0);
+    EXPECT_EQ(entries(), styles) << "not before the pass";
+    advance(kPass);
+    EXPECT_EQ(entries(), std::vector<std::string>{"Macro Text"});
+    EXPECT_EQ(selected(), "Macro Text");
+    advance(kPass);
+    EXPECT_EQ(entries(), std::vector<std::string>{"Macro Text"});
+
+    ui::click(ui::find_control(macro_window, kMacroClose), POINT{4, 4});
+    pump();
+    ASSERT_EQ(ui::find_by_class("OpusMacro"), 0);
+    advance(kPass);
+    EXPECT_EQ(entries(), styles);
     EXPECT_EQ(selected(), "Normal");
 }
 
