@@ -1,6 +1,6 @@
 // A Word of the tests' own behind the command entry point, for the tests
-// and the benchmark that link the style list's logic directly: its styles,
-// its insertion point, and every call it is sent.
+// that link the style list's logic directly: its styles, its insertion
+// point, and every call it is sent.
 #pragma once
 
 #include <string>
