@@ -12,6 +12,7 @@
 #include "library_state.h"
 #include "session.h"
 #include "style_list.h"
+#include "tests/stand_in_windows.h"
 #include "win16/win16.h"
 #include "word_styles.h"
 
@@ -39,26 +40,13 @@ extern "C" WORD WDCOMMANDDISPATCH(WORD command, WORD options, WORD count, WordAr
 
 namespace {
 
-// Word's main window, active, with the focus in a child of its own, and
-// the style window it names, shown, with its list.
+// The windows the pass looks for, the list counting its messages and filled
+// with every style, built-in ones too.
 bool set_up() {
-    WNDCLASS window_class{};
-    window_class.lpfnWndProc = DefWindowProc;
-    window_class.lpszClassName = "OpusApp";
-    if (!RegisterClass(&window_class)) return false;
-    window_class.lpszClassName = "StyleWindow";
-    if (!RegisterClass(&window_class)) return false;
-    const HWND word = CreateWindow("OpusApp", "Word", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300, 0, 0, 0, nullptr);
-    const HWND typing = CreateWindow("EDIT", "", WS_CHILD | WS_VISIBLE, 10, 10, 200, 20, word, 0, 0, nullptr);
-    g_window = CreateWindow("StyleWindow", "VELM Style", WS_POPUP | WS_CAPTION | WS_VISIBLE, 420, 0, 150, 300, word, 0,
-                            0, nullptr);
-    g_list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_HASSTRINGS, 1, 1, 140, 240, g_window,
-                          velmstyle::kStyleList, 0, nullptr);
+    const velmstyle_test::StandInWindows windows = velmstyle_test::make_stand_in_windows();
+    g_window = windows.window;
+    g_list = windows.list;
     if (g_list == 0) return false;
-    SetProp(word, velmstyle::kDialogProperty, g_window);
-    SetProp(g_window, velmstyle::kShowProperty, 1);
-    SetActiveWindow(word);
-    SetFocus(typing);
     g_list_procedure = static_cast<FARPROC>(GetWindowLong(g_list, GWL_WNDPROC));
     SetWindowLong(g_list, GWL_WNDPROC, static_cast<LONG>(MakeProcInstance(counting_list, 0)));
     velmstyle::state().hourglass = LoadCursor(0, IDC_WAIT);

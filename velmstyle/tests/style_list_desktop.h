@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "stand_in_windows.h"
 #include "testing/desktop_test.h"
 #include "testing/ui.h"
 #include "win16/win16.h"
@@ -86,13 +87,7 @@ protected:
     }
 
     std::vector<std::string> entries() const { return ui::list_items(list); }
-    std::string selected() const {
-        const LRESULT index = SendMessage(list, LB_GETCURSEL, 0, 0);
-        if (index == LB_ERR) return "(none)";
-        char text[256] = "";
-        SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
-        return text;
-    }
+    std::string selected() const { return selected_entry(list); }
     // The middle of entry `index` in the list's client area.
     POINT entry_point(int index) const {
         const int height = static_cast<int>(SendMessage(list, LB_GETITEMHEIGHT, 0, 0));

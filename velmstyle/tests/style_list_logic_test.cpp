@@ -10,6 +10,7 @@
 #include "fake_word.h"
 #include "library_state.h"
 #include "style_list.h"
+#include "stand_in_windows.h"
 #include "style_window.h"
 #include "testing/desktop_test.h"
 #include "testing/ui.h"
@@ -41,24 +42,12 @@ protected:
         velmstyle_test::reset_fake_word();
         velmstyle::state() = velmstyle::LibraryState{};
         velmstyle::state().hourglass = LoadCursor(0, IDC_WAIT);
-        WNDCLASS word_class{};
-        word_class.lpfnWndProc = DefWindowProc;
-        word_class.lpszClassName = "OpusApp";
-        ASSERT_TRUE(RegisterClass(&word_class));
-        word_class.lpszClassName = "StyleWindow";
-        ASSERT_TRUE(RegisterClass(&word_class));
-        word = CreateWindow("OpusApp", "Word", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300, 0, 0, 0, nullptr);
-        typing = CreateWindow("EDIT", "", WS_CHILD | WS_VISIBLE, 10, 10, 200, 20, word, 0, 0, nullptr);
-        window = CreateWindow("StyleWindow", "VELM Style", WS_POPUP | WS_CAPTION, 420, 0, 150, 300, word, 0, 0, nullptr);
-        list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_HASSTRINGS, 1, 1, 140, 240, window,
-                            velmstyle::kStyleList, 0, nullptr);
-        ASSERT_NE(list, 0);
-        CreateWindow("BUTTON", "Apply", WS_CHILD | WS_VISIBLE, 1, 250, 140, 19, window, velmstyle::kApplyButton, 0,
-                     nullptr);
-        SetProp(word, velmstyle::kDialogProperty, window);
-        SetProp(window, velmstyle::kShowProperty, 1);
-        SetActiveWindow(word);
-        SetFocus(typing);
+        const velmstyle_test::StandInWindows windows = velmstyle_test::make_stand_in_windows();
+        ASSERT_NE(windows.list, 0);
+        word = windows.word;
+        typing = windows.typing;
+        window = windows.window;
+        list = windows.list;
         g_list_procedure = static_cast<FARPROC>(GetWindowLong(list, GWL_WNDPROC));
         SetWindowLong(list, GWL_WNDPROC, static_cast<LONG>(MakeProcInstance(counting_list, 0)));
         pump();
@@ -73,13 +62,7 @@ protected:
         fake_word().calls.clear();
         g_list_messages.clear();
     }
-    std::string selected() const {
-        const LRESULT index = SendMessage(list, LB_GETCURSEL, 0, 0);
-        if (index == LB_ERR) return "(none)";
-        char text[256] = "";
-        SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
-        return text;
-    }
+    std::string selected() const { return velmstyle_test::selected_entry(list); }
     bool list_changed() const { return std::ranges::any_of(g_list_messages, changes_the_list); }
     void command(WPARAM id, WORD notification = 0) {
         PALTRADLGPROC(window, WM_COMMAND, id, MAKELPARAM(GetDlgItem(window, static_cast<int>(id)), notification));
