@@ -12,7 +12,9 @@ namespace velmstyle {
 
 namespace {
 
-// Room the "Apply" button takes under the list, and its height.
+// The layout in pixels: the margin round the list and the button, the band
+// under the list that the button's row takes, the button's height and its
+// top from the bottom of the client area.
 constexpr int kMargin = 1;
 constexpr int kButtonBand = 22;
 constexpr int kButtonHeight = 19;

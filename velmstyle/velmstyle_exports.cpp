@@ -9,7 +9,9 @@ extern "C" {
 
 void CALLBACK VELMSTYLE_TIMER(HWND, UINT, UINT, DWORD) { velmstyle::refresh_pass(); }
 
-int LibMain(HINSTANCE instance, WORD, WORD, LPSTR) { return velmstyle::start_library(instance, VELMSTYLE_TIMER) ? 1 : 0; }
+int LibMain(HINSTANCE instance, WORD, WORD, LPSTR) {
+    return velmstyle::start_library(instance, VELMSTYLE_TIMER) ? 1 : 0;
+}
 
 int WEP(int exit_type) {
     velmstyle::end_library(exit_type);

@@ -30,7 +30,8 @@ inline StandInWindows make_stand_in_windows() {
     w.word = CreateWindow(velmstyle::kWordClass, "Word", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300, 0, 0, 0,
                           nullptr);
     w.typing = CreateWindow("EDIT", "", WS_CHILD | WS_VISIBLE, 10, 10, 200, 20, w.word, 0, 0, nullptr);
-    w.window = CreateWindow("StyleWindow", "VELM Style", WS_POPUP | WS_CAPTION, 420, 0, 150, 300, w.word, 0, 0, nullptr);
+    w.window =
+        CreateWindow("StyleWindow", "VELM Style", WS_POPUP | WS_CAPTION, 420, 0, 150, 300, w.word, 0, 0, nullptr);
     CreateWindow("BUTTON", "Apply", WS_CHILD | WS_VISIBLE, 1, 250, 140, 19, w.window, velmstyle::kApplyButton, 0,
                  nullptr);
     w.list = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_HASSTRINGS, 1, 1, 140, 240, w.window,

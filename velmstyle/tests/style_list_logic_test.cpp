@@ -9,8 +9,8 @@
 
 #include "fake_word.h"
 #include "library_state.h"
-#include "style_list.h"
 #include "stand_in_windows.h"
+#include "style_list.h"
 #include "style_window.h"
 #include "testing/desktop_test.h"
 #include "testing/ui.h"
@@ -26,7 +26,7 @@ std::vector<UINT> g_list_messages;
 FARPROC g_list_procedure = 0;
 
 LRESULT CALLBACK counting_list(HWND list, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message >= LB_ADDSTRING && message <= LB_FINDSTRING + 0x20) g_list_messages.push_back(message);
+    g_list_messages.push_back(message);
     return CallWindowProc(g_list_procedure, list, message, wparam, lparam);
 }
 
@@ -111,7 +111,8 @@ TEST_F(StyleListLogicTest, ThePassFollowsTheInsertionPointAndRebuildsWhenTheCoun
 TEST_F(StyleListLogicTest, ThePassLeavesTheListAloneUnlessWordIsActiveAndTheListShownAndNotInUse) {
     fill();
     fake_word().current = "Heading 1";
-    const HWND other = CreateWindow("StyleWindow", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100, 0, 0, 0, nullptr);
+    const HWND other =
+        CreateWindow("StyleWindow", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100, 0, 0, 0, nullptr);
     enum class Hold { OtherProgramActive, NoStyleWindow, ListHidden, NoFocus, FocusInTheList };
     for (Hold hold : {Hold::OtherProgramActive, Hold::NoStyleWindow, Hold::ListHidden, Hold::NoFocus,
                       Hold::FocusInTheList}) {
