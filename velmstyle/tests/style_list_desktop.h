@@ -80,9 +80,13 @@ protected:
         ui::type(text);
         pump();
     }
-    // Home and End put the insertion point at the start and the end of the document.
-    void press(BYTE key) {
-        ui::press(key);
+    // The insertion point to the start or the end of the document.
+    void go_to_start() {
+        ui::press(VK_HOME, false, /*control=*/true);
+        pump();
+    }
+    void go_to_end() {
+        ui::press(VK_END, false, /*control=*/true);
         pump();
     }
 

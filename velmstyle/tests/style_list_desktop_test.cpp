@@ -26,9 +26,9 @@ protected:
     // Two paragraphs, the first a heading; the insertion point at the end.
     void type_heading_and_body() {
         type_text("Title line\rBody text");
-        press(VK_HOME);
+        go_to_start();
         apply_style("Heading 1");
-        press(VK_END);
+        go_to_end();
     }
     void show() {
         choose_style_list_item();
@@ -127,22 +127,22 @@ TEST_F(StyleListTest, WordsViewMenuShowsTheListFilledWithoutTakingTheFocusAndHid
 
 TEST_F(StyleListTest, TheSelectionFollowsTheInsertionPointAtTheNextPass) {
     type_heading_and_body();
-    press(VK_HOME);
+    go_to_start();
     show();
     EXPECT_EQ(selected(), "Heading 1");
-    press(VK_END);
+    go_to_end();
     ASSERT_EQ(style_at_insertion_point(), "Normal");
     advance(kPass - 1);
     EXPECT_EQ(selected(), "Heading 1") << "not before the pass";
     advance(1);
     EXPECT_EQ(selected(), "Normal");
-    press(VK_HOME);
+    go_to_start();
     advance(kPass);
     EXPECT_EQ(selected(), "Heading 1");
 
     // A hidden list is left alone.
     choose_style_list_item();
-    press(VK_END);
+    go_to_end();
     advance(kPass);
     EXPECT_EQ(selected(), "Heading 1");
     // Shown again, it catches up at once.
