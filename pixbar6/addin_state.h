@@ -19,6 +19,7 @@ struct AddinState {
     char help_path[kPathRoom] = "";
     char button_file[kPathRoom] = "";  // empty for an untitled button file
     HBRUSH capture_brush = 0;          // alive while the editor dialog is open
+    FARPROC button_hook = 0;           // the editor dialog's buttons' procedure
     // The position map of the toolbar edit table: the Word position of the
     // button each toolbar cell stands for, -1 where no cell stands.
     short position_map[256] = {};
