@@ -1,8 +1,8 @@
 // The editor dialog "PIXBAR6": opening it, its commands and the notices of
 // its controls, and its About box.
-#include <initializer_list>
-
 #include "editor_dialog.h"
+
+#include <initializer_list>
 
 #include "bitmap_tools.h"
 #include "button_array.h"
