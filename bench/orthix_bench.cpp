@@ -1,7 +1,9 @@
 // The speller's right-click lookup: the hook sees the popup open, selects
 // and reads the word through the word processor's command table, asks for
 // suggestions and rewrites the placeholders; then the close restores them.
-// Against Hunspell's suggestions for the same word alone.
+// For a word on the screen, whose answer the word processor worked out
+// ahead, and for a word never seen; against the dictionary's suggestions
+// for the same word alone (Hunspell's call, then their order).
 #include <benchmark/benchmark.h>
 
 #include "bench/booted_system.h"
@@ -34,11 +36,24 @@ void send_to_hook(UINT message, WPARAM wparam, LPARAM lparam) {
     VELMHOOKPROC(0, 0, reinterpret_cast<LPARAM>(&record));
 }
 
-void BM_RightClickLookup(benchmark::State& state) {
+void right_click_on_the_word() {
+    g_session->active_document()->select(4, 4);
+    send_to_hook(WM_INITMENUPOPUP, g_popup, 0);
+    send_to_hook(WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
+}
+
+void BM_RightClickOnAWordOnScreen(benchmark::State& state) {
+    g_session->spelling().look_ahead({"speling"});
+    g_session->spelling().wait_for_look_ahead();
+    for (auto _ : state) right_click_on_the_word();
+}
+
+void BM_RightClickOnAWordNeverSeen(benchmark::State& state) {
     for (auto _ : state) {
-        g_session->active_document()->select(4, 4);
-        send_to_hook(WM_INITMENUPOPUP, g_popup, 0);
-        send_to_hook(WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
+        state.PauseTiming();
+        g_session->spelling().forget();
+        state.ResumeTiming();
+        right_click_on_the_word();
     }
 }
 
@@ -46,7 +61,8 @@ void BM_HunspellSuggestionsAlone(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(g_session->speller().suggest("speling", 5));
 }
 
-BENCHMARK(BM_RightClickLookup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RightClickOnAWordOnScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RightClickOnAWordNeverSeen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HunspellSuggestionsAlone)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
@@ -70,7 +86,10 @@ int main(int argc, char** argv) {
             AppendMenu(g_popup, MF_STRING, static_cast<UINT>(100 + i), orthix::placeholder_text(i).c_str());
         velm::bench::RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
-        reporter.print_time_ratio("lookup against Hunspell alone", "BM_RightClickLookup", "BM_HunspellSuggestionsAlone");
+        reporter.print_time_ratio("word on screen against the suggestions alone", "BM_RightClickOnAWordOnScreen",
+                                  "BM_HunspellSuggestionsAlone");
+        reporter.print_time_ratio("word never seen against the suggestions alone", "BM_RightClickOnAWordNeverSeen",
+                                  "BM_HunspellSuggestionsAlone");
         DestroyMenu(g_popup);
     }
     return 0;

@@ -190,11 +190,12 @@ int main(int argc, char** argv) {
         script = std::move(*steps);
     }
     const std::filesystem::path root = options->root.empty() ? plat::default_root() : options->root;
-    const bool new_root = !std::filesystem::exists(root / "drive_c");
-    if (new_root) {
-        fill_new_root(root);
-        std::printf("velm: made a new root in %s\n", root.c_str());
+    const RootSetup setup = fill_root(root);
+    if (!setup.ok()) {
+        std::fprintf(stderr, "velm: cannot set up the root %s: %s\n", root.c_str(), setup.problem.c_str());
+        return 1;
     }
+    if (setup.made_new) std::printf("velm: made a new root in %s\n", root.c_str());
     std::vector<InstalledModule> modules = install_modules(root, module_directory());
 
     plat::BootOptions boot;
@@ -204,7 +205,8 @@ int main(int argc, char** argv) {
     plat::gdi::set_screen_mode({options->screen_width, options->screen_height, options->depth});
     plat::user::screen_changed();
     std::printf("velm: booted on %s with %zu module files\n", root.c_str(), modules.size());
-    if (new_root) write_sample_documents();
+    if (const std::string problem = write_missing_samples(); !problem.empty())
+        std::fprintf(stderr, "velm: %s\n", problem.c_str());
     start_disk_window(root, options->disk);
     report_libraries(modules);
     start_programs(modules);

@@ -1,6 +1,9 @@
 #include "root_setup.h"
 
 #include "drive_a.h"
+#include "sample_macros.h"
+#include "platform/host_files.h"
+#include "win16/kernel/files.h"
 #if VELM_HAVE_DOCUMENT_WRITER
 #include "formats/document_files.h"
 #endif
@@ -8,7 +11,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <string_view>
+#include <system_error>
 
 namespace velm::desktop {
 
@@ -35,6 +39,8 @@ constexpr const char* kWinIni =
     "sShortDate=M/d/yy\r\n"
     "sLongDate=dddd, MMMM dd, yyyy\r\n";
 
+constexpr const char* kSystemIni = "[boot]\r\n";
+
 constexpr const char* kWordIni =
     "[Microsoft Word]\r\n"
     "STARTUP-PATH=C:\\WINWORD\\STARTUP\r\n"
@@ -43,10 +49,25 @@ constexpr const char* kWordIni =
     "PICTURE-PATH=C:\\WINWORD\\CLIPART\r\n"
     "AUTOSAVE-PATH=C:\\WINWORD\\AUTOSAVE\r\n";
 
-void write_text(const fs::path& file, const char* text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
+std::string described(const fs::path& path, int error) {
+    return path.string() + ": " + std::generic_category().message(error);
+}
+
+// Makes `folder` where it is missing; the problem in one line, else empty.
+std::string make_folder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error && fs::is_directory(folder, error)) return {};
+    return "cannot make the folder " + described(folder, error ? error.value() : ENOTDIR);
+}
+
+// Writes `text` where the file is missing or empty; the problem, else empty.
+std::string fill_in_file(const fs::path& file, std::string_view text) {
+    std::error_code error;
+    if (fs::exists(file, error) && fs::file_size(file, error) > 0 && !error) return {};
+    if (std::string problem = make_folder(file.parent_path()); !problem.empty()) return problem;
+    if (int failed = plat::write_host_file(file, text); failed != 0) return "cannot write " + described(file, failed);
+    return {};
 }
 
 // Where each file of the build goes in the root (relative to drive C:):
@@ -124,7 +145,7 @@ winword::formats::DocumentContent sample_content() {
 
 }  // namespace
 
-void write_sample_documents() {
+std::string write_missing_samples() {
 #if VELM_HAVE_DOCUMENT_WRITER
     using winword::formats::Format;
     constexpr std::pair<const char*, Format> kSamples[] = {
@@ -133,21 +154,41 @@ void write_sample_documents() {
     };
     const winword::formats::DocumentContent content = sample_content();
     for (const auto& [file, format] : kSamples) {
+        UINT attributes = 0;
+        if (_dos_getfileattr(file, &attributes) == 0) continue;
         const winword::formats::WriteResult result = winword::formats::write_document(file, format, content);
-        if (!result.ok()) std::fprintf(stderr, "velm: cannot write %s: %s\n", file, result.message.c_str());
+        if (!result.ok()) return std::string("cannot write ") + file + ": " + result.message;
     }
 #endif
+    return write_sample_macros();
 }
 
-void fill_new_root(const fs::path& root) {
+RootSetup fill_root(const fs::path& root) {
+    RootSetup setup;
     const fs::path c = root / "drive_c";
-    write_text(c / "WINDOWS" / "WIN.INI", kWinIni);
-    write_text(c / "WINDOWS" / "WINWORD6.INI", kWordIni);
+    std::error_code error;
+    setup.made_new = !fs::exists(c, error);
+    struct DefaultFile {
+        fs::path file;
+        std::string_view text;
+    };
+    const DefaultFile files[] = {
+        {c / "WINDOWS" / "WIN.INI", kWinIni},
+        {c / "WINDOWS" / "WINWORD6.INI", kWordIni},
+        {c / "WINDOWS" / "SYSTEM.INI", kSystemIni},
+        {c / "WINWORD" / "DOCS" / "README.TXT", kSampleText},
+    };
+    for (const DefaultFile& file : files) {
+        setup.problem = fill_in_file(file.file, file.text);
+        if (!setup.ok()) return setup;
+    }
     for (const char* folder : {"WINDOWS/SYSTEM", "WINDOWS/TEMP", "WINWORD/STARTUP", "WINWORD/DOCS",
-                               "WINWORD/TEMPLATE", "WINWORD/CLIPART", "WINWORD/AUTOSAVE", "TAMSEL"})
-        fs::create_directories(c / folder);
-    write_text(c / "WINWORD" / "DOCS" / "README.TXT", kSampleText);
-    fs::create_directories(default_disk_folder(root));
+                               "WINWORD/TEMPLATE", "WINWORD/CLIPART", "WINWORD/AUTOSAVE", "TAMSEL"}) {
+        setup.problem = make_folder(c / folder);
+        if (!setup.ok()) return setup;
+    }
+    setup.problem = make_folder(default_disk_folder(root));
+    return setup;
 }
 
 std::vector<InstalledModule> install_modules(const fs::path& root, const fs::path& module_dir) {
@@ -161,7 +202,10 @@ std::vector<InstalledModule> install_modules(const fs::path& root, const fs::pat
         const fs::path place = place_of(source.filename().string());
         if (place.empty()) continue;
         const fs::path target = root / "drive_c" / place / source.filename();
-        fs::create_directories(target.parent_path());
+        if (std::string problem = make_folder(target.parent_path()); !problem.empty()) {
+            std::fprintf(stderr, "velm: %s\n", problem.c_str());
+            continue;
+        }
         if (!is_current(source, target) && !replace_file(source, target)) continue;
         const std::string name = source.filename().string();
         if (name.ends_with(".WAV")) continue;

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <string>
 
 #include "booted_system.h"
 #include "win16/win16.h"
@@ -14,14 +12,6 @@
 namespace {
 
 BOOL CALLBACK quiet_proc(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
-
-void drain() {
-    MSG msg;
-    for (int i = 0; i < 1000 && PeekMessage(&msg, 0, 0, 0, PM_REMOVE | PM_NOYIELD); ++i) {
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
-    }
-}
 
 void press(HWND dialog, WPARAM key) {
     MSG msg{GetFocus() ? GetFocus() : dialog, WM_KEYDOWN, key, 1, 0, {0, 0}};
@@ -41,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (WPARAM key : {VK_TAB, VK_DOWN, VK_RETURN, VK_ESCAPE}) press(dialog, key);
         SendMessage(dialog, WM_NEXTDLGCTL, 0, FALSE);
         SendMessage(dialog, DM_GETDEFID, 0, 0);
-        drain();
+        velm::fuzz::drain_messages();
         if (IsWindow(dialog)) DestroyWindow(dialog);
-        drain();
+        velm::fuzz::drain_messages();
     }
     GlobalUnlock(block);
     GlobalFree(block);

@@ -63,11 +63,13 @@ bool open_addin() {
 
 void remove_addin() {
     const HWND window = word_window();
-    // Without a work block the pictures stay, but the add-in still goes
-    // inactive and the unloader still gives the window back.
-    remove_recorded_pictures(window);
-    DrawMenuBar(window);
-    set_active(window, false);
+    if (window != 0) {
+        // Without a work block the pictures stay, but the add-in still goes
+        // inactive and the unloader still gives the window back.
+        remove_recorded_pictures(window);
+        DrawMenuBar(window);
+        set_active(window, false);
+    }
     if (const HWND unloader = unloader_window()) PostMessage(unloader, unloadtv::WM_UNLOAD_RELEASE, window, 0);
 }
 
@@ -77,8 +79,8 @@ void end_library(int exit_type) {
     // When the system ends, its windows go with it.
     if (exit_type != WEP_SYSTEM_EXIT) {
         give_back_every_window();
-        // The unloader ends once it sees the library gone.
-        if (const HWND unloader = unloader_window()) PostMessage(unloader, unloadtv::WM_UNLOAD_RELEASE, 0, 0);
+        // Nothing is left for the unloader to hold or give back.
+        if (const HWND unloader = unloader_window()) PostMessage(unloader, WM_CLOSE, 0, 0);
     }
     delete_pictures();
     delete_state_file();

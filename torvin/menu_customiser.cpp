@@ -1,5 +1,7 @@
 #include "menu_customiser.h"
 
+#include <vector>
+
 #include "definitions.h"
 #include "library_state.h"
 #include "pictures.h"
@@ -76,7 +78,12 @@ void apply_states(HMENU menu, int position, const ItemChanges& changes) {
     if (changes.uncheck) CheckMenuItem(menu, by_position, MF_BYPOSITION | MF_UNCHECKED);
 }
 
-void customise_item(HWND window, HMENU menu, int position, WORD menu_position) {
+// Items given a picture, recorded in [CleanUp] once the whole menu is done:
+// writing the state file between the definitions file's lookups would make
+// the settings cache read each file again for every item.
+using PictureItems = std::vector<UINT>;
+
+void customise_item(HMENU menu, int position, PictureItems& pictured) {
     MenuTexts& texts = *state().texts;
     if (GetMenuString(menu, static_cast<UINT>(position), texts.item, kTextRoom, MF_BYPOSITION) <= 0) return;
     cut_item_text(texts.item);
@@ -97,7 +104,7 @@ void customise_item(HWND window, HMENU menu, int position, WORD menu_position) {
     if (changes.picture == kPictureUnchanged) return;
     show_picture(menu, position, changes.picture);
     const UINT id = item_identifier(menu, position);
-    if (changes.picture > 0 && id != 0) record_picture(window, id, menu_position);
+    if (changes.picture > 0 && id != 0) pictured.push_back(id);
 }
 
 }  // namespace
@@ -105,7 +112,9 @@ void customise_item(HWND window, HMENU menu, int position, WORD menu_position) {
 void customise_menu(HWND window, HMENU menu, WORD position) {
     if (!is_active(window)) return;
     const int count = GetMenuItemCount(menu);
-    for (int item = 0; item < count; ++item) customise_item(window, menu, item, position);
+    PictureItems pictured;
+    for (int item = 0; item < count; ++item) customise_item(menu, item, pictured);
+    for (const UINT id : pictured) record_picture(window, id, position);
 }
 
 }  // namespace torvin

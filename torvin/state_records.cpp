@@ -79,9 +79,12 @@ void forget_submenu(HMENU submenu) {
 }
 
 void record_picture(HWND window, UINT id, WORD menu_position) {
-    char key[kNumberRoom], value[kNumberRoom];
+    char key[kNumberRoom], value[kNumberRoom], recorded[kNumberRoom];
     format_signed(MAKELONG(static_cast<WORD>(id), window), key);
     format_unsigned(menu_position, value);
+    // The same record each time a menu opens: the file is written only when it changes.
+    if (read_entry(state_file(), kCleanUpSection, key, recorded, sizeof recorded) && lstrcmp(recorded, value) == 0)
+        return;
     WritePrivateProfileString(kCleanUpSection, key, value, state_file());
 }
 

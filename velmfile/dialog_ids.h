@@ -1,14 +1,79 @@
-// Control identifiers of VELMFILE's dialogs.
+// Dialog templates and control ids of VELMFILE, shared by its resource
+// script and its code. The system file dialog's own controls keep their
+// ids (the name box 1152, the lists 1120 and 1121, ...).
 #pragma once
 
-namespace velmfile {
+// Templates.
+#define IDD_FILE_MANAGER 1536
+#define IDD_PICK_DIRECTORY 24601
+#define IDD_CUBBYHOLE_EDITOR 24602
 
-// The information panel and status line of the File Manager.
-enum PanelId : int {
-    kIdSummaryLine = 1608,
-    kIdDocumentText = 1609,
-    kIdGibletsLabel = 1610,
-    kIdStatusLine = 1611,
-};
+// The system file dialog's controls.
+#define IDC_NAME_LABEL 1090
+#define IDC_FILE_NAME 1152
+#define IDC_FILE_LIST 1120
+#define IDC_DIRECTORY_LABEL 1642
+#define IDC_CURRENT_DIRECTORY 1088
+#define IDC_DIRECTORY_LIST 1121
+#define IDC_DRIVE_LABEL 1091
+#define IDC_DRIVE_LIST 1137
+#define IDC_TYPE_LABEL 1089
+#define IDC_TYPE_LIST 1136
+#define IDC_SYSTEM_HELP 1038
+#define IDC_READ_ONLY 1040
 
-}  // namespace velmfile
+// The File Manager's own controls.
+#define IDC_CUBBYHOLE_LABEL 1641
+#define IDC_CUBBYHOLE_LIST 1629
+#define IDC_SET_CUBBYHOLES 1630
+#define IDC_SET_TYPES 1622
+#define IDC_ATTRIBUTES 1617
+#define IDC_COPY 1601
+#define IDC_MOVE 1602
+#define IDC_DELETE 1603
+#define IDC_RENAME 1604
+#define IDC_PRINT 1605
+#define IDC_NEW_DIRECTORY 1606
+#define IDC_HELP 1636
+#define IDC_SHOW_TITLES 1639
+#define IDC_KEEP_IT_SIMPLE 1640
+#define IDC_SHOW_GIBLETS 1643
+#define IDC_STATUS_LINE 1611
+#define IDC_GIBLETS_LABEL 1610
+#define IDC_SUMMARY_LINE 1608
+#define IDC_DOCUMENT_TEXT 1609
+
+// The directory picker, "RENAME", "ATTRIBS", "MKDIR" and "PRINTFEEDBACK".
+#define IDC_NEW_NAME 1612
+#define IDC_PATH_TEXT 1612
+#define IDC_CURRENT_NAME 1607
+#define IDC_RENAMED_NAME 1606
+#define IDC_READ_ONLY_BIT 1613
+#define IDC_HIDDEN_BIT 1614
+#define IDC_ARCHIVE_BIT 1615
+#define IDC_SYSTEM_BIT 1616
+#define IDC_DIRECTORY_TEXT 1607
+#define IDC_NEW_DIRECTORY_NAME 1606
+#define IDC_FEEDBACK_TEXT 1605
+
+// The cubbyhole editor.
+#define IDC_CUBBYHOLE_NAME 1635
+#define IDC_CUBBYHOLE_TYPE 1634
+#define IDC_SAVE_AS_TYPE 1649
+#define IDC_SAVE_AS_EXTENSION 1652
+#define IDC_ADD_CUBBYHOLE 1631
+#define IDC_REMOVE_CUBBYHOLE 1632
+#define IDC_CHANGE_CUBBYHOLE 1633
+#define IDC_EDIT_TYPES 1622
+
+// The file type editor ("FILTERS").
+#define IDC_TYPE_NAME 1627
+#define IDC_TYPES 1622
+#define IDC_ADD_TYPE 1619
+#define IDC_REMOVE_TYPE 1620
+#define IDC_RENAME_TYPE 1621
+#define IDC_EXTENSION 1628
+#define IDC_EXTENSIONS 1623
+#define IDC_ADD_EXTENSION 1624
+#define IDC_REMOVE_EXTENSION 1625
+#define IDC_RENAME_EXTENSION 1626

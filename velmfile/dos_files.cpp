@@ -17,6 +17,15 @@ bool file_exists(LPCSTR path) {
     return path && OpenFile(path, &of, OF_EXIST) != HFILE_ERROR;
 }
 
+LONG file_length(LPCSTR path) {
+    OFSTRUCT of{};
+    const HFILE file = path ? OpenFile(path, &of, OF_READ | OF_SHARE_DENY_NONE) : HFILE_ERROR;
+    if (file == HFILE_ERROR) return -1;
+    const LONG length = _llseek(file, 0, 2);
+    _lclose(file);
+    return length;
+}
+
 bool is_reserved_device_name(LPCSTR path) {
     if (!path) return false;
     const char* name = path;

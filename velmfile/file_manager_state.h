@@ -5,6 +5,7 @@
 
 #include "converters.h"
 #include "cubbyholes.h"
+#include "dialog_state.h"
 #include "file_types.h"
 #include "win16/types.h"
 
@@ -32,6 +33,7 @@ struct FileManagerState {
     FileTypeTable file_types{};
     ConverterTable converters{};
     CubbyholeTable cubbyholes;
+    DialogState dialog;
     // The information panel's buffers.
     char panel_summary[1024] = "";
     char panel_text[8192 + 1] = "";

@@ -40,28 +40,28 @@ void FillInformationPanel(HWND dialog, LPCSTR path) {
     bool opened = false;
     if (path && file_exists(path)) {
         if (ReadDocumentInfo(path, summary, kSummaryRoom, text, kPanelTextRoom)) {
-            SetDlgItemText(dialog, kIdSummaryLine, summary);
-            SetDlgItemText(dialog, kIdDocumentText, text);
-            ShowWindow(GetDlgItem(dialog, kIdGibletsLabel), SW_SHOW);
+            SetDlgItemText(dialog, IDC_SUMMARY_LINE, summary);
+            SetDlgItemText(dialog, IDC_DOCUMENT_TEXT, text);
+            ShowWindow(GetDlgItem(dialog, IDC_GIBLETS_LABEL), SW_SHOW);
             return;
         }
         opened = read_first_bytes(path, text, kPanelTextRoom);
     }
-    ShowWindow(GetDlgItem(dialog, kIdGibletsLabel), SW_HIDE);
+    ShowWindow(GetDlgItem(dialog, IDC_GIBLETS_LABEL), SW_HIDE);
     if (is_reserved_device_name(path)) {
-        SetDlgItemText(dialog, kIdSummaryLine, "");
-        SetDlgItemText(dialog, kIdDocumentText, "");
+        SetDlgItemText(dialog, IDC_SUMMARY_LINE, "");
+        SetDlgItemText(dialog, IDC_DOCUMENT_TEXT, "");
         return;
     }
     summary[0] = '\0';
     if (path && describe(path, summary)) {
-        SetDlgItemText(dialog, kIdDocumentText, "");
-        SetDlgItemText(dialog, kIdSummaryLine, summary);
+        SetDlgItemText(dialog, IDC_DOCUMENT_TEXT, "");
+        SetDlgItemText(dialog, IDC_SUMMARY_LINE, summary);
         return;
     }
-    SetDlgItemText(dialog, kIdSummaryLine, "");
-    SetDlgItemText(dialog, kIdDocumentText, text);
-    if (!opened) SetDlgItemText(dialog, kIdStatusLine, kFileInUse);
+    SetDlgItemText(dialog, IDC_SUMMARY_LINE, "");
+    SetDlgItemText(dialog, IDC_DOCUMENT_TEXT, text);
+    if (!opened) SetDlgItemText(dialog, IDC_STATUS_LINE, kFileInUse);
 }
 
 }  // namespace velmfile

@@ -3,6 +3,7 @@
 // STORAGE, all imported by ordinal; the component object and storage calls
 // under names of their own, apart from the platform's.
 #include "addin_entry.h"
+#include "file_manager.h"
 #include "file_manager_state.h"
 #include "library_calls.h"
 #include "velmdos/velmdos.h"
@@ -49,7 +50,7 @@ short WDAUTOOPEN(short addin_id) { return velmfile::open_addin(static_cast<WORD>
 void WDAUTOREMOVE() { velmfile::close_addin(); }
 
 short VELMFILEMANAGER() {
-    MessageBeep(0);
+    velmfile::run_file_manager();
     return 0;
 }
 

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <strings.h>
 
+#include "platform/fonts.h"
 #include "model/document_content.h"
 
 namespace winword {
 
-Session::Session(const LanguageFiles& files) : speller_(files.dictionary), thesaurus_(files.thesaurus) {}
+Session::Session(const LanguageFiles& files)
+    : speller_(files.dictionary),
+      spelling_(speller_, files.dictionary),
+      spelling_pause_(spelling_, [this] { return active_document(); }),
+      thesaurus_(files.thesaurus) {}
 
 Document& Session::new_document() {
     documents_.push_back(std::make_unique<Document>());
@@ -30,6 +35,16 @@ void Session::close_document() {
     if (documents_.empty()) return;
     documents_.erase(documents_.begin() + static_cast<std::ptrdiff_t>(active_));
     active_ = documents_.empty() ? 0 : std::min(active_, documents_.size() - 1);
+}
+
+MacroPlace Session::find_macro(const std::string& name) {
+    if (Document* document = active_document()) {
+        Template& own = template_of(*document);
+        if (const MacroEntry* macro = own.macros().find(name)) return {&own, macro};
+    }
+    Template& normal = templates_.normal();
+    if (const MacroEntry* macro = normal.macros().find(name)) return {&normal, macro};
+    return {};
 }
 
 WORD Session::add_addin() {
@@ -59,6 +74,18 @@ const RegisteredFunction* Session::find_function(const std::string& name) const 
     auto it = std::find_if(functions_.begin(), functions_.end(),
                            [&](const RegisteredFunction& f) { return strcasecmp(f.name.c_str(), name.c_str()) == 0; });
     return it == functions_.end() ? nullptr : &*it;
+}
+
+const std::vector<std::string>& Session::fonts() {
+    if (!fonts_listed_) {
+        fonts_ = plat::gdi::installed_font_families();
+        auto before = [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) < 0; };
+        auto same = [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; };
+        std::stable_sort(fonts_.begin(), fonts_.end(), before);
+        fonts_.erase(std::unique(fonts_.begin(), fonts_.end(), same), fonts_.end());
+        fonts_listed_ = true;
+    }
+    return fonts_;
 }
 
 void Session::type_character(char c) {

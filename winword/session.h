@@ -8,9 +8,12 @@
 
 #include "language/autocorrect.h"
 #include "language/speller.h"
+#include "language/spelling_answers.h"
+#include "language/spelling_pause.h"
 #include "language/thesaurus.h"
 #include "model/document.h"
 #include "model/menus.h"
+#include "model/toolbars.h"
 #include "model/template_store.h"
 #include "win16/types.h"
 
@@ -29,10 +32,28 @@ public:
     virtual ~SessionView() = default;
     // Runs a command by name, as a menu item or a button that names it does.
     virtual CommandOutcome run_command(const std::string& name) = 0;
+    // Whether a button of `category` may run the command `name`: a built-in
+    // command, a macro or add-in command, a font, an AutoText entry, a style.
+    virtual bool knows_command(ButtonCategory category, const std::string& name) { return false; }
+    // The built-in commands by name, in their fixed order.
+    virtual std::size_t builtin_command_count() const { return 0; }
+    virtual const char* builtin_command_name(std::size_t index) const { return ""; }
     virtual void check_spelling() = 0;
     virtual void show_thesaurus() = 0;
     virtual void menus_changed(MenuType type) = 0;
     virtual void document_changed() = 0;
+    // Whether the active window is a macro-editing window.
+    virtual bool editing_macro() const { return false; }
+    // A toolbar's buttons, pictures or showing changed: redraw and keep them.
+    virtual void toolbars_changed() {}
+    virtual void show_status(const std::string& text) {}
+};
+
+// A macro found by name, and the template that holds it.
+struct MacroPlace {
+    Template* owner = nullptr;
+    const MacroEntry* macro = nullptr;
+    explicit operator bool() const { return macro != nullptr; }
 };
 
 struct RegisteredFunction {
@@ -65,6 +86,8 @@ public:
     // The template a document is attached to, NORMAL.DOT when that one is
     // not at hand.
     Template& template_of(const Document& document) { return templates_.loaded_or_normal(document.template_path()); }
+    // A macro by name: the active document's template's, else NORMAL.DOT's.
+    MacroPlace find_macro(const std::string& name);
 
     // File options: 55 of the save options (ask for the summary at a
     // document's first save) and 424 of the print options (print in the
@@ -75,8 +98,15 @@ public:
     void set_background_printing(bool on) { background_printing_ = on; }
 
     MenuSet& menus() { return menus_; }
+    ToolbarSet& toolbars() { return toolbars_; }
+    // The installed font families, sorted without regard to case, each once.
+    const std::vector<std::string>& fonts();
     AutoCorrect& autocorrect() { return autocorrect_; }
     const Speller& speller() const { return speller_; }
+    // The speller's answers, kept and worked out ahead for the words the user sees.
+    SpellingAnswers& spelling() { return spelling_; }
+    // Started again at every change the user makes; looks ahead when it runs out.
+    SpellingPause& spelling_pause() { return spelling_pause_; }
     const Thesaurus& thesaurus() const { return thesaurus_; }
 
     // Editing option 657: whole words are selected when a selection is
@@ -86,6 +116,9 @@ public:
 
     HWND main_window() const { return main_window_; }
     void set_main_window(HWND window) { main_window_ = window; }
+    // The module whose resources hold the pictures of the built-in commands.
+    HINSTANCE resources() const { return resources_; }
+    void set_resources(HINSTANCE module) { resources_ = module; }
 
     // Identifiers of the loaded add-ins, given out at their start.
     WORD add_addin();
@@ -109,11 +142,17 @@ private:
     bool background_printing_ = true;
     std::size_t active_ = 0;
     MenuSet menus_ = MenuSet::defaults();
+    ToolbarSet toolbars_ = ToolbarSet::defaults();
+    std::vector<std::string> fonts_;
+    bool fonts_listed_ = false;
     AutoCorrect autocorrect_;
     Speller speller_;
+    SpellingAnswers spelling_;
+    SpellingPause spelling_pause_;
     Thesaurus thesaurus_;
     bool word_selection_ = true;
     HWND main_window_ = 0;
+    HINSTANCE resources_ = 0;
     std::vector<WORD> addins_;
     WORD next_addin_ = 1;
     std::vector<RegisteredFunction> functions_;

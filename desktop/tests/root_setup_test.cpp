@@ -3,7 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/faults.h"
 #include "root_setup.h"
+#include "testing/failing_writes.h"
 #include "testing/test_system.h"
 #if VELM_HAVE_DOCUMENT_WRITER
 #include "formats/document_files.h"
@@ -41,7 +43,9 @@ protected:
 };
 
 TEST_F(RootSetupTest, ANewRootHasTheSettingsFoldersAndSampleText) {
-    fill_new_root(root_);
+    const RootSetup setup = fill_root(root_);
+    EXPECT_TRUE(setup.ok()) << setup.problem;
+    EXPECT_TRUE(setup.made_new);
     const fs::path c = root_ / "drive_c";
     const std::string win_ini = contents(c / "WINDOWS" / "WIN.INI");
     EXPECT_NE(win_ini.find("[intl]"), std::string::npos);
@@ -62,7 +66,7 @@ TEST_F(RootSetupTest, TheSuitesFilesGoWhereTheirCallersLookAndNothingElse) {
     for (const char* file : {"WINWORD.EXE", "ORTHIX.WLL", "DATIMO.DLL", "TAMSEL.EXE", "TAMHOOK2.DLL", "DEFAULT.WAV",
                              "LDRBAD.DLL", "notes.txt"})
         write(build_ / file, std::string("image of ") + file);
-    fill_new_root(root_);
+    ASSERT_TRUE(fill_root(root_).ok());
     const std::vector<InstalledModule> modules = install_modules(root_, build_);
 
     const fs::path c = root_ / "drive_c";
@@ -92,6 +96,65 @@ TEST_F(RootSetupTest, ARebuiltModuleReplacesTheInstalledOneAtTheNextStart) {
     EXPECT_FALSE(fs::exists(installed.string() + ".new"));
 }
 
+TEST_F(RootSetupTest, EveryStartFillsInWhatIsMissingAndKeepsWhatTheUserChanged) {
+    ASSERT_TRUE(fill_root(root_).ok());
+    const fs::path c = root_ / "drive_c";
+    write(c / "WINDOWS" / "WIN.INI", "[intl]\r\nsDate=.\r\n");  // the user's own
+    fs::remove(c / "WINDOWS" / "WINWORD6.INI");
+    fs::remove(c / "WINWORD" / "DOCS" / "README.TXT");
+    fs::remove_all(c / "TAMSEL");
+    write(c / "WINDOWS" / "SYSTEM.INI", "");  // as a full disk left it
+
+    const RootSetup again = fill_root(root_);
+    EXPECT_TRUE(again.ok()) << again.problem;
+    EXPECT_FALSE(again.made_new);
+    EXPECT_EQ(contents(c / "WINDOWS" / "WIN.INI"), "[intl]\r\nsDate=.\r\n");
+    EXPECT_NE(contents(c / "WINDOWS" / "WINWORD6.INI").find("STARTUP-PATH="), std::string::npos);
+    EXPECT_FALSE(contents(c / "WINWORD" / "DOCS" / "README.TXT").empty());
+    EXPECT_TRUE(fs::is_directory(c / "TAMSEL"));
+    EXPECT_EQ(contents(c / "WINDOWS" / "SYSTEM.INI"), "[boot]\r\n");
+}
+
+// Each write of the set-up fails in turn; each time the set-up says what it
+// could not write, in one line, and leaves no file half written. The next
+// start finishes the root.
+TEST_F(RootSetupTest, AFailedWriteIsNamedInOneLineAndTheNextStartFinishesTheRoot) {
+    const fs::path windows = root_ / "drive_c" / "WINDOWS";
+    for (const velm::testing::FailingWrite& step : velm::testing::failing_writes()) {
+        int successes = 0;
+        for (;; ++successes) {
+            fs::remove_all(root_);
+            step.fail_after(plat::faults(), successes);
+            const RootSetup setup = fill_root(root_);
+            plat::faults() = plat::Faults{};
+            if (setup.ok()) break;
+            EXPECT_NE(setup.problem.find("cannot write"), std::string::npos) << step.name << ": " << setup.problem;
+            EXPECT_EQ(setup.problem.find('\n'), std::string::npos) << step.name;
+            for (const auto& entry : fs::recursive_directory_iterator(root_)) {
+                if (!entry.is_regular_file()) continue;
+                EXPECT_GT(fs::file_size(entry.path()), 0u) << entry.path();
+                EXPECT_NE(entry.path().filename().string().front(), '.') << "left beside: " << entry.path();
+            }
+            ASSERT_TRUE(fill_root(root_).ok()) << step.name;
+            EXPECT_NE(contents(windows / "WIN.INI").find("[intl]"), std::string::npos) << step.name;
+            EXPECT_NE(contents(windows / "WINWORD6.INI").find("STARTUP-PATH="), std::string::npos) << step.name;
+            ASSERT_LT(successes, 20) << step.name << " never got through";
+        }
+        EXPECT_GT(successes, 0) << step.name << " failed no write of the set-up";
+    }
+}
+
+TEST_F(RootSetupTest, ARootThatCannotBeMadeIsNamedAndNothingIsInstalled) {
+    write(base_ / "blocked", "a file where the root's folder would go");
+    const RootSetup setup = fill_root(base_ / "blocked" / "root");
+    EXPECT_FALSE(setup.ok());
+    EXPECT_NE(setup.problem.find("cannot make the folder"), std::string::npos) << setup.problem;
+    EXPECT_NE(setup.problem.find("blocked"), std::string::npos) << setup.problem;
+
+    write(build_ / "ORTHIX.WLL", "a module");
+    EXPECT_TRUE(install_modules(base_ / "blocked" / "root", build_).empty());
+}
+
 TEST_F(RootSetupTest, AMissingBuildFolderInstallsNothing) {
     EXPECT_TRUE(install_modules(root_, base_ / "nowhere").empty());
 }
@@ -99,9 +162,9 @@ TEST_F(RootSetupTest, AMissingBuildFolderInstallsNothing) {
 #if VELM_HAVE_DOCUMENT_WRITER
 class SampleDocumentsTest : public velm::testing::SystemTest {};
 
-TEST_F(SampleDocumentsTest, TheSamplesReadBackAsWordAndRichText) {
+TEST_F(SampleDocumentsTest, MissingSamplesAreWrittenAndTheUsersOwnAreKept) {
     fs::create_directories(drive_c("WINWORD/DOCS"));
-    write_sample_documents();
+    EXPECT_EQ(write_missing_samples(), "");
     struct Sample {
         const char* path;
         winword::formats::Format format;
@@ -114,6 +177,17 @@ TEST_F(SampleDocumentsTest, TheSamplesReadBackAsWordAndRichText) {
         ASSERT_FALSE(read.content.paragraphs.empty()) << sample.path;
         EXPECT_EQ(read.content.paragraphs.front().text, "A sample document") << sample.path;
     }
+    write_file(drive_c("WINWORD/DOCS/SAMPLE.RTF"), "{\\rtf1 mine}");
+    fs::remove(drive_c("WINWORD/DOCS/SAMPLE.DOC"));
+    plat::faults().disk_bytes_left = 100;
+    const std::string problem = write_missing_samples();
+    plat::faults() = plat::Faults{};
+    EXPECT_NE(problem.find("SAMPLE.DOC"), std::string::npos) << problem;
+    EXPECT_EQ(problem.find('\n'), std::string::npos);
+    EXPECT_FALSE(fs::exists(drive_c("WINWORD/DOCS/SAMPLE.DOC")));
+    EXPECT_EQ(write_missing_samples(), "");
+    EXPECT_TRUE(winword::formats::read_document("C:\\WINWORD\\DOCS\\SAMPLE.DOC").ok());
+    EXPECT_EQ(read_file(drive_c("WINWORD/DOCS/SAMPLE.RTF")), "{\\rtf1 mine}");
 }
 #endif
 

@@ -11,9 +11,10 @@ set -uo pipefail
 velm=$1
 region_diff=$2
 readonly skip=77
-# The first line of an empty document in the stand-in's window, where the
-# typed text must stand (screen pixels of the 800x600 desktop).
-readonly text_box=(8 44 300 70)
+# The first line of an empty document in the stand-in's window, below its
+# menu bar and two toolbars, where the typed text must stand (screen pixels
+# of the 800x600 desktop).
+readonly text_box=(8 100 300 126)
 readonly least_text_pixels=40
 # Where the question about unsaved changes comes up, and how much of it
 # must show there.

@@ -51,6 +51,8 @@ private:
     // The name box (name_box.cpp).
     void press_ok();
     bool go_to(const std::string& place);
+    // The era's box for a drive without a disk; true when the user chose Retry.
+    bool retry_drive_not_ready(const std::string& place);
     // The patterns in the name box, selected so that typing replaces them.
     void show_pattern();
     bool apply_pattern(const std::string& typed);

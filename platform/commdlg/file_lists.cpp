@@ -5,6 +5,7 @@
 #include <set>
 
 #include "file_dialog.h"
+#include "item_drawing.h"
 #include "filters.h"
 #include "path_text.h"
 
@@ -102,13 +103,13 @@ void FileDialog::fill_directory_list() {
     if (!directories) return;
     SendMessage(directories, LB_RESETCONTENT, 0, 0);
     const std::vector<std::string> open = components_of(current_directory());
-    auto add = [&](const std::string& text, std::size_t level) {
+    auto add = [&](const std::string& text, ITEMDATA data) {
         // Appended in tree order, whatever the list's own sorting.
         const LRESULT at = SendMessage(directories, LB_INSERTSTRING, static_cast<WPARAM>(-1),
                                        reinterpret_cast<LPARAM>(text.c_str()));
-        if (at >= 0) SendMessage(directories, LB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(level));
+        if (at >= 0) SendMessage(directories, LB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(data));
     };
-    for (std::size_t level = 0; level < open.size(); ++level) add(open[level], level);
+    for (std::size_t level = 0; level < open.size(); ++level) add(open[level], level | kOpenFolderData);
     for (const std::string& name : names_found(kAnyName, true)) add(name, open.size());
     if (!open.empty()) SendMessage(directories, LB_SETCURSEL, static_cast<WPARAM>(open.size() - 1), 0);
 }

@@ -1,6 +1,7 @@
 // What OK does with the text of the name box: a drive or directory is gone
 // to, a pattern refilters the file list, a name (or a full path) is checked
 // and taken.
+#include <cctype>
 #include <cstring>
 #include <sstream>
 
@@ -40,17 +41,25 @@ void FileDialog::press_ok() {
 
 bool FileDialog::go_to(const std::string& place) {
     WORD error = 0;
-    if (!change_directory(place, &error)) {
-        if (error == ERROR_NOT_READY)
-            tell("There is no disk in drive " + lower(place.substr(0, 1)) + ":.\nInsert a disk and try again.",
-                 MB_OK | MB_ICONEXCLAMATION);
-        else
+    while (!change_directory(place, &error)) {
+        if (error != ERROR_NOT_READY) {
             tell(place + "\nThere is no such drive or directory.\nCheck the path and try again.", MB_OK | MB_ICONEXCLAMATION);
-        return false;
+            return false;
+        }
+        if (!retry_drive_not_ready(place)) return false;
     }
     refresh_places();
     show_pattern();
     return true;
+}
+
+bool FileDialog::retry_drive_not_ready(const std::string& place) {
+    // The drive of the place, or the current one for a relative place.
+    const bool has_drive = place.size() >= 2 && place[1] == ':';
+    const std::string drive = has_drive ? place.substr(0, 1) : current_directory().substr(0, 1);
+    const std::string letter(1, static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0]))));
+    return tell("Drive " + letter + ": is not ready.\nThere is no disk in the drive: insert one and choose Retry.",
+                MB_RETRYCANCEL | MB_ICONEXCLAMATION) == IDRETRY;
 }
 
 void FileDialog::show_pattern() {
@@ -101,11 +110,11 @@ void FileDialog::accept_one(const std::string& typed) {
     std::optional<std::string> full = full_path(name, &error);
     if (!full) {
         if (validate || name.size() >= kMaxPathText) {
-            if (error == ERROR_NOT_READY)
-                tell("There is no disk in drive " + lower(name.substr(0, 1)) + ":.\nInsert a disk and try again.",
-                     MB_OK | MB_ICONEXCLAMATION);
-            else
+            if (error != ERROR_NOT_READY) {
                 tell(name + "\nThis is not a valid file name.", MB_OK | MB_ICONEXCLAMATION);
+                return;
+            }
+            if (retry_drive_not_ready(name)) accept_one(typed);
             return;
         }
         full = name;

@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 
+#include "platform/dos_paths.h"
 #include "win16/win16.h"
 
 namespace plat::commdlg {
@@ -10,6 +12,8 @@ namespace plat::commdlg {
 namespace {
 
 constexpr char kInvalidNameChars[] = "\"<>|+=;,[]/";
+// "C:\", a drive's root as a full path.
+constexpr std::size_t kRootLength = 3;
 
 }  // namespace
 
@@ -68,7 +72,14 @@ std::string directory_of(const std::string& full) {
 
 bool is_directory(const std::string& path) {
     UINT attributes = 0;
-    return _dos_getfileattr(path.c_str(), &attributes) == 0 && (attributes & _A_SUBDIR);
+    if (_dos_getfileattr(path.c_str(), &attributes) == 0) return (attributes & _A_SUBDIR) != 0;
+    // DOS keeps no attributes for a drive's root: it is there while its
+    // drive holds a disk.
+    const std::optional<std::string> full = dos::full_path(path);
+    if (!full || full->size() != kRootLength) return false;
+    const std::optional<std::filesystem::path> host = dos::host_path(*full);
+    std::error_code ignored;
+    return host && std::filesystem::is_directory(*host, ignored);
 }
 
 bool file_exists(const std::string& path, UINT* attributes) {

@@ -46,7 +46,7 @@ std::vector<Control> controls_of(DialogKind kind, bool multiple) {
         {6, 104, 90, 9, static_cast<WORD>(stc2), kLabel, res::kClassStatic, type_label},
         {6, 114, 90, 36, static_cast<WORD>(cmb1), kDropList, res::kClassComboBox, ""},
         {110, 104, 92, 9, static_cast<WORD>(stc4), kLabel, res::kClassStatic, "Dri&ves:"},
-        {110, 114, 92, 68, static_cast<WORD>(cmb2), kDropList | CBS_SORT, res::kClassComboBox, ""},
+        {110, 114, 92, 68, static_cast<WORD>(cmb2), kDropList | CBS_SORT | CBS_OWNERDRAWFIXED, res::kClassComboBox, ""},
         {208, 6, 50, 14, static_cast<WORD>(IDOK), kButton | BS_DEFPUSHBUTTON, res::kClassButton, "OK"},
         {208, 24, 50, 14, static_cast<WORD>(IDCANCEL), kButton | BS_PUSHBUTTON, res::kClassButton, "Cancel"},
         {208, 46, 50, 14, static_cast<WORD>(pshHelp), kButton | BS_PUSHBUTTON, res::kClassButton, "&Help"},

@@ -16,9 +16,9 @@ struct LookState {
 
 LookState& looks() { return user::per_boot<LookState>(); }
 
-bool takes_face(WORD kind) {
-    return kind == CTLCOLOR_DLG || kind == CTLCOLOR_STATIC || kind == CTLCOLOR_BTN || kind == CTLCOLOR_MSGBOX;
-}
+// Message boxes keep the system's own look, so that every box looks the
+// same whichever program puts it up.
+bool takes_face(WORD kind) { return kind == CTLCOLOR_DLG || kind == CTLCOLOR_STATIC || kind == CTLCOLOR_BTN; }
 
 LRESULT CALLBACK look_proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     auto& previous = looks().previous;

@@ -6,6 +6,7 @@
 #include <strings.h>
 #include <vector>
 
+#include "platform/fonts.h"
 #include "text_painter.h"
 
 using namespace plat;
@@ -84,3 +85,5 @@ int EnumFonts(HDC dc, LPCSTR face_name, FONTENUMPROC callback, LPARAM data) {
 int EnumFontFamilies(HDC dc, LPCSTR family, FONTENUMPROC callback, LPARAM data) {
     return enumerate(dc, family, callback, data);
 }
+
+std::vector<std::string> plat::gdi::installed_font_families() { return installed_families(); }

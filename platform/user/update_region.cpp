@@ -73,6 +73,12 @@ void invalidate_whole(Window& w) {
     w.frame_dirty = true;
     invalidate_client(w, RectList{w.client_rect}, true);
     if (w.iconic() && !w.is_child()) paint_desktop(RectList{icon_title_rect(w)});
+    // A window shown, moved or sized brings all its descendants along, also
+    // those below a window that clips its children out of its own painting
+    // (invalidate_client stops there).
+    if (!w.iconic())
+        for (HWND child : w.children)
+            if (Window* c = find_window(child); c && c->visible()) invalidate_whole(*c);
 }
 
 void expose(const RECT& screen, HWND except) {

@@ -146,6 +146,33 @@ TEST_F(TorvinClosing, TheUnloaderGivesBackTheProcedureTheStateFileRecords) {
     expect_everything_gone("removed");
 }
 
+TEST_F(TorvinClosing, TwoCopiesOfWordEachHaveTheirOwnWindowTakenOverAndGivenBack) {
+    start_watched_word();
+    const HWND first = main_window;
+    ASSERT_GT(WinExec("C:\\WINWORD\\WINWORD.EXE", SW_SHOWNORMAL), 32u);
+    pump();
+    HWND second = 0;
+    for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w != 0; w = GetWindow(w, GW_HWNDNEXT)) {
+        char name[16] = "";
+        GetClassName(w, name, sizeof name);
+        if (w != first && std::string(name) == "OpusApp") second = w;
+    }
+    ASSERT_NE(second, 0);
+    EXPECT_EQ(static_cast<FARPROC>(GetWindowLong(first, GWL_WNDPROC)), torvin_procedure());
+    EXPECT_EQ(static_cast<FARPROC>(GetWindowLong(second, GWL_WNDPROC)), torvin_procedure());
+    EXPECT_EQ(GetModuleUsage(torvin()), 4) << "each copy of Word and the unloader for each";
+    EXPECT_EQ(unloader_copies(), 1);
+
+    // The first copy, the one below, closes first; the second keeps the add-in.
+    close_word();
+    EXPECT_FALSE(IsWindow(first));
+    EXPECT_EQ(static_cast<FARPROC>(GetWindowLong(second, GWL_WNDPROC)), torvin_procedure());
+    EXPECT_EQ(GetModuleUsage(torvin()), 2);
+    main_window = second;
+    close_word();
+    expect_everything_gone("both closed");
+}
+
 TEST_F(TorvinClosing, WithoutTheUnloaderWordStillCloses) {
     start_watched_word();
     // Someone ends the unloader (it keeps the reference it took).

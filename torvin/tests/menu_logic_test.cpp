@@ -30,6 +30,13 @@ constexpr const char* kDefinitions = "C:\\TORVIN.INI";
 constexpr const char* kStateFile = "C:\\STATE.TMP";
 constexpr UINT kOpenId = 1001;
 
+int g_unloader_closes = 0;
+
+LRESULT CALLBACK unloader_like_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_CLOSE) ++g_unloader_closes;
+    return message == WM_CLOSE ? 0 : DefWindowProc(window, message, wparam, lparam);
+}
+
 LRESULT CALLBACK word_like_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     return DefWindowProc(window, message, wparam, lparam);
 }
@@ -296,13 +303,22 @@ TEST_F(TorvinMenuLogic, TheLibrarysExitGivesBackEveryWindowStillUsingItsProcedur
     EXPECT_EQ(static_cast<FARPROC>(GetWindowLong(window, GWL_WNDPROC)), own_window_procedure());
     const FARPROC others = MakeProcInstance(DefWindowProc, 0);
     SetWindowLong(second, GWL_WNDPROC, static_cast<LONG>(others));  // someone else's now
+    WNDCLASS wc{};
+    wc.lpfnWndProc = unloader_like_procedure;
+    wc.lpszClassName = "UnLoadTorvinClass";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    const HWND unloader = CreateWindow("UnLoadTorvinClass", "UnLoad Torvin", 0, 0, 0, 10, 10, 0, 0, 0, nullptr);
+    g_unloader_closes = 0;
     end_library(WEP_FREE_DLL);
+    pump();
+    EXPECT_EQ(g_unloader_closes, 1) << "the unloader is told to end: it has nothing left to hold";
     EXPECT_EQ(static_cast<FARPROC>(GetWindowLong(window, GWL_WNDPROC)), class_procedure);
     EXPECT_EQ(static_cast<FARPROC>(GetWindowLong(second, GWL_WNDPROC)), others) << "not the add-in's to give back";
     UINT attributes = 0;
     EXPECT_NE(_dos_getfileattr(kStateFile, &attributes), 0u) << "the state file is gone";
     EXPECT_EQ(state().paths, nullptr);
     DestroyWindow(second);
+    DestroyWindow(unloader);
 }
 
 TEST_F(TorvinMenuLogic, AutomaticIdentifiersNeverWrapIntoWordsCommands) {

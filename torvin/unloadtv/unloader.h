@@ -1,9 +1,11 @@
-// The unloader's work: it holds one more reference on the menu add-in and,
-// when told, gives Word's main window its own procedure back before it
-// lets the add-in go, so that Word never calls into a library that left.
+// The unloader's work: it holds a reference on the menu add-in for each
+// Word window the add-in took over and, when told, gives Word's main
+// window its own procedure back before it lets the add-in go, so that Word
+// never calls into a library that left.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "win16/types.h"
 
@@ -16,27 +18,33 @@ public:
     explicit Unloader(std::string record_file);
 
     void set_window(HWND own) { window_ = own; }
-    const std::string& record_file() const { return record_file_; }
 
     // WM_UNLOAD_ADDREF: one more hold on the add-in, while it is loaded
     // (a library of that name is never looked for on the disk).
     void add_reference();
-    // Gives `word` (0: the first Word window) its previous procedure back
-    // when it still uses the add-in's, frees one hold on the add-in, and
-    // ends the program once the add-in is gone and closing is allowed.
-    // Answers the procedure given back, 0 when there was none to give.
-    FARPROC restore(HWND word, bool closing_allowed);
-    // WM_UNLOAD_CLOSEWORD: the restore, then Word's close request again.
-    // When Word stays open (its user cancelled the close), the add-in goes
-    // back in front of its window with the hold it had.
+    // WM_UNLOAD_RELEASE: Word let go of the add-in for `word` (0: the first
+    // Word window). Its procedure goes back and the unloader's hold for it
+    // is freed, unless Word's close request freed it already; the program
+    // ends once the add-in is gone.
+    void release(HWND word);
+    // WM_UNLOAD_CLOSEWORD: the window's procedure goes back and its hold is
+    // freed, then Word's close request comes again. When Word stays open
+    // (its user cancelled), the add-in goes back in front of it with its hold.
     void close_word(HWND word);
+    // WM_ENDSESSION: the first Word window gets its procedure back and one
+    // hold is freed; the program stays until the system ends it.
+    void end_session();
 
 private:
-    FARPROC give_back_procedure(HWND word, HMODULE library);
+    FARPROC give_back_procedure(HWND word);
+    void let_go_once();
     void take_back(HWND word, FARPROC given_back);
+    bool forget_released(HWND word);
 
     std::string record_file_;
     HWND window_ = 0;
+    // Windows whose hold went with Word's close request, until their release.
+    std::vector<HWND> released_by_close_;
 };
 
 // The record file named by the program's command line, else the default.

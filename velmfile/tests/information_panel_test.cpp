@@ -27,10 +27,10 @@ protected:
             const char* kind;
             DWORD style;
         } controls[] = {
-            {kIdSummaryLine, "STATIC", 0},
-            {kIdDocumentText, "EDIT", ES_MULTILINE | ES_READONLY | WS_VSCROLL},
-            {kIdGibletsLabel, "STATIC", 0},
-            {kIdStatusLine, "STATIC", 0},
+            {IDC_SUMMARY_LINE, "STATIC", 0},
+            {IDC_DOCUMENT_TEXT, "EDIT", ES_MULTILINE | ES_READONLY | WS_VSCROLL},
+            {IDC_GIBLETS_LABEL, "STATIC", 0},
+            {IDC_STATUS_LINE, "STATIC", 0},
         };
         int y = 0;
         for (const auto& c : controls) {
@@ -49,13 +49,13 @@ protected:
         bool label = false;
     };
     Shown fill(const std::string& path) {
-        SetDlgItemText(panel_, kIdStatusLine, kStatus);
-        SetDlgItemText(panel_, kIdSummaryLine, "old summary");
-        SetDlgItemText(panel_, kIdDocumentText, "old text");
-        ShowWindow(GetDlgItem(panel_, kIdGibletsLabel), SW_HIDE);
+        SetDlgItemText(panel_, IDC_STATUS_LINE, kStatus);
+        SetDlgItemText(panel_, IDC_SUMMARY_LINE, "old summary");
+        SetDlgItemText(panel_, IDC_DOCUMENT_TEXT, "old text");
+        ShowWindow(GetDlgItem(panel_, IDC_GIBLETS_LABEL), SW_HIDE);
         FillInformationPanel(panel_, path.c_str());
-        return {text_of(kIdSummaryLine), text_of(kIdDocumentText), text_of(kIdStatusLine),
-                IsWindowVisible(GetDlgItem(panel_, kIdGibletsLabel)) != 0};
+        return {text_of(IDC_SUMMARY_LINE), text_of(IDC_DOCUMENT_TEXT), text_of(IDC_STATUS_LINE),
+                IsWindowVisible(GetDlgItem(panel_, IDC_GIBLETS_LABEL)) != 0};
     }
     std::string text_of(int id) const {
         std::string text(static_cast<std::size_t>(GetWindowTextLength(GetDlgItem(panel_, id))) + 1, '\0');

@@ -247,3 +247,22 @@ TEST(DeviceNames, TheLastComponentCutAtItsFirstDotNamesADevice) {
 }
 
 }  // namespace
+
+#include "dialog_run.h"
+
+namespace {
+
+TEST(ExtendedErrors, EachCommonDialogErrorHasItsText) {
+    struct Case {
+        DWORD error;
+        UINT text;
+    };
+    const Case cases[] = {
+        {0, 0},           {CDERR_DIALOGFAILURE, 1}, {CDERR_STRUCTSIZE, 2},       {CDERR_NOHOOK, 12},
+        {12, 0},          {PDERR_SETUPFAILURE, 13}, {PDERR_PRINTERNOTFOUND, 23}, {0x100C, 0},
+        {CFERR_NOFONTS, 24}, {FNERR_SUBCLASSFAILURE, 25}, {FNERR_BUFFERTOOSMALL, 27}, {0x3004, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(velmfile::extended_error_text(c.error), c.text) << c.error;
+}
+
+}  // namespace

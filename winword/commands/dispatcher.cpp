@@ -11,6 +11,9 @@ const CommandTable& table() {
         add_menu_commands(t);
         add_editing_commands(t);
         add_language_commands(t);
+        add_toolbar_commands(t);
+        add_font_commands(t);
+        add_command_list_commands(t);
         add_action_commands(t);
         add_style_commands(t);
         return t;

@@ -24,6 +24,9 @@ void add_application_commands(CommandTable& table);
 void add_menu_commands(CommandTable& table);
 void add_editing_commands(CommandTable& table);
 void add_language_commands(CommandTable& table);
+void add_toolbar_commands(CommandTable& table);
+void add_font_commands(CommandTable& table);
+void add_command_list_commands(CommandTable& table);
 void add_action_commands(CommandTable& table);
 void add_style_commands(CommandTable& table);
 

@@ -18,8 +18,9 @@ WORD spelling_suggestions(Session& session, const CommandCall& call) {
     LPSTR* elements = array->value.array.elements;
     for (std::size_t i = 0; i < slots; ++i) copy_to_buffer("", elements[i], element_size);
     short count = 0;
-    if (!session.speller().correct(*word)) {
-        std::vector<std::string> suggestions = session.speller().suggest(*word, slots);
+    const SpellingAnswer answer = session.spelling().answer(*word, slots);
+    if (!answer.correct) {
+        const std::vector<std::string>& suggestions = answer.suggestions;
         for (std::size_t i = 0; i < suggestions.size(); ++i) copy_to_buffer(suggestions[i], elements[i], element_size);
         count = suggestions.empty() ? -1 : static_cast<short>(suggestions.size());
     }

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "language/suggestion_order.h"
+
 namespace winword {
 
 struct Speller::Handle {
@@ -28,7 +30,8 @@ bool Speller::correct(const std::string& word) const {
 
 std::vector<std::string> Speller::suggest(const std::string& word, std::size_t limit) const {
     if (!handle_ || word.empty()) return {};
-    std::vector<std::string> suggestions = handle_->hunspell.suggest(word);
+    std::vector<std::string> suggestions =
+        ordered_suggestions(word, [this](const std::string& asked) { return handle_->hunspell.suggest(asked); });
     if (suggestions.size() > limit) suggestions.resize(limit);
     return suggestions;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "language/speller.h"
 #include "model/document.h"
@@ -19,5 +20,8 @@ struct WordRange {
 // The first misspelled word that starts at `from` or later; words are runs
 // of letters and apostrophes.
 std::optional<WordRange> next_misspelled(const Document& document, const Speller& speller, std::size_t from);
+
+// The words within `reach` characters of `position`, each once, the nearest first.
+std::vector<std::string> words_around(const Document& document, std::size_t position, std::size_t reach);
 
 }  // namespace winword

@@ -109,6 +109,26 @@ void Document::select_word_at(std::size_t position) {
     select(start, end);
 }
 
+std::size_t Document::next_word_start(std::size_t position) const {
+    const std::size_t last = text_.size() - 1;
+    position = std::min(position, last);
+    if (is_word_character(text_[position])) {
+        while (position < last && is_word_character(text_[position])) ++position;
+    } else if (position < last && text_[position] != ' ') {
+        ++position;  // a mark or a stop is a word of its own
+    }
+    while (position < last && text_[position] == ' ') ++position;
+    return position;
+}
+
+std::size_t Document::previous_word_start(std::size_t position) const {
+    position = std::min(position, text_.size() - 1);
+    while (position > 0 && text_[position - 1] == ' ') --position;
+    if (position > 0 && !is_word_character(text_[position - 1])) return position - 1;
+    while (position > 0 && is_word_character(text_[position - 1])) --position;
+    return position;
+}
+
 std::size_t Document::paragraph_at(std::size_t position) const {
     position = std::min(position, text_.size() - 1);
     return static_cast<std::size_t>(std::count(text_.begin(), text_.begin() + at(position), kParagraphMark));

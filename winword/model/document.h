@@ -53,6 +53,11 @@ public:
     // Selects the word around `position` with the spaces that follow it, as
     // a double click does; on a space or mark, that character alone.
     void select_word_at(std::size_t position);
+    // Where the word after `position` starts (past the rest of the word it
+    // is in and the spaces after), or before it (the start of the word it
+    // is in, or of the one before); the text's ends bound both.
+    std::size_t next_word_start(std::size_t position) const;
+    std::size_t previous_word_start(std::size_t position) const;
 
     // Paragraphs: their count, the paragraph holding a position, its range.
     std::size_t paragraph_count() const { return paragraph_styles_.size(); }

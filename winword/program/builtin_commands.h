@@ -16,6 +16,11 @@ struct BuiltinCommand {
     void (*run)(WordApp& app) = nullptr;
     // Null when the command can run whenever the program carries it out.
     bool (*can_run)(WordApp& app) = nullptr;
+    // What the command does, for the status line; null when nothing shows it.
+    const char* description = nullptr;
+    // For a command that switches something on and off: whether it is on
+    // (its button shows latched down); null for other commands.
+    bool (*is_on)(WordApp& app) = nullptr;
 };
 
 // Every built-in command, in a fixed order (the command lists show it).

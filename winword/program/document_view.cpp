@@ -63,6 +63,7 @@ void place_caret(HWND window) {
 void changed(HWND window) {
     InvalidateRect(window, nullptr, TRUE);
     place_caret(window);
+    if (WordApp* app = WordApp::current()) app->selection_changed();
 }
 
 void paint_line(HDC dc, const ViewFont& font, const Document& document, const LayoutLine& line) {

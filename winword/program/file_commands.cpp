@@ -45,6 +45,14 @@ OPENFILENAME file_choice(HWND owner, char* file, const char* title) {
 }  // namespace
 
 void WordApp::show_document_title() {
+    if (const std::string macro = macro_windows_.active_title(); !macro.empty()) {
+        SetWindowText(main_window_, ("Word - " + macro).c_str());
+        return;
+    }
+    if (session_.active_document() == nullptr) {
+        SetWindowText(main_window_, "Word");
+        return;
+    }
     const std::string name = document_path_.empty() ? "Document1" : file_title(document_path_);
     SetWindowText(main_window_, ("Word - " + name).c_str());
 }
@@ -66,13 +74,15 @@ bool WordApp::open_document(const std::string& path) {
     document_path_ = path;
     show_document_title();
     document_changed();
+    if (macro_runner_.find(kAutoOpenMacro)) macro_runner_.run(kAutoOpenMacro);
     return true;
 }
 
-bool WordApp::save_document(const std::string& path) {
+bool WordApp::save_document(const std::string& path, std::optional<formats::Format> format) {
     Document* document = session_.active_document();
     if (document == nullptr) return false;
-    const formats::WriteResult written = formats::write_document(path.c_str(), format_of(path), content_of(*document));
+    const formats::WriteResult written =
+        formats::write_document(path.c_str(), format.value_or(format_of(path)), content_of(*document));
     if (!written.ok()) {
         MessageBox(main_window_, written.message.c_str(), "Save", MB_OK | MB_ICONEXCLAMATION);
         return false;

@@ -7,7 +7,6 @@ namespace winword {
 
 namespace {
 
-constexpr int kStatusHeight = 20;
 constexpr int kDocumentId = 1;
 constexpr int kStatusId = 2;
 // The picture of the main window as an icon.
@@ -24,20 +23,19 @@ LRESULT on_create(HWND window, const CREATESTRUCT* create) {
                                static_cast<HMENU>(kStatusId), app->instance(), nullptr);
     if (document == 0 || status == 0) return -1;
     app->created(window, document, status);
+    app->toolbar_dock().sync();
     return 0;
 }
 
-LRESULT on_size(HWND window, int width, int height) {
-    WordApp* app = app_of(window);
-    if (app == nullptr) return 0;
-    MoveWindow(app->document_window(), 0, 0, width, std::max(height - kStatusHeight, 0), TRUE);
-    MoveWindow(app->status_window(), 0, std::max(height - kStatusHeight, 0), width, kStatusHeight, TRUE);
+LRESULT on_size(HWND window) {
+    if (WordApp* app = app_of(window)) app->layout();
     return 0;
 }
 
 LRESULT on_close(HWND window) {
     WordApp* app = app_of(window);
     if (app && app->addin_command_running()) return 0;
+    if (app) app->macro_windows().save_all();
     if (app && !app->close_all_documents()) return 0;
     // The add-ins are told before anything of the program goes.
     if (app) app->remove_addins();
@@ -54,6 +52,7 @@ LRESULT on_query_end_session(HWND window) {
 LRESULT on_end_session(HWND window, bool ending) {
     WordApp* app = app_of(window);
     if (!ending || !app) return 0;
+    app->macro_windows().save_all();
     // What is still unsaved here was never asked about: the session was
     // ended without a question.
     app->keep_unsaved_for_recovery();
@@ -66,9 +65,10 @@ LRESULT on_end_session(HWND window, bool ending) {
 LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
     case WM_CREATE: return on_create(window, reinterpret_cast<const CREATESTRUCT*>(lparam));
-    case WM_SIZE: return on_size(window, LOWORD(static_cast<DWORD>(lparam)), HIWORD(static_cast<DWORD>(lparam)));
+    case WM_SIZE: return on_size(window);
     case WM_SETFOCUS:
-        if (WordApp* app = app_of(window)) SetFocus(app->document_window());
+        if (WordApp* app = app_of(window))
+            SetFocus(app->macro_windows().active() ? app->macro_windows().active() : app->document_window());
         return 0;
     case WM_COMMAND:
         if (WordApp* app = app_of(window)) app->run_menu_command(wparam);
@@ -126,7 +126,9 @@ bool register_window_classes(HINSTANCE instance) {
         {kMainWindowClass, main_window_procedure, 0, 0, COLOR_WINDOW, IDC_ARROW, LoadIcon(instance, kMainIcon)},
         {kDocumentClass, document_procedure, 0, CS_DBLCLKS, COLOR_WINDOW, IDC_IBEAM, 0},
         {kStatusClass, status_procedure, 0, 0, COLOR_BTNFACE, IDC_ARROW, 0},
+        {kMacroWindowClass, macro_window_procedure, 0, 0, COLOR_BTNFACE, IDC_ARROW, 0},
     };
+    if (!register_toolbar_class(instance)) return false;
     for (const ClassEntry& entry : classes) {
         WNDCLASS wc{};
         if (GetClassInfo(instance, entry.name, &wc)) continue;  // another copy registered it

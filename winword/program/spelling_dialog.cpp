@@ -28,7 +28,7 @@ bool show_word(HWND dialog, SpellingCheck& check, std::size_t from) {
     const std::string word = document.text_between(next->start, next->end);
     SetDlgItemText(dialog, IDC_SPELL_WORD, word.c_str());
     SendDlgItemMessage(dialog, IDC_SPELL_SUGGESTIONS, LB_RESETCONTENT, 0, 0);
-    const std::vector<std::string> suggestions = check.app->session().speller().suggest(word, kMostSuggestions);
+    const std::vector<std::string> suggestions = check.app->session().spelling().answer(word, kMostSuggestions).suggestions;
     for (const std::string& suggestion : suggestions)
         SendDlgItemMessage(dialog, IDC_SPELL_SUGGESTIONS, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(suggestion.c_str()));
     SetDlgItemText(dialog, IDC_SPELL_CHANGE_TO, suggestions.empty() ? word.c_str() : suggestions.front().c_str());

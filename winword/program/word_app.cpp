@@ -1,5 +1,6 @@
 #include "program/word_app.h"
 
+#include <algorithm>
 #include <map>
 
 #include "model/menu_store.h"
@@ -17,6 +18,7 @@ std::map<HTASK, WordApp*>& running_copies() {
 }
 
 constexpr int kMainWidth = 600;
+constexpr int kStatusHeight = 20;
 constexpr int kMainHeight = 420;
 
 }  // namespace
@@ -24,6 +26,7 @@ constexpr int kMainHeight = 420;
 WordApp::WordApp(HINSTANCE instance) : instance_(instance) {
     running_copies()[GetCurrentTask()] = this;
     session_.set_view(this);
+    session_.set_resources(instance);
     session_.new_document();
     load_menus(session_.menus());
 }
@@ -42,15 +45,17 @@ WordApp* WordApp::current() {
 
 int WordApp::run(int show) {
     if (!register_window_classes(instance_)) return 1;
-    HWND main = CreateWindow(kMainWindowClass, "Word - Document1", WS_OVERLAPPEDWINDOW, 0, 0,
+    HWND main = CreateWindow(kMainWindowClass, "Word - Document1", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
                              kMainWidth, kMainHeight, 0, 0, instance_, this);
     if (main == 0) return 1;
     session_.set_main_window(main);
     refresh_menu_bar();
     ShowWindow(main, show);
     UpdateWindow(main);
+    load_global_template();
     load_startup_addins();
     offer_recovered_documents();
+    if (macro_runner_.find(kAutoExecMacro)) macro_runner_.run(kAutoExecMacro);
     MSG message;
     while (GetMessage(&message, 0, 0, 0)) {
         TranslateMessage(&message);
@@ -67,6 +72,19 @@ void WordApp::created(HWND main_window, HWND document_window, HWND status_window
 
 void WordApp::set_status(const std::string& text) {
     if (status_window_) SetWindowText(status_window_, text.c_str());
+}
+
+void WordApp::layout() {
+    if (main_window_ == 0) return;
+    RECT client;
+    GetClientRect(main_window_, &client);
+    const int width = client.right - client.left;
+    const int height = client.bottom - client.top;
+    const int top = std::min(toolbar_dock_.place(width), height);
+    const int status_top = std::max(height - kStatusHeight, top);
+    MoveWindow(document_window_, 0, top, width, status_top - top, TRUE);
+    MoveWindow(status_window_, 0, status_top, width, height - status_top, TRUE);
+    macro_windows_.layout();
 }
 
 void WordApp::menus_changed(MenuType type) {
@@ -100,8 +118,22 @@ void WordApp::show_shortcut_menu(POINT screen) {
 }
 
 // An add-in's function comes before a built-in command of the same name.
+// A macro of a built-in command's name replaces the command, as the
+// program's users expect; the macro itself reaches the command by name.
 CommandOutcome WordApp::run_command(const std::string& name) {
     if (run_function(name)) return CommandOutcome::Ran;
+    if (!macro_runner_.running(name) && macro_runner_.run(name)) return CommandOutcome::Ran;
+    return run_builtin(name);
+}
+
+CommandOutcome WordApp::run_command_from_macro(const std::string& name) {
+    if (run_function(name)) return CommandOutcome::Ran;
+    const CommandOutcome builtin = run_builtin(name);
+    if (builtin != CommandOutcome::Unknown) return builtin;
+    return macro_runner_.run_from_macro(name) ? CommandOutcome::Ran : CommandOutcome::Unknown;
+}
+
+CommandOutcome WordApp::run_builtin(const std::string& name) {
     const BuiltinCommand* builtin = find_builtin_command(name);
     if (builtin == nullptr) return CommandOutcome::Unknown;
     if (builtin->run == nullptr || (builtin->can_run && !builtin->can_run(*this))) return CommandOutcome::NotAvailable;
@@ -110,19 +142,35 @@ CommandOutcome WordApp::run_command(const std::string& name) {
 }
 
 bool WordApp::can_run_command(const std::string& name) {
-    if (session_.find_function(name)) return true;
+    if (session_.find_function(name) || macro_runner_.find(name)) return true;
     const BuiltinCommand* builtin = find_builtin_command(name);
     return builtin && builtin->run && (!builtin->can_run || builtin->can_run(*this));
 }
 
+bool WordApp::is_command_name(const std::string& name) {
+    return session_.find_function(name) || find_builtin_command(name) || macro_runner_.find(name);
+}
+
+// A global template that cannot be read is told on the status line rather
+// than in a box, so that the start goes on; a fresh one stands in.
+void WordApp::load_global_template() {
+    std::string message;
+    if (!session_.templates().load_normal(message))
+        set_status("The global template " + session_.templates().normal_path() + " cannot be read: " + message);
+}
+
 void WordApp::run_menu_command(UINT id) {
     const std::string command = menu_commands_.command_of(id);
-    if (command.empty()) return;
+    if (!command.empty()) run_and_report(command);
+}
+
+void WordApp::run_and_report(const std::string& command) {
     switch (run_command(command)) {
     case CommandOutcome::Ran: break;
     case CommandOutcome::NotAvailable: set_status("The command " + command + " is not available."); break;
     case CommandOutcome::Unknown: set_status("There is no command called " + command + "."); break;
     }
+    toolbar_dock_.update_states();
 }
 
 void WordApp::update_menu_items(HMENU popup) {
@@ -138,6 +186,13 @@ void WordApp::update_menu_items(HMENU popup) {
 
 void WordApp::document_changed() {
     if (document_window_) InvalidateRect(document_window_, nullptr, TRUE);
+    selection_changed();
+}
+
+void WordApp::selection_changed() {
+    toolbar_dock_.update_states();
+    toolbar_dock_.update_boxes();
+    session_.spelling_pause().restart();
 }
 
 }  // namespace winword

@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "formats/document_content.h"
+#include "program/macro_runner.h"
+#include "program/macro_windows.h"
 #include "program/menu_bar.h"
+#include "program/toolbar_dock.h"
 #include "session.h"
 #include "win16/win16.h"
 
@@ -51,7 +55,8 @@ public:
 
     // Documents on the drives: by path, or chosen in the file dialogs.
     bool open_document(const std::string& path);
-    bool save_document(const std::string& path);
+    // In the format `format`, or else the one the file's extension names.
+    bool save_document(const std::string& path, std::optional<formats::Format> format = std::nullopt);
     void choose_and_open();
     void choose_and_save(bool ask);
     void new_document();
@@ -72,11 +77,25 @@ public:
     // cannot be unloaded, so the program does not close.
     bool addin_command_running() const { return addin_commands_running_ > 0; }
     // Whether a command named by a menu item or a button can run now: an
-    // add-in function, or a built-in command the program carries out and
-    // whose conditions hold.
+    // add-in function, a macro, or a built-in command the program carries
+    // out and whose conditions hold.
     bool can_run_command(const std::string& name);
+    // A command as a macro's statement names it: there a built-in command's
+    // name means the command itself, even where a macro of that name
+    // replaces it on the menus, so the add-in functions and the built-in
+    // commands come before the macros.
+    CommandOutcome run_command_from_macro(const std::string& name);
+    bool run_macro_from_macro(const std::string& name) { return macro_runner_.run_from_macro(name); }
+    bool is_command_name(const std::string& name);
+
+    MacroRunner& macros() { return macro_runner_; }
+    MacroWindows& macro_windows() { return macro_windows_; }
+    // The caption names the document, or the macro whose window is in front.
+    void show_document_title();
     // Runs the command of a menu item number (built-in or an add-in's).
     void run_menu_command(UINT id);
+    // Runs a command by name, saying on the status line when it cannot run.
+    void run_and_report(const std::string& command);
     // Greys the items of a popup whose commands cannot run now.
     void update_menu_items(HMENU popup);
     // The shortcut menu of the text, tracked at a screen point.
@@ -85,6 +104,28 @@ public:
     void refresh_menu_bar();
 
     void set_status(const std::string& text);
+    // The selection moved or its text changed: the buttons and boxes follow.
+    void selection_changed();
+    // Places the toolbars, the document and the status line in the main window.
+    void layout();
+
+    ToolbarDock& toolbar_dock() { return toolbar_dock_; }
+    // Toolbar buttons: whether one can run now, running it (saying on the
+    // status line when it cannot), and what it does, for the status line.
+    bool can_run_button(const ToolbarItem& item);
+    // Whether what the button switches is on (bold for the Bold button).
+    bool button_is_on(const ToolbarItem& item);
+    void run_button(const ToolbarItem& item);
+    std::string button_description(const ToolbarItem& item);
+    // The dialog that shows and hides the toolbars and sizes their buttons.
+    void choose_toolbars();
+
+    // The character format of the selection, as the font and size boxes
+    // show and change it; empty and 0 where the selection has no one value.
+    std::string font_at_selection();
+    double font_size_at_selection();
+    bool apply_font(const std::string& name);
+    bool apply_font_size(double points);
 
     // SessionView
     CommandOutcome run_command(const std::string& name) override;
@@ -92,6 +133,12 @@ public:
     void show_thesaurus() override;
     void menus_changed(MenuType type) override;
     void document_changed() override;
+    bool editing_macro() const override { return macro_windows_.active() != 0; }
+    bool knows_command(ButtonCategory category, const std::string& name) override;
+    std::size_t builtin_command_count() const override;
+    const char* builtin_command_name(std::size_t index) const override;
+    void toolbars_changed() override;
+    void show_status(const std::string& text) override { set_status(text); }
 
     // For the windows' procedures.
     void created(HWND main_window, HWND document_window, HWND status_window);
@@ -104,13 +151,17 @@ private:
     HWND status_window_ = 0;
     std::vector<LoadedAddin> addins_;
     int addin_commands_running_ = 0;
-    void show_document_title();
+    CommandOutcome run_builtin(const std::string& name);
+    void load_global_template();
+    ToolbarDock toolbar_dock_{*this};
     // Opens a kept copy as an unsaved document that belongs at `original`.
     bool open_recovered(const std::string& file, const std::string& original);
 
     MenuCommands menu_commands_;
     std::string document_path_;
     HMENU shortcut_popup_ = 0;
+    MacroRunner macro_runner_{*this};
+    MacroWindows macro_windows_{*this};
 };
 
 // The shortcut menu shown on a right click in text.

@@ -4,6 +4,7 @@
 
 #include "model/menu_store.h"
 #include "platform/faults.h"
+#include "testing/failing_writes.h"
 #include "testing/test_system.h"
 
 namespace {
@@ -67,19 +68,12 @@ TEST_F(MenuFileTest, ASaveThatFailsAtAnyStepKeepsTheMenusOfTheLastOne) {
     const std::string before = read_file(drive_c("WINWORD/WINWORD.MNU"));
     MenuSet changed = saved;
     changed.add_item(MenuType::Shortcut, "Text", {"New item", "VELM_Private2"}, -1);
-    std::optional<int> plat::Faults::*const steps[] = {&plat::Faults::write_open_successes,
-                                                       &plat::Faults::write_successes, &plat::Faults::flush_successes,
-                                                       &plat::Faults::rename_successes};
-    for (auto step : steps) {
-        plat::faults().*step = 0;
-        EXPECT_FALSE(save_menus(changed));
+    for (const velm::testing::FailingWrite& step : velm::testing::failing_writes()) {
+        step.fail_after(plat::faults(), 0);
+        EXPECT_FALSE(save_menus(changed)) << step.name;
         plat::faults() = plat::Faults{};
-        EXPECT_EQ(read_file(drive_c("WINWORD/WINWORD.MNU")), before);
+        EXPECT_EQ(read_file(drive_c("WINWORD/WINWORD.MNU")), before) << step.name;
     }
-    plat::faults().disk_bytes_left = before.size() / 2;
-    EXPECT_FALSE(save_menus(changed));
-    plat::faults() = plat::Faults{};
-    EXPECT_EQ(read_file(drive_c("WINWORD/WINWORD.MNU")), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(drive_c("WINWORD")), {}), 1) << "nothing left beside";
 }
 

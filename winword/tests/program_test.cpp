@@ -10,8 +10,8 @@
 #include "formats/document_files.h"
 #include "platform/faults.h"
 #include "platform/screen.h"
+#include "word_program.h"
 
-#include "testing/desktop_test.h"
 #include "testing/ui.h"
 #include "win16/win16.h"
 
@@ -19,29 +19,7 @@ namespace {
 
 namespace ui = velm::testing::ui;
 
-class WordProgramTest : public velm::testing::DesktopTest {
-protected:
-    void SetUp() override {
-        DesktopTest::SetUp();
-        install_module("WINWORD.EXE", "WINWORD");
-        ASSERT_GT(WinExec("C:\\WINWORD\\WINWORD.EXE", SW_SHOWNORMAL), 32u);
-        pump();
-        main_window = ui::find_by_class("OpusApp");
-        ASSERT_NE(main_window, 0);
-        document_window = ui::find_by_class("OpusDoc");
-        ASSERT_NE(document_window, 0);
-    }
-    void TearDown() override {
-        if (IsWindow(main_window)) {
-            PostMessage(main_window, WM_CLOSE, 0, 0);
-            pump();
-        }
-        DesktopTest::TearDown();
-    }
-
-    HWND main_window = 0;
-    HWND document_window = 0;
-};
+using winword_tests::WordProgramTest;
 
 TEST_F(WordProgramTest, MainWindowHasItsClassCaptionAndStatusLine) {
     char caption[64];

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "file_dialog_test_support.h"
+#include "platform/window_system.h"
 
 namespace velm::commdlg_tests {
 namespace {
@@ -94,23 +95,71 @@ TEST_F(NavigationTest, TheTypeListRefiltersAndKeepsATypedName) {
     EXPECT_EQ(ofn_.nFilterIndex, 3u);
 }
 
-TEST_F(NavigationTest, ADriveWithoutADiskIsRefusedAndADriveWithOneIsOpened) {
+TEST_F(NavigationTest, ADriveWithoutADiskAsksToRetryAndADriveWithOneIsOpened) {
     prepare();
     ASSERT_NE(start_open(), 0);
     choose_combo_entry(cmb2, 0);
-    answer_box("Open", VK_RETURN);
+    const HWND box = message_box("Open");
+    ASSERT_NE(box, 0);
+    EXPECT_EQ(plat::user::message_box_text(box),
+              "Drive A: is not ready.\nThere is no disk in the drive: insert one and choose Retry.");
+    answer_box("Open", VK_ESCAPE);  // Cancel
     EXPECT_EQ(item_text(stc1), "c:\\docs");
     EXPECT_EQ(SendDlgItemMessage(dialog_, cmb2, CB_GETCURSEL, 0, 0), 1);
 
+    // Retry, once the disk is in, opens the drive.
+    choose_combo_entry(cmb2, 0);
+    ASSERT_NE(message_box("Open"), 0);
     std::filesystem::create_directories(root() / "drive_a");
     write_file(root() / "drive_a" / "DISK.TXT", "on the floppy");
-    choose_combo_entry(cmb2, 0);
+    answer_box("Open", 'R');
     EXPECT_EQ(message_box("Open"), 0);
     EXPECT_EQ(item_text(stc1), "a:\\");
     EXPECT_THAT(list_items(lst1), ElementsAre("disk.txt"));
     enter_name("disk.txt");
     ASSERT_TRUE(finished());
     EXPECT_STREQ(file_, "a:\\disk.txt");
+}
+
+TEST_F(NavigationTest, AFileInADrivesTopFolderIsTakenWhereThePathMustExist) {
+    write_file(drive_c("ROOTTEST.TXT"), "in the root");
+    std::filesystem::create_directories(root() / "drive_a");
+    write_file(root() / "drive_a" / "FLOPPY.TXT", "on the floppy");
+    for (const char* typed : {"c:\\roottest.txt", "a:\\floppy.txt"}) {
+        SCOPED_TRACE(typed);
+        prepare(OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST);
+        ASSERT_NE(start_open(), 0);
+        enter_name(typed);
+        EXPECT_EQ(message_box("Open"), 0) << "no complaint about the directory";
+        ASSERT_TRUE(finished());
+        EXPECT_STREQ(file_, typed);
+    }
+}
+
+TEST_F(NavigationTest, TheListsShowFolderAndDrivePictures) {
+    prepare();
+    ASSERT_NE(start_open(), 0);
+    // Counts the pixels of a colour in the first columns of a row of items.
+    auto count = [this](HWND control, int top, int bottom, std::uint32_t rgb) {
+        RECT r;
+        GetWindowRect(control, &r);
+        int found = 0;
+        for (int y = r.top + top; y < r.top + bottom; ++y)
+            for (int x = r.left; x < r.left + 60; ++x) found += screen_pixel(x, y) == rgb;
+        return found;
+    };
+    const HWND directories = GetDlgItem(dialog_, lst2);
+    const int row = static_cast<int>(SendMessage(directories, LB_GETITEMHEIGHT, 0, 0));
+    constexpr std::uint32_t kYellow = 0xFFFF00, kGreen = 0x00FF00;
+    // c:\ and docs are open folders, old and new closed ones: the pictures differ.
+    const int open_folder = count(directories, 1 + row, 1 + 2 * row, kYellow);
+    const int closed_folder = count(directories, 1 + 2 * row, 1 + 3 * row, kYellow);
+    EXPECT_GT(open_folder, 10);
+    EXPECT_GT(closed_folder, 10);
+    EXPECT_NE(open_folder, closed_folder);
+    EXPECT_GT(count(GetDlgItem(dialog_, cmb2), 0, 20, kGreen), 0) << "the hard drive's light";
+    ui::press(VK_ESCAPE);
+    pump_until_finished();
 }
 
 TEST_F(NavigationTest, NoChangeDirPutsTheTasksDirectoryBack) {

@@ -109,6 +109,8 @@ TEST_F(Ctl3dTest, DialogsTurnGreyOnlyWhileTheirInstanceIsRegistered) {
     HDC dc = GetDC(plain);
     EXPECT_EQ(SendMessage(plain, WM_CTLCOLOR, dc, MAKELPARAM(plain, CTLCOLOR_DLG)), 0);
     EXPECT_NE(SendMessage(grey, WM_CTLCOLOR, dc, MAKELPARAM(grey, CTLCOLOR_DLG)), 0);
+    // Message boxes keep one look for every program.
+    EXPECT_EQ(SendMessage(grey, WM_CTLCOLOR, dc, MAKELPARAM(grey, CTLCOLOR_MSGBOX)), 0);
     ReleaseDC(plain, dc);
 
     // Two registrations need two unregistrations.

@@ -16,6 +16,10 @@ struct Faults {
     // Bytes that may still be written to files before writes come up short
     // (the disk is full); empty = no limit.
     std::optional<std::uint64_t> disk_bytes_left;
+    // Bytes the drives report free, whatever may really still be written
+    // (a disk that another program fills while a copy runs); empty = what
+    // is left.
+    std::optional<std::uint64_t> disk_space_reported;
     // Likewise for the steps of putting data on the disk, each of which then
     // fails as a failing disk makes it fail: opening or creating a file to
     // write it, writing, flushing a file to the disk, renaming.

@@ -40,6 +40,7 @@ UINT _dos_getdiskfree(UINT drive, diskfree_t* space) {
     std::uint64_t total = static_cast<std::uint64_t>(host.f_blocks) * host.f_frsize;
     std::uint64_t available = static_cast<std::uint64_t>(host.f_bavail) * host.f_frsize;
     if (const auto& left = plat::faults().disk_bytes_left) available = std::min(available, *left);
+    if (const auto& reported = plat::faults().disk_space_reported) available = *reported;
     total = std::max(total, available);
 
     // The smallest cluster that lets the disk be counted in 16 bits; a disk

@@ -16,6 +16,7 @@
 #include "attributes.h"
 #include "file_table.h"
 #include "platform/faults.h"
+#include "platform/host_files.h"
 #include "win16/kernel/files.h"
 
 namespace plat::dos {
@@ -211,3 +212,11 @@ void remove_unfinished_writes(const fs::path& directory) {
 }
 
 }  // namespace plat::dos
+
+namespace plat {
+
+int write_host_file(const std::filesystem::path& path, std::string_view bytes) {
+    return dos::replace_host_file(path, bytes);
+}
+
+}  // namespace plat

@@ -89,6 +89,14 @@ TEST_F(FilesDrivesTest, FreeSpaceInDosTerms) {
     ASSERT_EQ(_dos_getdiskfree(3, &space), 0u);
     EXPECT_LE(static_cast<std::uint64_t>(space.avail_clusters) * space.sectors_per_cluster * space.bytes_per_sector,
               10u * 1024u);
+    // What a drive says it has free need not be what can still be written.
+    constexpr std::uint64_t kReported = 2 * 1024 * 1024;
+    plat::faults().disk_space_reported = kReported;
+    ASSERT_EQ(_dos_getdiskfree(3, &space), 0u);
+    EXPECT_EQ(static_cast<std::uint64_t>(space.avail_clusters) * space.sectors_per_cluster * space.bytes_per_sector,
+              kReported);
+    plat::faults().disk_space_reported.reset();
+    plat::faults().disk_bytes_left.reset();
 
     EXPECT_EQ(_dos_getdiskfree(4, &space), ERROR_INVALID_DRIVE);
     EXPECT_EQ(_dos_getdiskfree(27, &space), ERROR_INVALID_DRIVE);

@@ -8,37 +8,26 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/faults.h"
+#include "testing/failing_writes.h"
 #include "testing/test_system.h"
 #include "win16/kernel/files.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using velm::testing::failing_writes;
+using velm::testing::FailingWrite;
 
 constexpr const char* kOldContent = "the old content\r\n";
 constexpr const char* kNewContent = "the new content, longer than the old\r\n";
 
-struct FailedStep {
-    const char* name;
-    std::function<void(plat::Faults&)> switch_on;
-    WORD error;
-};
-
-const std::vector<FailedStep>& failed_steps() {
-    static const std::vector<FailedStep> steps = {
-        {"the disk is full", [](plat::Faults& f) { f.disk_bytes_left = 4; }, ERROR_HANDLE_DISK_FULL},
-        {"the file cannot be made", [](plat::Faults& f) { f.write_open_successes = 0; }, ERROR_ACCESS_DENIED},
-        {"a write fails", [](plat::Faults& f) { f.write_successes = 0; }, ERROR_WRITE_FAULT},
-        {"the flush fails", [](plat::Faults& f) { f.flush_successes = 0; }, ERROR_WRITE_FAULT},
-        {"the rename fails", [](plat::Faults& f) { f.rename_successes = 0; }, ERROR_WRITE_FAULT},
-    };
-    return steps;
-}
+// The DOS error of each of the failing writes, in their order.
+const std::vector<WORD> kErrors = {ERROR_HANDLE_DISK_FULL, ERROR_ACCESS_DENIED, ERROR_WRITE_FAULT, ERROR_WRITE_FAULT,
+                                   ERROR_WRITE_FAULT};
 
 class FilesReplaceTest : public velm::testing::SystemTest {
 protected:
@@ -61,13 +50,15 @@ protected:
 
 TEST_F(FilesReplaceTest, AFailedReplacementLeavesTheOldFileWholeAndNothingBesideIt) {
     const fs::path file = drive_c("DOCS/LETTER.TXT");
-    for (const FailedStep& step : failed_steps()) {
+    ASSERT_EQ(kErrors.size(), failing_writes().size());
+    for (std::size_t i = 0; i < kErrors.size(); ++i) {
+        const FailingWrite& step = failing_writes()[i];
         write_file(file, kOldContent);
         const std::vector<std::string> before = names_in(file.parent_path());
-        step.switch_on(plat::faults());
-        EXPECT_EQ(plat::dos::replace_file("C:\\DOCS\\LETTER.TXT", kNewContent, std::strlen(kNewContent)), step.error)
+        step.fail_after(plat::faults(), 0);
+        EXPECT_EQ(plat::dos::replace_file("C:\\DOCS\\LETTER.TXT", kNewContent, std::strlen(kNewContent)), kErrors[i])
             << step.name;
-        EXPECT_EQ(plat::dos::last_error(), step.error) << step.name;
+        EXPECT_EQ(plat::dos::last_error(), kErrors[i]) << step.name;
         plat::faults() = plat::Faults{};
         EXPECT_EQ(read_file(file), kOldContent) << step.name;
         EXPECT_EQ(names_in(file.parent_path()), before) << step.name;
@@ -96,12 +87,12 @@ TEST_F(FilesReplaceTest, AReplacedFileKeepsItsAttributesAndAFileInUseOrReadOnlyI
 
 TEST_F(FilesReplaceTest, AFinishedFileTakesTheOldOnesPlaceOnlyWhenItsFlushAndRenameSucceed) {
     // Only the flush and the rename are left to do for a finished file.
-    const std::vector<FailedStep> last_steps(failed_steps().end() - 2, failed_steps().end());
-    for (const FailedStep& step : last_steps) {
+    for (std::size_t i = kErrors.size() - 2; i < kErrors.size(); ++i) {
+        const FailingWrite& step = failing_writes()[i];
         write_file(drive_c("REPORT.DOC"), kOldContent);
         write_file(drive_c("~WWSAVE.TMP"), kNewContent);
-        step.switch_on(plat::faults());
-        EXPECT_EQ(plat::dos::rename_over("C:\\~WWSAVE.TMP", "C:\\REPORT.DOC"), step.error) << step.name;
+        step.fail_after(plat::faults(), 0);
+        EXPECT_EQ(plat::dos::rename_over("C:\\~WWSAVE.TMP", "C:\\REPORT.DOC"), kErrors[i]) << step.name;
         plat::faults() = plat::Faults{};
         EXPECT_EQ(read_file(drive_c("REPORT.DOC")), kOldContent) << step.name;
         EXPECT_EQ(read_file(drive_c("~WWSAVE.TMP")), kNewContent) << step.name;

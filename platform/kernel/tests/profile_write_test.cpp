@@ -11,6 +11,7 @@
 #include "platform/faults.h"
 #include "win16/kernel/files.h"
 #include "profile_test_fixture.h"
+#include "testing/failing_writes.h"
 
 namespace {
 
@@ -148,20 +149,17 @@ TEST_F(ProfileWriteTest, AFullDiskFailsTheWriteAndLeavesNoTemporaryFile) {
     EXPECT_EQ(directory_names(windows_file("")), names_before);
 }
 
-TEST_F(ProfileWriteTest, AFailedOpenWriteFlushOrRenameFailsTheWriteAndKeepsTheOldFile) {
+TEST_F(ProfileWriteTest, AWriteThatFailsAtAnyStepFailsTheCallAndKeepsTheOldFile) {
     const std::string before = "[Tamsel]\r\nMinutes=15\r\n";
     write_file(file(), before);
     const auto names_before = directory_names(windows_file(""));
-    std::optional<int> plat::Faults::*const switches[] = {&plat::Faults::write_open_successes,
-                                                          &plat::Faults::write_successes, &plat::Faults::flush_successes,
-                                                          &plat::Faults::rename_successes};
-    for (auto step : switches) {
-        plat::faults().*step = 0;
-        EXPECT_FALSE(WritePrivateProfileString("Tamsel", "Minutes", "30", kFile));
+    for (const velm::testing::FailingWrite& step : velm::testing::failing_writes()) {
+        step.fail_after(plat::faults(), 0);
+        EXPECT_FALSE(WritePrivateProfileString("Tamsel", "Minutes", "30", kFile)) << step.name;
         plat::faults() = plat::Faults{};
-        EXPECT_EQ(on_disk(), before);
-        EXPECT_EQ(directory_names(windows_file("")), names_before);
-        EXPECT_EQ(GetPrivateProfileInt("Tamsel", "Minutes", 0, kFile), 15u);
+        EXPECT_EQ(on_disk(), before) << step.name;
+        EXPECT_EQ(directory_names(windows_file("")), names_before) << step.name;
+        EXPECT_EQ(GetPrivateProfileInt("Tamsel", "Minutes", 0, kFile), 15u) << step.name;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "storage_test_support.h"
+#include "testing/failing_writes.h"
 #include "testing/test_system.h"
 #include "platform/faults.h"
 #include "win16/kernel.h"
@@ -151,25 +152,18 @@ TEST_F(StorageFullDisk, ACommitThatFailsAtAnyStepLeavesTheOldFileWhole) {
     }
     const std::string before = read_file(drive_c("FULL.STG"));
     const std::vector<std::string> names_before = names_on_drive();
-    struct Step {
-        const char* name;
-        void (*switch_on)(plat::Faults&);
-        HRESULT result;
-    };
-    const Step steps[] = {
-        {"the disk is full", [](plat::Faults& f) { f.disk_bytes_left = 4096; }, STG_E_MEDIUMFULL},
-        {"the new file cannot be made", [](plat::Faults& f) { f.write_open_successes = 0; }, STG_E_ACCESSDENIED},
-        {"a write fails", [](plat::Faults& f) { f.write_successes = 0; }, STG_E_WRITEFAULT},
-        {"the flush fails", [](plat::Faults& f) { f.flush_successes = 0; }, STG_E_WRITEFAULT},
-        {"the rename fails", [](plat::Faults& f) { f.rename_successes = 0; }, STG_E_WRITEFAULT},
-    };
+    // What Commit answers for each of the failing writes, in their order.
+    const std::vector<HRESULT> results = {STG_E_MEDIUMFULL, STG_E_ACCESSDENIED, STG_E_WRITEFAULT, STG_E_WRITEFAULT,
+                                          STG_E_WRITEFAULT};
+    ASSERT_EQ(results.size(), velm::testing::failing_writes().size());
     {
         Held<IStorage> root;
         ASSERT_EQ(StgOpenStorage(kFile, nullptr, STGM_READWRITE | STGM_SHARE_EXCLUSIVE, nullptr, 0, root.out()), S_OK);
         write_stream(root.get(), "New", pattern(20000));
-        for (const Step& step : steps) {
-            step.switch_on(plat::faults());
-            EXPECT_EQ(root->Commit(STGC_DEFAULT), step.result) << step.name;
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            const velm::testing::FailingWrite& step = velm::testing::failing_writes()[i];
+            step.fail_after(plat::faults(), 0);
+            EXPECT_EQ(root->Commit(STGC_DEFAULT), results[i]) << step.name;
             plat::faults() = plat::Faults{};
             EXPECT_EQ(read_file(drive_c("FULL.STG")), before) << step.name;
             EXPECT_EQ(names_on_drive(), names_before) << step.name;

@@ -10,7 +10,7 @@ namespace plat::controls {
 namespace {
 
 // The selection field is this much taller than a line of text.
-constexpr int kFieldExtra = 6;
+constexpr int kFieldExtra = 8;
 
 StateTable<ComboState>& combos() { return states<ComboState>(); }
 
@@ -127,9 +127,7 @@ LRESULT on_show_drop_down(ComboState& combo, WPARAM show) {
 LRESULT on_get_dropped_rect(const ComboState& combo, LPARAM lParam) {
     RECT* out = reinterpret_cast<RECT*>(lParam);
     if (!out) return CB_ERR;
-    RECT r{};
-    GetWindowRect(combo.hwnd, &r);
-    *out = {r.left, r.bottom, r.right, r.bottom + std::max(combo.list_height, combo.field_height)};
+    *out = dropped_rect(combo);
     return CB_OKAY;
 }
 
@@ -276,10 +274,29 @@ LRESULT on_char(ComboState& combo, WPARAM character) {
     return SendMessage(combo.list, WM_CHAR, character, 0);
 }
 
+// The field takes the height of the new font, as it took the system
+// font's at creation; the box and its edit follow.
+void fit_field_to_font(ComboState& combo) {
+    const int field = line_height(combo.hwnd, combo.font) + kFieldExtra;
+    if (field == combo.field_height || is_owner_draw(combo.list)) return;
+    const RECT all = client_rect(combo.hwnd);
+    combo.field_height = field;
+    if (drops_down(combo.hwnd))
+        SetWindowPos(combo.hwnd, 0, 0, 0, width(all), field, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (has_edit(combo)) {
+        const int button = drops_down(combo.hwnd) ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+        const int inset = drops_down(combo.hwnd) ? 1 : 0;
+        MoveWindow(combo.edit, inset, inset, width(all) - button - 2 * inset, field - 2 * inset, FALSE);
+    }
+    if (!drops_down(combo.hwnd))
+        MoveWindow(combo.list, 0, field, width(all), std::max(height(all) - field, 0), FALSE);
+}
+
 LRESULT on_set_font(ComboState& combo, WPARAM font, LPARAM redraw) {
     combo.font = static_cast<HFONT>(font);
     if (has_edit(combo)) SendMessage(combo.edit, WM_SETFONT, font, redraw);
     SendMessage(combo.list, WM_SETFONT, font, redraw);
+    fit_field_to_font(combo);
     if (redraw) InvalidateRect(combo.hwnd, nullptr, TRUE);
     return 0;
 }

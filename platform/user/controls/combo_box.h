@@ -31,6 +31,8 @@ std::shared_ptr<ComboState> combo_state(HWND hwnd);
 
 // --- Dropping and the field (combo_box_drop.cpp).
 void drop_down(ComboState& combo);
+// Where the list stands when dropped, in screen coordinates.
+RECT dropped_rect(const ComboState& combo);
 // Hides the list; `accept` says whether the selection stands (CBN_SELENDOK)
 // or not (CBN_SELENDCANCEL).
 void close_up(ComboState& combo, bool accept);

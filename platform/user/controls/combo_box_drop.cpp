@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kArrowHalfWidth = 4;
 constexpr int kFieldIndent = 2;
+// The text of the field stands this far inside its highlight.
+constexpr int kTextIndent = 2;
+constexpr int kListBorder = 1;
 
 void paint_drop_button(HDC dc, const RECT& box, bool enabled) {
     fill(dc, box, COLOR_BTNFACE);
@@ -50,7 +53,8 @@ void paint_list_field(const ComboState& combo, HDC dc, const RECT& field) {
     if (list->model.valid(current)) {
         const std::string& text = list->model.item(current).text;
         SetBkMode(dc, TRANSPARENT);
-        RECT text_rect = inner;
+        // Clear of the highlight's edge and of the focus rectangle.
+        RECT text_rect = inset(inner, kTextIndent, 1);
         DrawText(dc, text.c_str(), static_cast<int>(text.size()), &text_rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     }
     if (combo.focused) DrawFocusRect(dc, &inner);
@@ -79,6 +83,23 @@ bool press_on_scroll_bar(HWND hwnd, POINT client) {
 }
 
 }  // namespace
+
+RECT dropped_rect(const ComboState& combo) {
+    RECT r{};
+    GetWindowRect(combo.hwnd, &r);
+    // As tall as the items need, up to the height the combo box was given.
+    const int count = static_cast<int>(std::max<LRESULT>(SendMessage(combo.list, LB_GETCOUNT, 0, 0), 0));
+    int needed = 2 * kListBorder;
+    for (int i = 0; i < std::max(count, 1); ++i)
+        needed += static_cast<int>(std::max<LRESULT>(SendMessage(combo.list, LB_GETITEMHEIGHT, i, 0), 0));
+    const int tallest = std::max(combo.list_height, combo.field_height);
+    const int tall = std::min(needed, tallest);
+    // Below the field, or above it where the screen has no room below.
+    const int screen_bottom = GetSystemMetrics(SM_CYSCREEN);
+    const bool above = r.bottom + tall > screen_bottom && r.top - tall >= 0;
+    const int top = above ? r.top - tall : r.bottom;
+    return {r.left, top, r.right, top + tall};
+}
 
 RECT button_rect(const ComboState& combo) {
     if (!drops_down(combo.hwnd)) return {};
@@ -131,10 +152,9 @@ void drop_down(ComboState& combo) {
     if (combo.dropped || !drops_down(combo.hwnd)) return;
     notify_parent(combo.hwnd, CBN_DROPDOWN);
     if (!IsWindow(combo.hwnd)) return;
-    RECT r{};
-    GetWindowRect(combo.hwnd, &r);
-    const int height = std::max(combo.list_height, combo.field_height);
-    SetWindowPos(combo.list, HWND_TOP, r.left, r.bottom, width(r), height, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    const RECT dropped = dropped_rect(combo);
+    SetWindowPos(combo.list, HWND_TOP, dropped.left, dropped.top, width(dropped), height(dropped),
+                 SWP_SHOWWINDOW | SWP_NOACTIVATE);
     if (auto list = list_box_state(combo.list)) {
         show_item(*list, list->model.current());
         update_list_scroll_bar(*list);

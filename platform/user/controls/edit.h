@@ -18,6 +18,7 @@ struct EditState {
     bool tracking = false;
     bool wants_vertical_bar = false;    // WS_VSCROLL at creation
     bool wants_horizontal_bar = false;  // WS_HSCROLL at creation
+    bool setting_bars = false;          // while the bars are set (see update_scroll_bars)
     // The combo box the edit is part of, which takes the list keys.
     HWND combo = 0;
 };
@@ -36,7 +37,10 @@ std::size_t position_at(const EditState& edit, POINT client);
 // Scrolls so that the caret shows; true when the view moved.
 bool scroll_to_caret(EditState& edit);
 void place_caret(const EditState& edit);
-void update_scroll_bars(const EditState& edit);
+// A bar shown or hidden sizes the edit again, which re-wraps the text;
+// that new size does not set the bars once more, so that a bar whose
+// width changes the wrapping cannot flip on and off for ever.
+void update_scroll_bars(EditState& edit);
 int text_width(const EditState& edit, std::string_view text);
 void paint_edit(const EditState& edit, HDC dc);
 // Redraws at once (not through WM_PAINT), the caret hidden meanwhile.

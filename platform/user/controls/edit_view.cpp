@@ -158,9 +158,10 @@ void place_caret(const EditState& edit) {
     SetCaretPos(p.x, p.y);
 }
 
-void update_scroll_bars(const EditState& edit) {
+void update_scroll_bars(EditState& edit) {
     const DWORD style = style_of(edit.hwnd);
-    if (!(style & ES_MULTILINE)) return;
+    if (!(style & ES_MULTILINE) || edit.setting_bars) return;
+    edit.setting_bars = true;
     // The bar shows only while there is more than one line.
     if (edit.wants_vertical_bar) {
         const int last = static_cast<int>(edit.text.line_count()) - 1;
@@ -178,6 +179,7 @@ void update_scroll_bars(const EditState& edit) {
         SetScrollRange(edit.hwnd, SB_HORZ, 0, beyond > 0 ? beyond / step + 1 : 0, FALSE);
         SetScrollPos(edit.hwnd, SB_HORZ, edit.x_offset / step, TRUE);
     }
+    edit.setting_bars = false;
 }
 
 void paint_edit(const EditState& edit, HDC dc) {

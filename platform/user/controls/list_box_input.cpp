@@ -106,9 +106,11 @@ LRESULT on_list_button_down(ListBoxState& list, LPARAM lParam, bool double_click
     }
     if (index < 0) return 0;
     const bool toggle = is_multiple_only(list.hwnd) || (is_extended(list.hwnd) && key_held(VK_CONTROL));
-    user_select(list, index, is_extended(list.hwnd) && key_held(VK_SHIFT), toggle);
+    // Tracking starts before the parent hears of the selection: a parent
+    // that lets messages run then sees the release end it.
     list.tracking = true;
     SetCapture(list.hwnd);
+    user_select(list, index, is_extended(list.hwnd) && key_held(VK_SHIFT), toggle);
     return 0;
 }
 

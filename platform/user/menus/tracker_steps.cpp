@@ -2,6 +2,7 @@
 #include "tracker_state.h"
 
 #include "../window.h"
+#include "../windowing.h"
 #include "menu_bar.h"
 #include "popup_window.h"
 #include "system_menu.h"
@@ -39,8 +40,15 @@ void Tracker::set_entry_highlight(int entry, bool on) {
     if (bar_[entry].system()) {
         if (system_box_inverted_ == on) return;
         system_box_inverted_ = on;
-        const user::Window* w = user::find_window(owner_);
+        user::Window* w = user::find_window(owner_);
         if (!w) return;
+        if (!on) {
+            // Drawn afresh, not inverted back: the window may have painted
+            // over the inverted box while its menu was open.
+            if (w->iconic()) RedrawWindow(owner_, nullptr, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+            else user::paint_frame_now(*w);
+            return;
+        }
         HDC dc = GetWindowDC(owner_);
         RECT box = user::offset(bar_[entry].rect, -w->window_rect.left, -w->window_rect.top);
         box.right -= 1;  // the line right of the box stays
@@ -85,8 +93,11 @@ void Tracker::open_entry(int entry, bool select_first) {
     if (!IsMenu(popup) || !IsWindow(owner_) || done_) return;
     measure_owner_drawn(owner_, popup);
     POINT where{place.rect.left, place.rect.bottom};
-    // The menu of an icon opens above it.
-    if (IsIconic(owner_)) where.y = place.rect.top - popup_window_size(popup).cy;
+    // The menu of an icon opens above it, and so does one that has no room
+    // below its title on the screen.
+    const int height = popup_window_size(popup).cy;
+    const bool no_room_below = where.y + height > GetSystemMetrics(SM_CYSCREEN) && place.rect.top - height >= 0;
+    if (IsIconic(owner_) || no_room_below) where.y = place.rect.top - height;
     const HWND window = open_popup_window(owner_, popup, where);
     if (!window) return;
     open_.push_back({popup, window, -1, place.system()});

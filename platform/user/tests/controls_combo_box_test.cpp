@@ -78,6 +78,71 @@ TEST_F(ComboBoxTest, ADropDownComboIsAsTallAsItsFieldAndDropsItsListBelow) {
     EXPECT_EQ(notice_codes(hwnd), (std::vector<WORD>{CBN_SELENDCANCEL, CBN_CLOSEUP}));
 }
 
+TEST_F(ComboBoxTest, TheDroppedListIsAsTallAsItsItemsNeedUpToTheGivenHeight) {
+    struct Case {
+        const char* name;
+        int items;
+    };
+    for (const Case& c : {Case{"few", 3}, Case{"many", 40}, Case{"none", 0}}) {
+        SCOPED_TRACE(c.name);
+        HWND hwnd = combo(CBS_DROPDOWNLIST);
+        for (int i = 0; i < c.items; ++i) SendMessage(hwnd, CB_ADDSTRING, 0, text("item"));
+        SendMessage(hwnd, CB_SHOWDROPDOWN, TRUE, 0);
+        pump();
+        RECT field, list;
+        GetWindowRect(hwnd, &field);
+        GetWindowRect(dropped_list(), &list);
+        const int item = static_cast<int>(SendMessage(hwnd, CB_GETITEMHEIGHT, 0, 0));
+        const int given = 140 - (field.bottom - field.top);  // the combo box was made 140 high
+        const int expected = c.items == 0 ? item + 2 : std::min(c.items * item + 2, given);
+        EXPECT_EQ(list.bottom - list.top, expected);
+        SendMessage(hwnd, CB_SHOWDROPDOWN, FALSE, 0);
+        DestroyWindow(hwnd);
+    }
+}
+
+TEST_F(ComboBoxTest, AListWithNoRoomBelowDropsAbove) {
+    HWND hwnd = control("COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL, {10, 400, 210, 520}, 31);
+    for (const char* item : {"one", "two", "three", "four", "five"}) SendMessage(hwnd, CB_ADDSTRING, 0, text(item));
+    RECT field;
+    GetWindowRect(hwnd, &field);
+    ASSERT_GT(field.bottom + 5 * SendMessage(hwnd, CB_GETITEMHEIGHT, 0, 0), GetSystemMetrics(SM_CYSCREEN));
+    SendMessage(hwnd, CB_SHOWDROPDOWN, TRUE, 0);
+    pump();
+    RECT list;
+    GetWindowRect(dropped_list(), &list);
+    EXPECT_EQ(list.bottom, field.top);
+    SendMessage(hwnd, CB_SHOWDROPDOWN, FALSE, 0);
+}
+
+TEST_F(ComboBoxTest, TheFieldFitsTheFontAndItsTextStandsClearOfTheHighlight) {
+    HWND hwnd = combo(CBS_DROPDOWNLIST, {"Rich Text Format (*.rtf)"});
+    SendMessage(hwnd, CB_SETCURSEL, 0, 0);
+    HFONT big = CreateFont(-20, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    RECT before;
+    GetWindowRect(hwnd, &before);
+    SendMessage(hwnd, WM_SETFONT, big, TRUE);
+    RECT after;
+    GetWindowRect(hwnd, &after);
+    EXPECT_GT(after.bottom - after.top, before.bottom - before.top) << "a bigger font, a taller field";
+    SendMessage(hwnd, WM_SETFONT, GetStockObject(ANSI_VAR_FONT), TRUE);
+    SetFocus(hwnd);
+    pump();
+    // Inside the frame and the highlight's edge, the first columns and the
+    // top and bottom rows hold no ink of the text.
+    const std::uint32_t highlight = rgb_of_sys_color(COLOR_HIGHLIGHT);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    const int left = 4, top = 4, bottom = client.bottom - 4;
+    for (int y = top; y < bottom; ++y) EXPECT_EQ(pixel(hwnd, {left, y}), highlight) << "column " << left << " row " << y;
+    for (int x = left; x < 60; ++x) {
+        EXPECT_EQ(pixel(hwnd, {x, top}), highlight) << "row " << top << " column " << x;
+        EXPECT_EQ(pixel(hwnd, {x, bottom - 1}), highlight) << "row " << bottom - 1 << " column " << x;
+    }
+    DestroyWindow(hwnd);
+    DeleteObject(big);
+}
+
 TEST_F(ComboBoxTest, ChoosingFromTheDroppedListWithTheMouse) {
     HWND hwnd = combo(CBS_DROPDOWNLIST, {"one", "two", "three"});
     RECT client;

@@ -140,6 +140,24 @@ TEST_F(ListBoxTest, ClicksSelectAndNotifyOnlyWithLbsNotify) {
     EXPECT_EQ(SendMessage(notify, LB_GETCURSEL, 0, 0), 2);
 }
 
+// A parent may let the waiting messages run while it hears of the new
+// selection; the button's release among them ends the list's tracking.
+TEST_F(ListBoxTest, AParentThatLetsMessagesRunOnASelectionLeavesNoCapture) {
+    HWND hwnd = list(LBS_NOTIFY, {"a", "b", "c"});
+    answer_with([](HWND, UINT message, WPARAM, LPARAM lParam, LRESULT*) {
+        if (message == WM_COMMAND && HIWORD(static_cast<DWORD>(lParam)) == LBN_SELCHANGE) {
+            MSG msg;
+            while (PeekMessage(&msg, 0, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
+        }
+        return false;
+    });
+    const int height = static_cast<int>(SendMessage(hwnd, LB_GETITEMHEIGHT, 0, 0));
+    click(hwnd, {5, height + 2});
+    EXPECT_EQ(SendMessage(hwnd, LB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(GetCapture(), 0) << "the list does not keep the mouse";
+    answer_with(nullptr);
+}
+
 TEST_F(ListBoxTest, KeysMoveTheSelectionAndALetterFindsTheNextItem) {
     HWND hwnd = list(LBS_NOTIFY, {"apple", "banana", "blueberry", "cherry", "date"});
     SetFocus(hwnd);

@@ -102,6 +102,31 @@ TEST_F(IconTest, AClickOnAnIconOpensItsSystemMenuAndSoDoesARightClick) {
     EXPECT_TRUE(same_place(rect_of(icon), before)) << "a click moves nothing";
 }
 
+TEST_F(IconTest, AnIconThatRepaintsWhileItsMenuIsOpenLooksAsBeforeWhenItCloses) {
+    HWND icon = make_icon("Repainted");
+    const RECT r = rect_of(icon);
+    auto picture = [&] {
+        std::vector<std::uint32_t> pixels;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) pixels.push_back(screen_pixel(x, y));
+        return pixels;
+    };
+    SetActiveWindow(icon);
+    pump();
+    const std::vector<std::uint32_t> before = picture();
+    answer_with([icon](HWND, UINT message, WPARAM wParam, LPARAM, LRESULT*) {
+        if (message == WM_ENTERIDLE && wParam == MSGF_MENU) {
+            // Something makes the icon paint itself while its menu shows it chosen.
+            RedrawWindow(icon, nullptr, 0, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+            queue_press(VK_ESCAPE);
+        }
+        return false;
+    });
+    ui::click_screen({r.left + 16, r.top + 16});
+    pump();
+    EXPECT_EQ(picture(), before);
+}
+
 TEST_F(IconTest, ADraggedIconMovesWithItsTitleAndOpensNoMenu) {
     HWND icon = make_icon("Dragged");
     const RECT before = rect_of(icon);

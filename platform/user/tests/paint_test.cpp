@@ -96,6 +96,24 @@ TEST_F(PaintTest, ClipChildrenKeepsTheParentOffItsChildren) {
     }
 }
 
+TEST_F(PaintTest, ChildrenMadeBeforeTheirParentIsShownArePaintedWhenItIs) {
+    for (DWORD clip : {DWORD{0}, WS_CLIPCHILDREN}) {
+        HWND parent = make_window("Parent", WS_POPUP | clip, {0, 0, 300, 300});
+        HWND child = make_window("Child", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, {50, 50, 250, 250}, parent);
+        make_window("Grandchild", WS_CHILD | WS_VISIBLE, {50, 50, 100, 100}, child, "BlackWindow");
+        ShowWindow(parent, SW_SHOWNORMAL);
+        pump();
+        const char* how = clip ? "with" : "without";
+        EXPECT_EQ(screen_pixel(75, 75), screen_colour(GetSysColor(COLOR_WINDOW))) << how << " WS_CLIPCHILDREN";
+        EXPECT_EQ(screen_pixel(125, 125), 0x000000u) << how << " WS_CLIPCHILDREN";
+        MoveWindow(parent, 10, 0, 300, 300, TRUE);
+        pump();
+        EXPECT_EQ(screen_pixel(135, 125), 0x000000u) << "moved " << how << " WS_CLIPCHILDREN";
+        DestroyWindow(parent);
+        pump();
+    }
+}
+
 TEST_F(PaintTest, BeginPaintReportsTheUpdateAreaAndValidatesIt) {
     HWND hwnd = make_window("Paint", WS_POPUP | WS_VISIBLE, {0, 0, 200, 200});
     PAINTSTRUCT seen{};

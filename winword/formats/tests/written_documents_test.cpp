@@ -10,6 +10,7 @@
 #include "formats/associated_strings.h"
 #include "formats/file_information_block.h"
 #include "platform/faults.h"
+#include "testing/failing_writes.h"
 #include "testing/shared_sector_file.h"
 #include "testing/test_system.h"
 #include "win16/kernel.h"
@@ -253,21 +254,10 @@ TEST_F(WrittenDocuments, SavingOverADocumentReplacesItOnlyWhenItCan) {
 TEST_F(WrittenDocuments, ASaveThatFailsAtAnyStepLeavesTheOldDocumentWhole) {
     DocumentContent first;
     first.paragraphs = {{"First version", "Normal"}};
-    struct Step {
-        const char* name;
-        void (*fail_after)(plat::Faults&, int);
-    };
-    const Step steps[] = {
-        {"the disk fills up", [](plat::Faults& f, int n) { f.disk_bytes_left = 64u * n; }},
-        {"a file cannot be made", [](plat::Faults& f, int n) { f.write_open_successes = n; }},
-        {"a write fails", [](plat::Faults& f, int n) { f.write_successes = n; }},
-        {"a flush fails", [](plat::Faults& f, int n) { f.flush_successes = n; }},
-        {"a rename fails", [](plat::Faults& f, int n) { f.rename_successes = n; }},
-    };
     constexpr int kMostSteps = 200;
     std::filesystem::create_directories(drive_c("DOCS"));
     for (const Format format : {Format::Word6, Format::Rtf, Format::Text}) {
-        for (const Step& step : steps) {
+        for (const velm::testing::FailingWrite& step : velm::testing::failing_writes()) {
             int successes = 0;
             for (; successes < kMostSteps; ++successes) {
                 ASSERT_TRUE(write_document("C:\\DOCS\\KEEP.DOC", format, first).ok());

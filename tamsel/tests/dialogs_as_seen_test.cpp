@@ -1,6 +1,7 @@
-// The options dialog under the mouse: the controls inside its group boxes
-// take clicks, and a picture of it after a click in the wave file's edit
-// is written for the record.
+// TAMSEL's dialogs as the user sees them: the controls inside the options
+// dialog's group boxes take clicks (a picture of it after a click in the
+// wave file's edit is written for the record), and the about box's title
+// has room for the lines it wraps to.
 #include "tamsel_desktop.h"
 
 #include "platform/screen.h"
@@ -50,6 +51,30 @@ TEST_F(TamselOptions, TheControlsInsideTheGroupBoxesTakeTheMouse) {
     pump();
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_PLAY)));
     close(dialog, IDCANCEL);
+}
+
+TEST_F(TamselOptions, TheAboutBoxTitleHasRoomForEveryLineItWrapsTo) {
+    start();
+    PostMessage(main_, WM_COMMAND, 57664, 0);
+    HWND about = other_window_called("About Box");
+    ASSERT_NE(about, 0);
+    HWND title = GetDlgItem(about, 1012);
+    RECT box;
+    GetClientRect(title, &box);
+    // The text as the title's own font lays it out in the title's width.
+    HDC dc = GetDC(title);
+    HGDIOBJ old = SelectObject(dc, static_cast<HGDIOBJ>(SendMessage(title, WM_GETFONT, 0, 0)));
+    RECT needed = box;
+    DrawText(dc, "Typing / Mousing Break Reminder", -1, &needed, DT_WORDBREAK | DT_CALCRECT);
+    SelectObject(dc, old);
+    ReleaseDC(title, dc);
+    EXPECT_GT(needed.bottom, box.bottom / 2) << "the large font wraps the title";
+    EXPECT_LE(needed.bottom, box.bottom) << "its last line is not cut";
+    RECT title_on_screen, product;
+    GetWindowRect(title, &title_on_screen);
+    GetWindowRect(GetDlgItem(about, 1031), &product);
+    EXPECT_LE(title_on_screen.bottom, product.top) << "\"For Windows\" stands below the title";
+    close(about, IDOK);
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+// The word-processor program on the test desktop: started as a task from
+// its module file, with its main and document windows found, and its
+// command entry point at hand as an add-in reaches it.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "testing/desktop_test.h"
+#include "win16/win16.h"
+#include "wordaddin/word_command_buffer.h"
+
+namespace winword_tests {
+
+class WordProgramTest : public velm::testing::DesktopTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the program (SetUp starts the first copy).
+    void start_word();
+    // Closes the program the way its window's close box does.
+    void close_word();
+
+    // Sends a filled buffer to the program's command entry point.
+    WORD dispatch(WordCommandBuffer& buffer, WORD command, bool want_result = true);
+
+    HWND main_window = 0;
+    HWND document_window = 0;
+};
+
+// Arguments of a call, in order: numbers and texts.
+struct Argument {
+    Argument(int value) : is_text(false), number(static_cast<short>(value)) {}
+    Argument(const char* value) : is_text(true), text(value) {}
+    bool is_text;
+    short number = 0;
+    const char* text = nullptr;
+};
+void add_arguments(WordCommandBuffer& buffer, std::initializer_list<Argument> arguments);
+
+}  // namespace winword_tests
