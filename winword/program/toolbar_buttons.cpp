@@ -15,6 +15,24 @@ bool is_font(Session& session, const std::string& name) {
     return false;
 }
 
+bool is_style(Session& session, const std::string& name) {
+    const Document* document = session.active_document();
+    if (document == nullptr) return false;
+    for (const std::string& style : document->styles().names(true))
+        if (strcasecmp(style.c_str(), name.c_str()) == 0) return true;
+    return false;
+}
+
+// An entry of NORMAL.DOT's or of the active document's template.
+bool is_autotext(Session& session, const std::string& name) {
+    std::vector<const Template*> templates{&session.templates().normal()};
+    if (const Document* document = session.active_document()) templates.push_back(&session.template_of(*document));
+    for (const Template* kept : templates)
+        for (const AutoTextEntry& entry : kept->autotext())
+            if (strcasecmp(entry.name.c_str(), name.c_str()) == 0) return true;
+    return false;
+}
+
 }  // namespace
 
 bool WordApp::knows_command(ButtonCategory category, const std::string& name) {
@@ -22,8 +40,9 @@ bool WordApp::knows_command(ButtonCategory category, const std::string& name) {
     case ButtonCategory::BuiltIn: return find_builtin_command(name) != nullptr;
     case ButtonCategory::Macro: return session_.find_function(name) != nullptr || session_.find_macro(name);
     case ButtonCategory::Font: return is_font(session_, name);
-    case ButtonCategory::AutoText:
-    case ButtonCategory::Style: return false;  // the program keeps neither yet
+    // Such buttons are kept in their place; running them is still to come.
+    case ButtonCategory::AutoText: return is_autotext(session_, name);
+    case ButtonCategory::Style: return is_style(session_, name);
     }
     return false;
 }

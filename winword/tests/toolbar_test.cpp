@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_call.h"
 #include "testing/ui.h"
 #include "view/toolbar_layout.h"
 #include "word_program.h"
@@ -208,6 +209,26 @@ TEST_F(ToolbarTest, ButtonsAreInsertedAndRemovedAtTheFirstAMiddleAndTheLastPosit
     }
     ASSERT_EQ(call(33140, {"Standard", count}), 0);
     EXPECT_EQ(number(33241, {"Standard"}), count - 1);
+}
+
+TEST_F(ToolbarTest, ButtonsOfEveryCategoryGoInWhenWordKnowsTheirCommand) {
+    struct Case {
+        short category;
+        const char* command;
+        WORD answer;
+    };
+    using winword::kNotFound;
+    const Case cases[] = {
+        {1, "EditSelectAll", 0}, {1, "NoSuchCommand", kNotFound},
+        {5, "Normal", 0},        {5, "No Such Style", kNotFound},
+        {4, "No Such Entry", kNotFound},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> before = commands_of("Standard");
+        EXPECT_EQ(call(33141, {"Standard", 1, c.category, c.command, 1}), c.answer) << c.command;
+        EXPECT_EQ(commands_of("Standard").size(), before.size() + (c.answer == 0 ? 1 : 0)) << c.command;
+        if (c.answer == 0) call(33140, {"Standard", 1});
+    }
 }
 
 TEST_F(ToolbarTest, AnInsertedButtonRunsItsCommand) {
