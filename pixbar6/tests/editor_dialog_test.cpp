@@ -1,6 +1,11 @@
 // The editor dialog on the test desktop, as a user meets it.
 #include <gtest/gtest.h>
 
+#include "button_array.h"
+#include "control_fixture.h"
+#include "control_message.h"
+#include "pixel_editor.h"
+#include "platform/window_system.h"
 #include "resource_ids.h"
 #include "testing/ui.h"
 #include "word_desktop.h"
@@ -10,15 +15,90 @@ namespace {
 
 namespace ui = velm::testing::ui;
 
+constexpr const char* kMacroCaption = "Change Macro Assignment";
+
 class EditorDialogTest : public WordDesktopTest {
 protected:
     HWND open_editor() {
         write_file(drive_c(kSettingsFile), "[PIXBAR6]\r\nWarn=0\r\n");
         start_word();
         choose_pixbar();
-        return window_called(kCaption);
+        dialog = window_called(kCaption);
+        return dialog;
     }
-    std::string status(HWND dialog) { return ui::control_text(dialog, IDC_STATUS); }
+    std::string status(HWND d) { return ui::control_text(d, IDC_STATUS); }
+    HWND item(int id) { return GetDlgItem(dialog, id); }
+    LRESULT array_command(int id, WORD command, LPARAM argument = 0) { return send_command(item(id), command, argument); }
+    int cells(int id) { return static_cast<int>(array_command(id, kArrayCount)); }
+
+    void command(int id) {
+        PostMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id), 0);
+        for (int i = 0; i < 4; ++i) pump();
+    }
+    void choose_toolbar(const char* name) {
+        const HWND combo = item(IDC_TOOLBAR_LIST);
+        SendMessage(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name));
+        PostMessage(dialog, WM_COMMAND, IDC_TOOLBAR_LIST, MAKELPARAM(combo, CBN_SELCHANGE));
+        for (int i = 0; i < 4; ++i) pump();
+    }
+    // Clicks the middle of a cell of an array.
+    void click_cell(int id, int index) {
+        const HWND array = item(id);
+        const int width = static_cast<int>(send_command(array, kArrayButtonWidth)) + 4;
+        const int height = static_cast<int>(send_command(array, kArrayButtonHeight)) + 4;
+        const int columns = static_cast<int>(send_command(array, kArrayColumns));
+        const int row = index / columns - static_cast<int>(send_command(array, kArrayTopRow));
+        advance(GetDoubleClickTime() + 1);  // a click, not the second of a double click
+        ui::click(array, POINT{(index % columns) * width + width / 2, row * height + height / 2});
+        pump();
+    }
+    // Answers the macro assignment dialog: the type's text and a name of
+    // that type (the first one when none is given), or Cancel.
+    void answer_macro(const char* type, const char* name = nullptr) {
+        const HWND macro = window_called(kMacroCaption);
+        ASSERT_NE(macro, 0) << "the macro assignment dialog";
+        if (type == nullptr) {
+            PostMessage(macro, WM_COMMAND, IDCANCEL, 0);
+        } else {
+            const HWND types = GetDlgItem(macro, IDC_MACRO_TYPES);
+            SendMessage(types, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(type));
+            SendMessage(macro, WM_COMMAND, IDC_MACRO_TYPES, MAKELPARAM(types, LBN_SELCHANGE));
+            const HWND names = GetDlgItem(macro, IDC_MACRO_NAMES);
+            if (name != nullptr)
+                ASSERT_GE(SendMessage(names, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name)), 0)
+                    << name << " is listed";
+            else
+                SendMessage(names, LB_SETCURSEL, 0, 0);
+            PostMessage(macro, WM_COMMAND, IDOK, 0);
+        }
+        for (int i = 0; i < 6 && IsWindow(macro); ++i) pump();
+        EXPECT_FALSE(IsWindow(macro));
+    }
+    // The text of the message box with that caption, closed with Enter.
+    std::string message_box(const char* caption) {
+        const HWND box = window_called(caption);
+        if (box == 0) return "(no message box)";
+        const std::string text = plat::user::message_box_text(box);
+        ui::press(VK_RETURN);
+        for (int i = 0; i < 4 && IsWindow(box); ++i) pump();
+        return text;
+    }
+    std::vector<std::string> editor_image(int width = 16, int height = 15) {
+        const HBITMAP image = solid_bitmap(width, height, RGB(0, 0, 0));
+        send_command(item(IDC_EDITOR), kEditorCopyImage, image);
+        const std::vector<std::string> rows = rows_of(image);
+        DeleteObject(image);
+        return rows;
+    }
+    void close_editor() {
+        if (IsWindow(dialog)) press_button(dialog, IDCANCEL);
+    }
+    void TearDown() override {
+        close_editor();
+        WordDesktopTest::TearDown();
+    }
+
+    HWND dialog = 0;
 };
 
 TEST_F(EditorDialogTest, TheStatusLineNamesWhatIsUnderTheMouse) {
@@ -47,7 +127,6 @@ TEST_F(EditorDialogTest, TheStatusLineNamesWhatIsUnderTheMouse) {
     ui::move_to(dialog, POINT{2, 2});
     pump();
     EXPECT_EQ(status(dialog), "") << "the dialog itself clears the line";
-    press_button(dialog, IDCANCEL);
 }
 
 TEST_F(EditorDialogTest, WordDoesNotCloseUnderTheEditorButAfterIt) {
@@ -61,6 +140,125 @@ TEST_F(EditorDialogTest, WordDoesNotCloseUnderTheEditorButAfterIt) {
     press_button(dialog, IDCANCEL);
     close_word();
     EXPECT_FALSE(IsWindow(word));
+}
+
+TEST_F(EditorDialogTest, ASpaceHasAPositionButNoCell) {
+    ASSERT_NE(open_editor(), 0);
+    choose_toolbar("Editing");  // EditSelectAll, EditClear, a space, EditFind, EditReplace
+    EXPECT_EQ(cells(IDC_TOOLBAR_ARRAY), 4);
+    click_cell(IDC_TOOLBAR_ARRAY, 2);
+    EXPECT_EQ(ui::control_text(dialog, IDC_COMMAND), "EditFind") << "cell 2 stands for position 4";
+    click_cell(IDC_TOOLBAR_ARRAY, 1);
+    EXPECT_EQ(ui::control_text(dialog, IDC_COMMAND), "EditClear");
+}
+
+TEST_F(EditorDialogTest, DeletionsAreCarriedOutOnWordsToolbarAndInsertingWaitsForTheUpdate) {
+    ASSERT_NE(open_editor(), 0);
+    choose_toolbar("Editing");
+    click_cell(IDC_TOOLBAR_ARRAY, 0);
+    command(IDC_DELETE);
+    EXPECT_EQ(cells(IDC_TOOLBAR_ARRAY), 3);
+    EXPECT_FALSE(IsWindowVisible(item(IDC_INSERT))) << "no insertion after a deletion";
+    command(IDC_UPDATE_WORD);
+    EXPECT_EQ(toolbar_commands("Editing"), (std::vector<std::string>{"EditClear", "", "EditFind", "EditReplace"}));
+    EXPECT_TRUE(IsWindowVisible(item(IDC_INSERT)));
+    EXPECT_EQ(array_command(IDC_TOOLBAR_ARRAY, kArrayModified), 0);
+    click_cell(IDC_TOOLBAR_ARRAY, 2);
+    EXPECT_EQ(ui::control_text(dialog, IDC_COMMAND), "EditReplace") << "the cells stand for the new positions";
+}
+
+TEST_F(EditorDialogTest, TwoDeletionsRemoveTheRightButtonsWhicheverComesFirst) {
+    ASSERT_NE(open_editor(), 0);
+    const std::vector<std::string> before = toolbar_commands("Standard");
+    // Cells 1 and 3 stand for positions 2 (FileOpen) and 5 (FilePrint).
+    click_cell(IDC_TOOLBAR_ARRAY, 1);
+    command(IDC_DELETE);
+    click_cell(IDC_TOOLBAR_ARRAY, 2);
+    command(IDC_DELETE);
+    command(IDC_UPDATE_WORD);
+    std::vector<std::string> expected = before;
+    expected.erase(expected.begin() + 4);
+    expected.erase(expected.begin() + 1);
+    EXPECT_EQ(toolbar_commands("Standard"), expected);
+}
+
+TEST_F(EditorDialogTest, ACellInsertedBeforePositionThreeGoesThereWithItsCommand) {
+    ASSERT_NE(open_editor(), 0);
+    const std::vector<std::string> before = toolbar_commands("Standard");
+    click_cell(IDC_TOOLBAR_ARRAY, 2);  // FileSave, position 3
+    PostMessage(dialog, WM_COMMAND, IDC_INSERT, 0);
+    pump();
+    answer_macro("Built-In Commands", "EditSelectAll");
+    EXPECT_EQ(cells(IDC_TOOLBAR_ARRAY), static_cast<int>(before.size()) - 5 + 1) << "thirteen buttons and the new one";
+    EXPECT_EQ(ui::control_text(dialog, IDC_COMMAND), "EditSelectAll");
+    EXPECT_FALSE(IsWindowVisible(item(IDC_DELETE))) << "no deletion after an insertion";
+    command(IDC_UPDATE_WORD);
+    std::vector<std::string> expected = before;
+    expected.insert(expected.begin() + 2, "EditSelectAll");
+    EXPECT_EQ(toolbar_commands("Standard"), expected);
+}
+
+TEST_F(EditorDialogTest, AnotherCommandKeepsTheButtonsPictureAndPlace) {
+    ASSERT_NE(open_editor(), 0);
+    choose_toolbar("Editing");
+    click_cell(IDC_TOOLBAR_ARRAY, 1);  // EditClear
+    const std::vector<std::string> picture = editor_image();
+    PostMessage(dialog, WM_COMMAND, IDC_COMMAND, 0);
+    pump();
+    answer_macro("Built-In Commands", "EditFind");
+    EXPECT_EQ(ui::control_text(dialog, IDC_COMMAND), "EditFind");
+    EXPECT_FALSE(IsWindowVisible(item(IDC_INSERT)));
+    EXPECT_FALSE(IsWindowVisible(item(IDC_DELETE)));
+    command(IDC_UPDATE_WORD);
+    EXPECT_EQ(toolbar_commands("Editing"), (std::vector<std::string>{"EditSelectAll", "EditFind", "", "EditFind", "EditReplace"}));
+    choose_toolbar("Standard");
+    choose_toolbar("Editing");
+    click_cell(IDC_TOOLBAR_ARRAY, 1);
+    EXPECT_EQ(editor_image(), picture) << "the button kept its picture";
+}
+
+TEST_F(EditorDialogTest, CancellingTheCommandAfterAddToToolbarLeavesTheToolbarAsItWas) {
+    ASSERT_NE(open_editor(), 0);
+    const std::vector<std::string> before = toolbar_commands("Standard");
+    const int cells_before = cells(IDC_TOOLBAR_ARRAY);
+    ASSERT_EQ(cells(IDC_FILE_ARRAY), 1) << "a new button file with a blank button";
+    click_cell(IDC_FILE_ARRAY, 0);
+    PostMessage(dialog, WM_COMMAND, IDC_ADD_TO_TOOLBAR, 0);
+    pump();
+    answer_macro(nullptr);
+    EXPECT_EQ(cells(IDC_TOOLBAR_ARRAY), cells_before);
+    EXPECT_EQ(array_command(IDC_TOOLBAR_ARRAY, kArrayModified), 0);
+    command(IDC_UPDATE_WORD);
+    EXPECT_EQ(toolbar_commands("Standard"), before);
+}
+
+TEST_F(EditorDialogTest, AddToToolbarAppendsTheFileButtonWithItsPicture) {
+    ASSERT_NE(open_editor(), 0);
+    const std::vector<std::string> before = toolbar_commands("Standard");
+    click_cell(IDC_FILE_ARRAY, 0);
+    send_command(item(IDC_EDITOR), kEditorClear, RGB(255, 0, 0));
+    command(IDC_ACCEPT);
+    PostMessage(dialog, WM_COMMAND, IDC_ADD_TO_TOOLBAR, 0);
+    pump();
+    answer_macro("Built-In Commands", "EditSelectAll");
+    command(IDC_UPDATE_WORD);
+    std::vector<std::string> expected = before;
+    expected.push_back("EditSelectAll");
+    EXPECT_EQ(toolbar_commands("Standard"), expected);
+    click_cell(IDC_TOOLBAR_ARRAY, cells(IDC_TOOLBAR_ARRAY) - 1);
+    EXPECT_EQ(editor_image()[7], std::string(16, 'R')) << "the new button has the file button's picture";
+}
+
+TEST_F(EditorDialogTest, InsertingAtCell254SaysTheToolbarIsFull) {
+    ASSERT_NE(open_editor(), 0);
+    ArraySizes sizes{15, 16, 255};
+    array_command(IDC_TOOLBAR_ARRAY, kArraySetSizes, reinterpret_cast<LPARAM>(&sizes));
+    array_command(IDC_TOOLBAR_ARRAY, kArraySelect, 254);
+    PostMessage(dialog, WM_COMMAND, IDC_INSERT, 0);
+    pump();
+    EXPECT_EQ(message_box("PixBar 6"), "Toolbar is full");
+    EXPECT_EQ(window_called(kMacroCaption), 0) << "no command is asked for";
+    EXPECT_EQ(cells(IDC_TOOLBAR_ARRAY), 255);
 }
 
 }  // namespace
