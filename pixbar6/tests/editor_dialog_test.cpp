@@ -1,10 +1,14 @@
 // The editor dialog on the test desktop, as a user meets it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "button_array.h"
 #include "control_fixture.h"
 #include "control_message.h"
 #include "pixel_editor.h"
+#include "platform/input.h"
+#include "platform/screen.h"
 #include "platform/window_system.h"
 #include "resource_ids.h"
 #include "testing/ui.h"
@@ -82,6 +86,11 @@ protected:
         ui::press(VK_RETURN);
         for (int i = 0; i < 4 && IsWindow(box); ++i) pump();
         return text;
+    }
+    std::uint32_t pixel_of_window(HWND window, int x, int y) {
+        POINT p{x, y};
+        ClientToScreen(window, &p);
+        return screen_pixel(p.x, p.y);
     }
     std::vector<std::string> editor_image(int width = 16, int height = 15) {
         const HBITMAP image = solid_bitmap(width, height, RGB(0, 0, 0));
@@ -259,6 +268,118 @@ TEST_F(EditorDialogTest, InsertingAtCell254SaysTheToolbarIsFull) {
     EXPECT_EQ(message_box("PixBar 6"), "Toolbar is full");
     EXPECT_EQ(window_called(kMacroCaption), 0) << "no command is asked for";
     EXPECT_EQ(cells(IDC_TOOLBAR_ARRAY), 255);
+}
+
+TEST_F(EditorDialogTest, AnEditedPictureReachesWordsToolbarAfterTheUpdate) {
+    ASSERT_NE(open_editor(), 0);
+    click_cell(IDC_TOOLBAR_ARRAY, 2);  // FileSave
+    ASSERT_EQ(ui::control_text(dialog, IDC_COMMAND), "FileSave");
+    // Paint it red all over: Clear, red from the palette, the paint bucket.
+    command(IDC_CLEAR);
+    RECT palette;
+    GetClientRect(item(IDC_PALETTE), &palette);
+    const int column = palette.right / 10;
+    ui::click(item(IDC_PALETTE), POINT{5 * column + column / 2, palette.bottom * 3 / 4});  // red
+    ui::click(item(IDC_TOOLS), POINT{80, 10});  // the paint bucket
+    const HWND editor = item(IDC_EDITOR);
+    ui::click(editor, POINT{20, 20});
+    pump();
+    EXPECT_EQ(editor_image()[7], std::string(16, 'R'));
+    std::filesystem::create_directories(screenshot_folder());
+    plat::gdi::save_screen_png(screenshot_folder() / "pixbar_editing_a_standard_button.png");
+    command(IDC_ACCEPT);
+    EXPECT_EQ(array_command(IDC_TOOLBAR_ARRAY, kArrayModified), 1);
+    command(IDC_UPDATE_WORD);
+    close_editor();
+    ASSERT_FALSE(IsWindow(dialog)) << "nothing left to ask about";
+    HWND standard = 0;
+    for (HWND child = GetWindow(word, GW_CHILD); child != 0; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[32] = "", text[32] = "";
+        GetClassName(child, name, sizeof name);
+        GetWindowText(child, text, sizeof text);
+        if (std::string(name) == "OpusToolbar" && std::string(text) == "Standard") standard = child;
+    }
+    ASSERT_NE(standard, 0);
+    RECT area;
+    GetClientRect(standard, &area);
+    int red = 0, first_red = -1;
+    for (int y = 0; y < area.bottom; ++y)
+        for (int x = 0; x < area.right; ++x)
+            if (pixel_of_window(standard, x, y) == 0xFF0000) {
+                ++red;
+                if (first_red < 0 || x < first_red) first_red = x;
+            }
+    EXPECT_EQ(red, 16 * 15) << "the whole picture, once";
+    EXPECT_GT(first_red, 2 * 16) << "on the third button, not the first";
+    plat::gdi::save_screen_png(screenshot_folder() / "pixbar_word_toolbar_after_update.png");
+}
+
+// The screen is large enough here to leave a free stretch of desktop beside the editor.
+class ScreenCaptureTest : public EditorDialogTest {
+protected:
+    plat::gdi::ScreenMode screen_mode() const override { return {1024, 768, 8}; }
+
+    using Pixels = std::vector<std::uint32_t>;
+    Pixels screen_area(int left, int top, int width, int height) {
+        Pixels pixels;
+        for (int y = top; y < top + height; ++y)
+            for (int x = left; x < left + width; ++x) pixels.push_back(screen_pixel(x, y));
+        return pixels;
+    }
+    Pixels image_of(int id) {
+        const HBITMAP image = solid_bitmap(16, 15, RGB(0, 0, 0));
+        send_command(item(id), kEditorCopyImage, image);
+        Pixels pixels;
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 16; ++x) pixels.push_back(rgb(pixel_at(image, x, y)));
+        DeleteObject(image);
+        return pixels;
+    }
+    void move_mouse(POINT screen) {
+        plat::user::post_mouse_move(screen);
+        pump();
+    }
+};
+
+TEST_F(ScreenCaptureTest, EscapeLeavesTheEditorAsItWasAndAClickTakesThePieceOfScreen) {
+    ASSERT_NE(open_editor(), 0);
+    click_cell(IDC_TOOLBAR_ARRAY, 0);
+    const Pixels before = image_of(IDC_EDITOR);
+    // The frame's corner; the piece is the 16 x 15 pixels inside the frame.
+    const POINT corner{950, 400};
+    const int frame = GetSystemMetrics(SM_CXFRAME);
+    const POINT piece{corner.x - frame - 16, corner.y - frame - 15};
+    // Something to capture: a pattern drawn on the desktop.
+    const HDC screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 16; ++x) SetPixel(screen, piece.x + x, piece.y + y, (x + y) % 3 == 0 ? RGB(255, 0, 0) : RGB(0, 0, 255));
+    DeleteDC(screen);
+    const Pixels pattern = screen_area(piece.x, piece.y, 16, 15);
+    const Pixels around = screen_area(corner.x - 40, corner.y - 40, 44, 44);
+
+    move_mouse(POINT{900, 300});
+    PostMessage(dialog, WM_COMMAND, IDC_CAPTURE_TOOLBAR, 0);
+    pump();
+    EXPECT_EQ(status(dialog), "Left button captures, ESC Cancels");
+    move_mouse(corner);
+    EXPECT_EQ(image_of(IDC_PREVIEW), pattern) << "the preview shows the piece inside the frame";
+    EXPECT_NE(screen_area(corner.x - 40, corner.y - 40, 44, 44), around) << "the frame is drawn";
+    ui::press(VK_ESCAPE);
+    pump();
+    EXPECT_EQ(image_of(IDC_EDITOR), before) << "Escape leaves the editor's image";
+    EXPECT_EQ(image_of(IDC_PREVIEW), before) << "and gives it back to the preview";
+    EXPECT_EQ(screen_area(corner.x - 40, corner.y - 40, 44, 44), around) << "the frame is gone";
+    EXPECT_TRUE(IsWindow(dialog)) << "Escape ended the capture, not the dialog";
+
+    PostMessage(dialog, WM_COMMAND, IDC_CAPTURE_TOOLBAR, 0);
+    pump();
+    move_mouse(corner);
+    plat::user::post_mouse_button(plat::user::MouseButton::Left, true, corner);
+    plat::user::post_mouse_button(plat::user::MouseButton::Left, false, corner);
+    pump();
+    EXPECT_EQ(image_of(IDC_EDITOR), pattern) << "the click gives the piece to the editor";
+    EXPECT_EQ(screen_area(corner.x - 40, corner.y - 40, 44, 44), around);
+    EXPECT_EQ(GetCapture(), 0);
 }
 
 }  // namespace
