@@ -4,9 +4,11 @@
 #include <filesystem>
 
 #include "button_array.h"
+#include "button_file.h"
 #include "control_fixture.h"
 #include "control_message.h"
 #include "pixel_editor.h"
+#include "platform/faults.h"
 #include "platform/input.h"
 #include "platform/screen.h"
 #include "platform/window_system.h"
@@ -99,8 +101,14 @@ protected:
         DeleteObject(image);
         return rows;
     }
+    // Closes the editor, answering No to its questions.
     void close_editor() {
-        if (IsWindow(dialog)) press_button(dialog, IDCANCEL);
+        if (!IsWindow(dialog)) return;
+        PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        for (int i = 0; i < 8 && IsWindow(dialog); ++i) {
+            pump();
+            if (ui::find_by_caption("PixBar 6") != 0) ui::press('N');
+        }
     }
     void TearDown() override {
         close_editor();
@@ -312,6 +320,91 @@ TEST_F(EditorDialogTest, AnEditedPictureReachesWordsToolbarAfterTheUpdate) {
     EXPECT_EQ(red, 16 * 15) << "the whole picture, once";
     EXPECT_GT(first_red, 2 * 16) << "on the third button, not the first";
     plat::gdi::save_screen_png(screenshot_folder() / "pixbar_word_toolbar_after_update.png");
+}
+
+TEST_F(EditorDialogTest, AButtonFileIsSavedReloadedAndCheckedAgainstTheToolbarsSize) {
+    ASSERT_NE(open_editor(), 0);
+    EXPECT_EQ(ui::control_text(dialog, IDC_FILE_NAME), "<Untitled>");
+    command(IDC_ADD_BUTTON);
+    command(IDC_ADD_BUTTON);
+    ASSERT_EQ(cells(IDC_FILE_ARRAY), 3);
+    PostMessage(dialog, WM_COMMAND, IDC_SAVE_AS, 0);
+    pump();
+    HWND save = window_called("Save As");
+    ASSERT_NE(save, 0);
+    SetDlgItemText(save, 1152, "C:\\WINWORD\\MINE.TBS");
+    PostMessage(save, WM_COMMAND, IDOK, 0);
+    for (int i = 0; i < 6 && IsWindow(save); ++i) pump();
+    // The file dialog hands back the name in lower case, as the system's did.
+    const std::string file = read_file(drive_c("WINWORD/mine.tbs"));
+    ASSERT_GT(file.size(), 16u);
+    EXPECT_EQ(file[0], 3) << "three buttons";
+    EXPECT_EQ(ui::control_text(dialog, IDC_FILE_NAME), "c:\\winword\\mine.tbs");
+    EXPECT_TRUE(IsWindowEnabled(item(IDC_SAVE)));
+    EXPECT_EQ(array_command(IDC_FILE_ARRAY, kArrayModified), 0);
+    close_editor();
+    EXPECT_NE(settings().find("File=c:\\winword\\mine.tbs"), std::string::npos);
+
+    // The next run opens it without asking; a file of large buttons is refused.
+    choose_pixbar();
+    dialog = window_called(kCaption);
+    ASSERT_NE(dialog, 0);
+    EXPECT_EQ(cells(IDC_FILE_ARRAY), 3);
+    EXPECT_EQ(array_command(IDC_FILE_ARRAY, kArrayButtonWidth), 16);
+    const HBITMAP large = solid_bitmap(48, 23, RGB(0, 0, 255));
+    ASSERT_TRUE(write_button_file("C:\\WINWORD\\STARTUP\\BIG.TBL", 2, large));
+    DeleteObject(large);
+    PostMessage(dialog, WM_COMMAND, IDC_LOAD, 0);
+    pump();
+    HWND open = window_called("Open");
+    ASSERT_NE(open, 0);
+    SetDlgItemText(open, 1152, "BIG.TBL");  // the dialog starts in Word's startup folder
+    PostMessage(open, WM_COMMAND, IDOK, 0);
+    for (int i = 0; i < 6 && IsWindow(open); ++i) pump();
+    EXPECT_EQ(message_box("PixBar6"),
+              "Your Toolbar has small buttons and the button file has large buttons. Please select a small button file (*.TBS).");
+    EXPECT_EQ(cells(IDC_FILE_ARRAY), 3) << "the previous file stays";
+    EXPECT_EQ(array_command(IDC_FILE_ARRAY, kArrayButtonWidth), 16);
+    EXPECT_EQ(ui::control_text(dialog, IDC_FILE_NAME), "c:\\winword\\mine.tbs");
+}
+
+TEST_F(EditorDialogTest, AFileSettingNamingADeletedFileShowsTheNameAndNoButtons) {
+    write_file(drive_c(kSettingsFile), "[PIXBAR6]\r\nWarn=0\r\nFile=C:\\GONE.TBS\r\n");
+    start_word();
+    choose_pixbar();
+    dialog = window_called(kCaption);
+    ASSERT_NE(dialog, 0);
+    EXPECT_EQ(cells(IDC_FILE_ARRAY), 0);
+    EXPECT_EQ(ui::control_text(dialog, IDC_FILE_NAME), "C:\\GONE.TBS");
+}
+
+TEST_F(EditorDialogTest, AButtonFileThatCannotBeSavedKeepsItsButtonsAndTheEditorOpen) {
+    ASSERT_NE(open_editor(), 0);
+    PostMessage(dialog, WM_COMMAND, IDC_SAVE_AS, 0);
+    pump();
+    HWND save = window_called("Save As");
+    ASSERT_NE(save, 0);
+    SetDlgItemText(save, 1152, "C:\\WINWORD\\KEEP.TBS");
+    PostMessage(save, WM_COMMAND, IDOK, 0);
+    for (int i = 0; i < 6 && IsWindow(save); ++i) pump();
+    const std::string kept = read_file(drive_c("WINWORD/keep.tbs"));
+    ASSERT_FALSE(kept.empty());
+    command(IDC_ADD_BUTTON);
+    ASSERT_EQ(array_command(IDC_FILE_ARRAY, kArrayModified), 1);
+
+    plat::faults().disk_bytes_left = 0;
+    PostMessage(dialog, WM_COMMAND, IDC_SAVE, 0);
+    pump();
+    EXPECT_NE(message_box("PixBar 6").find("could not be saved"), std::string::npos);
+    EXPECT_EQ(read_file(drive_c("WINWORD/keep.tbs")), kept) << "the old file is whole";
+    EXPECT_EQ(array_command(IDC_FILE_ARRAY, kArrayModified), 1) << "the new button still counts as not saved";
+    PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    pump();
+    EXPECT_EQ(message_box("PixBar 6"), "Do you wish to save the file c:\\winword\\keep.tbs") << "Enter answers Yes";
+    EXPECT_NE(message_box("PixBar 6").find("could not be saved"), std::string::npos);
+    plat::faults().disk_bytes_left.reset();
+    EXPECT_TRUE(IsWindow(dialog)) << "the buttons were not saved, so the editor stays open";
+    EXPECT_EQ(cells(IDC_FILE_ARRAY), 2);
 }
 
 // The screen is large enough here to leave a free stretch of desktop beside the editor.
