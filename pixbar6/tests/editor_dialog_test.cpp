@@ -1,6 +1,7 @@
 // The editor dialog on the test desktop, as a user meets it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "button_array.h"
@@ -405,6 +406,129 @@ TEST_F(EditorDialogTest, AButtonFileThatCannotBeSavedKeepsItsButtonsAndTheEditor
     plat::faults().disk_bytes_left.reset();
     EXPECT_TRUE(IsWindow(dialog)) << "the buttons were not saved, so the editor stays open";
     EXPECT_EQ(cells(IDC_FILE_ARRAY), 2);
+}
+
+class MacroDialogTest : public EditorDialogTest {
+protected:
+    // Opens the macro assignment dialog for an insertion before the first cell.
+    HWND open_macro_dialog() {
+        click_cell(IDC_TOOLBAR_ARRAY, 0);
+        PostMessage(dialog, WM_COMMAND, IDC_INSERT, 0);
+        pump();
+        return window_called(kMacroCaption);
+    }
+    std::vector<std::string> names_of_type(HWND macro, const char* type) {
+        const HWND types = GetDlgItem(macro, IDC_MACRO_TYPES);
+        SendMessage(types, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(type));
+        SendMessage(macro, WM_COMMAND, IDC_MACRO_TYPES, MAKELPARAM(types, LBN_SELCHANGE));
+        return ui::list_items(GetDlgItem(macro, IDC_MACRO_NAMES));
+    }
+    void cancel(HWND macro) {
+        PostMessage(macro, WM_COMMAND, IDCANCEL, 0);
+        for (int i = 0; i < 6 && IsWindow(macro); ++i) pump();
+    }
+    std::filesystem::path cache() { return drive_c("WINWORD/STARTUP/PIXBAR6.DAT"); }
+};
+
+TEST_F(MacroDialogTest, TheTypesAndAChoiceWithoutANameAreAnswered) {
+    ASSERT_NE(open_editor(), 0);
+    const HWND macro = open_macro_dialog();
+    ASSERT_NE(macro, 0);
+    EXPECT_EQ(ui::list_items(GetDlgItem(macro, IDC_MACRO_TYPES)),
+              (std::vector<std::string>{"Add-In Commands", "AutoText", "Built-In Commands", "Fonts", "Macros", "Styles"}));
+    EXPECT_EQ(ui::list_items(GetDlgItem(macro, IDC_MACRO_NAMES)), (std::vector<std::string>{"PixBar6"}))
+        << "the add-in's own command, typed by Word's empty macro text";
+    EXPECT_FALSE(names_of_type(macro, "Fonts").empty());
+    EXPECT_FALSE(names_of_type(macro, "Styles").empty());
+    SendDlgItemMessage(macro, IDC_MACRO_NAMES, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    PostMessage(macro, WM_COMMAND, IDOK, 0);
+    pump();
+    EXPECT_EQ(message_box("PixBar 6"), "Please select a command from the right-hand listbox");
+    EXPECT_TRUE(IsWindow(macro)) << "the dialog stays open";
+    cancel(macro);
+}
+
+TEST_F(MacroDialogTest, AFontAndAnAddinCommandGoOntoTheToolbarInTheirCategories) {
+    ASSERT_NE(open_editor(), 0);
+    const std::vector<std::string> before = toolbar_commands("Standard");
+    HWND macro = open_macro_dialog();
+    ASSERT_NE(macro, 0);
+    const std::string font = names_of_type(macro, "Fonts").at(0);
+    cancel(macro);
+    click_cell(IDC_TOOLBAR_ARRAY, 0);
+    PostMessage(dialog, WM_COMMAND, IDC_INSERT, 0);
+    pump();
+    answer_macro("Fonts", font.c_str());
+    command(IDC_UPDATE_WORD);
+    click_cell(IDC_TOOLBAR_ARRAY, 1);
+    PostMessage(dialog, WM_COMMAND, IDC_INSERT, 0);
+    pump();
+    answer_macro("Add-In Commands", "PixBar6");
+    command(IDC_UPDATE_WORD);
+    // Word takes a button only of a command it knows in the category given.
+    std::vector<std::string> expected = before;
+    expected.insert(expected.begin(), font);
+    expected.insert(expected.begin() + 1, "PixBar6");
+    EXPECT_EQ(toolbar_commands("Standard"), expected);
+}
+
+TEST_F(MacroDialogTest, TheBuiltInCommandsAreAskedOfWordOnceAndThenReadFromTheCache) {
+    ASSERT_NE(open_editor(), 0);
+    HWND macro = open_macro_dialog();
+    ASSERT_NE(macro, 0);
+    const std::vector<std::string> built_ins = names_of_type(macro, "Built-In Commands");
+    ASSERT_FALSE(built_ins.empty());
+    cancel(macro);
+    const std::string written = read_file(cache());
+    ASSERT_EQ(written.size(), built_ins.size() * 82) << "82 bytes an entry, no header, no end";
+    EXPECT_EQ(static_cast<unsigned char>(written[0]) | (static_cast<unsigned char>(written[1]) << 8), 8003);
+
+    // The list is built once a run of the editor: a command Word gains now is not in it.
+    ASSERT_EQ(word_call(33142, {1, "LateCommand"}), 0);
+    macro = open_macro_dialog();
+    ASSERT_NE(macro, 0);
+    EXPECT_EQ(names_of_type(macro, "Add-In Commands"), (std::vector<std::string>{"PixBar6"}));
+    cancel(macro);
+    close_editor();
+    close_word();
+
+    // The next load reads the cache; a name Word does not have shows it.
+    std::string changed = written;
+    const std::string name = "ZZZ From The Cache";
+    std::fill(changed.begin() + 2, changed.begin() + 82, '\0');
+    std::copy(name.begin(), name.end(), changed.begin() + 2);
+    write_file(cache(), changed);
+    start_word();
+    choose_pixbar();
+    dialog = window_called(kCaption);
+    ASSERT_NE(dialog, 0);
+    macro = open_macro_dialog();
+    ASSERT_NE(macro, 0);
+    const std::vector<std::string> cached = names_of_type(macro, "Built-In Commands");
+    EXPECT_NE(std::find(cached.begin(), cached.end(), name), cached.end());
+    EXPECT_EQ(cached.size(), built_ins.size());
+    cancel(macro);
+}
+
+TEST_F(MacroDialogTest, ADamagedCacheGivesWholeNamesOfBuiltInCommandsOnly) {
+    // Three records: a good one, one with a name of 80 letters and no zero
+    // and a strange type, and the start of a fourth.
+    std::string records(82 * 3 + 30, '\0');
+    records[0] = static_cast<char>(8003 & 0xFF);
+    records[1] = static_cast<char>(8003 >> 8);
+    const std::string good = "FileNew";
+    std::copy(good.begin(), good.end(), records.begin() + 2);
+    records[82] = 'x';
+    records[83] = 'y';
+    std::fill(records.begin() + 84, records.begin() + 164, 'A');
+    std::fill(records.begin() + 164, records.begin() + 246, '\0');
+    std::fill(records.begin() + 246, records.end(), 'B');
+    write_file(cache(), records);
+    ASSERT_NE(open_editor(), 0);
+    const HWND macro = open_macro_dialog();
+    ASSERT_NE(macro, 0);
+    EXPECT_EQ(names_of_type(macro, "Built-In Commands"), (std::vector<std::string>{std::string(79, 'A'), "FileNew"}));
+    cancel(macro);
 }
 
 // The screen is large enough here to leave a free stretch of desktop beside the editor.
