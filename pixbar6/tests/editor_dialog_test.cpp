@@ -408,6 +408,65 @@ TEST_F(EditorDialogTest, AButtonFileThatCannotBeSavedKeepsItsButtonsAndTheEditor
     EXPECT_EQ(cells(IDC_FILE_ARRAY), 2);
 }
 
+TEST_F(EditorDialogTest, TheInsertMarkBlinksRoundTheSelectedCell) {
+    ASSERT_NE(open_editor(), 0);
+    click_cell(IDC_TOOLBAR_ARRAY, 0);
+    // Two pixels up and left of the cell: the dialog's face, inverted while the mark shows.
+    POINT corner{-2, -2};
+    MapWindowPoints(item(IDC_TOOLBAR_ARRAY), 0, &corner, 1);
+    std::vector<std::uint32_t> seen;
+    for (int tick = 0; tick < 4; ++tick) {
+        advance(200);
+        seen.push_back(screen_pixel(corner.x, corner.y));
+    }
+    EXPECT_NE(seen[0], seen[1]);
+    EXPECT_EQ(seen[0], seen[2]);
+    EXPECT_EQ(seen[1], seen[3]);
+    EXPECT_TRUE(seen[0] == 0xC0C0C0 || seen[1] == 0xC0C0C0) << "one of the two is the face";
+}
+
+TEST_F(EditorDialogTest, TheLastButtonStaysAndDoubleClicksOpenTheirCommands) {
+    ASSERT_NE(open_editor(), 0);
+    choose_toolbar("Editing");
+    for (int i = 0; i < 3; ++i) {
+        click_cell(IDC_TOOLBAR_ARRAY, 0);
+        command(IDC_DELETE);
+    }
+    ASSERT_EQ(cells(IDC_TOOLBAR_ARRAY), 1);
+    PostMessage(dialog, WM_COMMAND, IDC_DELETE, 0);
+    pump();
+    EXPECT_EQ(message_box("PixBar 6"), "Toolbar must have at least one button");
+    EXPECT_EQ(cells(IDC_TOOLBAR_ARRAY), 1);
+    choose_toolbar("Standard");
+    ui::press('N');  // no update of the Editing toolbar
+    pump();
+    EXPECT_EQ(toolbar_commands("Editing").size(), 5u) << "the deletions were dropped";
+
+    advance(1000);
+    ui::double_click(item(IDC_TOOLBAR_ARRAY), POINT{10, 10});
+    pump();
+    const HWND macro = window_called(kMacroCaption);
+    ASSERT_NE(macro, 0) << "a double click on a toolbar cell changes its command";
+    PostMessage(macro, WM_COMMAND, IDCANCEL, 0);
+    pump();
+    PostMessage(dialog, WM_COMMAND, IDC_ABOUT, 0);
+    pump();
+    const HWND about = window_called("About VELM PixBar");
+    ASSERT_NE(about, 0);
+    const std::vector<std::string> texts = {"VELM PixBar 6.0", "The Word for Windows\xAE 6.0 ToolBar\xAE Editor"};
+    for (const std::string& text : texts) {
+        bool found = false;
+        for (HWND child = GetWindow(about, GW_CHILD); child != 0; child = GetWindow(child, GW_HWNDNEXT)) {
+            char shown[80] = "";
+            GetWindowText(child, shown, sizeof shown);
+            found = found || text == shown;
+        }
+        EXPECT_TRUE(found) << text;
+    }
+    press_button(about, IDOK);
+    EXPECT_FALSE(IsWindow(about));
+}
+
 class MacroDialogTest : public EditorDialogTest {
 protected:
     // Opens the macro assignment dialog for an insertion before the first cell.
