@@ -78,6 +78,9 @@ LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPARAM wparam,
             app->update_menu_items(static_cast<HMENU>(wparam));
         }
         return 0;
+    case kToolbarsChanged:
+        if (WordApp* app = app_of(window)) app->sync_toolbars();
+        return 0;
     case WM_CLOSE: return on_close(window);
     case WM_QUERYENDSESSION: return on_query_end_session(window);
     case WM_ENDSESSION: return on_end_session(window, wparam != 0);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "model/menu_store.h"
+#include "model/toolbar_store.h"
 #include "program/builtin_commands.h"
 
 namespace winword {
@@ -29,6 +30,7 @@ WordApp::WordApp(HINSTANCE instance) : instance_(instance) {
     session_.set_resources(instance);
     session_.new_document();
     load_menus(session_.menus());
+    load_toolbars(session_.toolbars());
 }
 
 WordApp::~WordApp() {

@@ -117,8 +117,13 @@ public:
     bool button_is_on(const ToolbarItem& item);
     void run_button(const ToolbarItem& item);
     std::string button_description(const ToolbarItem& item);
+    // Inserts an AutoText entry at the selection, or says there is none.
+    void insert_autotext(const std::string& name);
     // The dialog that shows and hides the toolbars and sizes their buttons.
     void choose_toolbars();
+    // Matches the toolbar windows to the toolbars (the main window's
+    // kToolbarsChanged notice asks for it).
+    void sync_toolbars();
 
     // The character format of the selection, as the font and size boxes
     // show and change it; empty and 0 where the selection has no one value.
@@ -154,6 +159,7 @@ private:
     CommandOutcome run_builtin(const std::string& name);
     void load_global_template();
     ToolbarDock toolbar_dock_{*this};
+    bool toolbars_sync_posted_ = false;
     // Opens a kept copy as an unsaved document that belongs at `original`.
     bool open_recovered(const std::string& file, const std::string& original);
 
@@ -163,6 +169,9 @@ private:
     MacroRunner macro_runner_{*this};
     MacroWindows macro_windows_{*this};
 };
+
+// Posted to the main window when the toolbars changed.
+constexpr UINT kToolbarsChanged = WM_USER + 100;
 
 // The shortcut menu shown on a right click in text.
 constexpr int kTextShortcutMenu = 21;
