@@ -30,9 +30,11 @@ void WordApp::load_startup_addins() {
     if (pattern.back() != '\\') pattern += '\\';
     const std::string prefix = pattern;
     pattern += "*.WLL";
-    find_t found{};
-    for (unsigned status = _dos_findfirst(pattern.c_str(), _A_NORMAL | _A_RDONLY | _A_ARCH, &found); status == 0;
-         status = _dos_findnext(&found))
+    // The platform's wider search, so that add-ins whose names are longer
+    // than 8.3 load too.
+    plat::dos::long_find_t found{};
+    for (unsigned status = plat::dos::find_first_long(pattern.c_str(), _A_NORMAL | _A_RDONLY | _A_ARCH, &found);
+         status == 0; status = plat::dos::find_next_long(&found))
         load_addin(prefix + found.name);
 }
 
