@@ -184,6 +184,11 @@ void WordApp::update_menu_items(HMENU popup) {
         if (command.empty()) continue;  // a separator, a submenu or an item of someone else's
         const UINT state = can_run_command(command) ? MF_ENABLED : MF_GRAYED;
         EnableMenuItem(popup, static_cast<UINT>(position), MF_BYPOSITION | state);
+        // A command that switches something shows a check while it is on.
+        const BuiltinCommand* builtin = find_builtin_command(command);
+        if (builtin && builtin->is_on && !session_.find_function(command))
+            CheckMenuItem(popup, static_cast<UINT>(position),
+                          MF_BYPOSITION | (builtin->is_on(*this) ? MF_CHECKED : MF_UNCHECKED));
     }
 }
 
