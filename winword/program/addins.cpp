@@ -86,7 +86,9 @@ bool WordApp::run_function(const std::string& name) {
         if (addin.id != function->addin) continue;
         auto command = ProcPointerAs<short()>(GetProcAddress(addin.module, upper(name).c_str()));
         if (command == nullptr) return false;
+        ++addin_commands_running_;
         command();
+        --addin_commands_running_;
         return true;
     }
     return false;

@@ -73,6 +73,9 @@ public:
 
     // Runs the export of a registered add-in function (a menu item's command).
     bool run_function(const std::string& name);
+    // An add-in's command is running (its dialog is open): the add-ins
+    // cannot be unloaded, so the program does not close.
+    bool addin_command_running() const { return addin_commands_running_ > 0; }
     // Whether a command named by a menu item or a button can run now: an
     // add-in function, a macro, or a built-in command the program carries
     // out and whose conditions hold.
@@ -152,6 +155,7 @@ private:
     HWND document_window_ = 0;
     HWND status_window_ = 0;
     std::vector<LoadedAddin> addins_;
+    int addin_commands_running_ = 0;
     CommandOutcome run_builtin(const std::string& name);
     void load_global_template();
     ToolbarDock toolbar_dock_{*this};
