@@ -156,6 +156,28 @@ TEST_F(ToolbarScreenTest, TheFontBoxListsTheFontsAndBothBoxesApplyWhatIsTypedOrC
     EXPECT_EQ(box_text(kFontBox), fonts.back());
     EXPECT_EQ(box_text(kSizeBox), "15.5");
 
+    ui::click(GetDlgItem(box(kFontBox), 1001), POINT{2, 2});
+    SendMessage(box(kFontBox), CB_SHOWDROPDOWN, TRUE, 0);
+    pump();
+    ASSERT_TRUE(SendMessage(box(kFontBox), CB_GETDROPPEDSTATE, 0, 0)) << "the list is dropped";
+    HWND list = 0;
+    EnumWindows(
+        [](HWND window, LPARAM found) -> BOOL {
+            char name[32] = "";
+            GetClassName(window, name, sizeof name);
+            if (std::string(name) == "ComboLBox" && IsWindowVisible(window)) *reinterpret_cast<HWND*>(found) = window;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&list));
+    ASSERT_NE(list, 0);
+    SendMessage(list, LB_SETTOPINDEX, 0, 0);
+    pump();
+    ui::click(list, POINT{5, 3});  // the first font of the list
+    pump();
+    ui::click(document_window, POINT{300, 200});
+    select_all();
+    EXPECT_EQ(box_text(kFontBox), fonts.front()) << "chosen from the list";
+
     type_into_box(kSizeBox, "huge");
     EXPECT_EQ(status(), "\"huge\" is not a valid font size.");
     EXPECT_EQ(box_text(kSizeBox), "huge") << "left to be put right";
