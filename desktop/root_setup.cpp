@@ -1,6 +1,7 @@
 #include "root_setup.h"
 
 #include "drive_a.h"
+#include "sample_macros.h"
 #include "platform/host_files.h"
 #include "win16/kernel/files.h"
 #if VELM_HAVE_DOCUMENT_WRITER
@@ -159,7 +160,7 @@ std::string write_missing_samples() {
         if (!result.ok()) return std::string("cannot write ") + file + ": " + result.message;
     }
 #endif
-    return {};
+    return write_sample_macros();
 }
 
 RootSetup fill_root(const fs::path& root) {

@@ -9,3 +9,6 @@ target_link_libraries(win16 PRIVATE PkgConfig::VELM_SOUND)
 # Structured storage: compound files through libgsf.
 pkg_check_modules(VELM_OLE REQUIRED IMPORTED_TARGET libgsf-1)
 target_link_libraries(win16 PRIVATE PkgConfig::VELM_OLE)
+# Calls with argument lists made at run time (macros' library calls, VIALIB) through libffi.
+pkg_check_modules(VELM_FFI REQUIRED IMPORTED_TARGET libffi)
+target_link_libraries(win16 PRIVATE PkgConfig::VELM_FFI)

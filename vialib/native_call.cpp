@@ -1,46 +1,25 @@
-// The call is prepared by libffi for exactly the argument count and types
-// of the list, so one routine serves every shape from 0 to 40 words.
+// The call is made by the platform's run-time call, prepared for exactly
+// the argument count and types of the list, so one routine serves every
+// shape from 0 to 40 words.
 #include "native_call.h"
 
-#include <ffi.h>
-
 #include <array>
-#include <cstdint>
+
+#include "platform/native_call.h"
 
 namespace vialib {
 
-namespace {
-
-union ArgumentSlot {
-    std::uint16_t word;
-    std::uint32_t long_value;
-};
-
-}  // namespace
-
 LONG call_with_arguments(NATIVEPROC function, const ArgumentList& list) {
-    std::array<ffi_type*, VL_MAX_ARGUMENT_WORDS> types{};
-    std::array<ArgumentSlot, VL_MAX_ARGUMENT_WORDS> slots{};
-    std::array<void*, VL_MAX_ARGUMENT_WORDS> values{};
+    std::array<plat::NativeValue, VL_MAX_ARGUMENT_WORDS> arguments{};
     for (std::size_t i = 0; i < list.argument_count; ++i) {
         const NativeArgument& argument = list.arguments[i];
-        if (argument.size == VL_ARG_LONG) {
-            types[i] = &ffi_type_uint32;
-            slots[i].long_value = argument.value;
-        } else {
-            types[i] = &ffi_type_uint16;
-            slots[i].word = static_cast<std::uint16_t>(argument.value);
-        }
-        values[i] = &slots[i];
+        arguments[i] = plat::NativeValue::of(argument.size == VL_ARG_LONG ? plat::NativeKind::UInt32 : plat::NativeKind::UInt16,
+                                             argument.value);
     }
-    ffi_cif shape;
-    if (ffi_prep_cif(&shape, FFI_DEFAULT_ABI, static_cast<unsigned>(list.argument_count), &ffi_type_sint32,
-                     types.data()) != FFI_OK)
+    plat::NativeValue result;
+    if (!plat::call_native(function, std::span(arguments.data(), list.argument_count), plat::NativeKind::Int32, result))
         return 0;
-    // libffi widens an integer result to a whole register.
-    ffi_sarg result = 0;
-    ffi_call(&shape, function, &result, values.data());
-    return static_cast<LONG>(result);
+    return static_cast<LONG>(result.integer);
 }
 
 }  // namespace vialib

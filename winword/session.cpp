@@ -16,6 +16,7 @@ Session::Session(const LanguageFiles& files)
 
 Document& Session::new_document() {
     documents_.push_back(std::make_unique<Document>());
+    documents_.back()->set_number(++documents_made_);
     active_ = documents_.size() - 1;
     return *documents_.back();
 }
@@ -35,6 +36,16 @@ void Session::close_document() {
     if (documents_.empty()) return;
     documents_.erase(documents_.begin() + static_cast<std::ptrdiff_t>(active_));
     active_ = documents_.empty() ? 0 : std::min(active_, documents_.size() - 1);
+}
+
+MacroPlace Session::find_macro(const std::string& name) {
+    if (Document* document = active_document()) {
+        Template& own = template_of(*document);
+        if (const MacroEntry* macro = own.macros().find(name)) return {&own, macro};
+    }
+    Template& normal = templates_.normal();
+    if (const MacroEntry* macro = normal.macros().find(name)) return {&normal, macro};
+    return {};
 }
 
 WORD Session::add_addin() {

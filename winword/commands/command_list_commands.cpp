@@ -23,8 +23,9 @@ std::optional<ListChoice> list_choice(const CommandCall& call, std::size_t first
     return ListChoice{flags[1], flags[2]};
 }
 
-// The whole list runs: the template's macros, the add-ins' commands, the
-// built-in commands. No macros are stored yet, so the first part is empty.
+// The whole list runs: the macros of the active document's own template,
+// the global ones (NORMAL.DOT's macros and the add-ins' commands), the
+// built-in commands.
 struct CommandLists {
     std::vector<std::string> template_macros;
     std::vector<std::string> global_commands;
@@ -38,6 +39,11 @@ struct CommandLists {
 
 CommandLists lists_of(Session& session) {
     CommandLists lists;
+    Template& normal = session.templates().normal();
+    if (Document* document = session.active_document(); document && &session.template_of(*document) != &normal)
+        for (const MacroEntry& macro : session.template_of(*document).macros().entries())
+            lists.template_macros.push_back(macro.name);
+    for (const MacroEntry& macro : normal.macros().entries()) lists.global_commands.push_back(macro.name);
     for (const RegisteredFunction& function : session.functions()) lists.global_commands.push_back(function.name);
     if (session.view()) lists.builtins = session.view()->builtin_command_count();
     return lists;
@@ -73,11 +79,13 @@ WORD command_name(Session& session, const CommandCall& call) {
     return call.set_string_result(name) ? kDone : kBadResultRecord;
 }
 
-// 33166: the text of a macro; an add-in's command has none.
+// 33166: the text of a macro (the document's template's before
+// NORMAL.DOT's); an add-in's command has none.
 WORD macro_text(Session& session, const CommandCall& call) {
     if (call.count() != 1) return kBadArgumentCount;
     auto name = call.string_at(0);
     if (!name) return kBadArgumentType;
+    if (const MacroPlace place = session.find_macro(*name)) return call.set_string_result(place.macro->text) ? kDone : kBadResultRecord;
     if (session.find_function(*name) == nullptr) return kNotFound;
     return call.set_string_result("") ? kDone : kBadResultRecord;
 }

@@ -1,7 +1,7 @@
 // What the document formats carry: paragraphs with their style names and
 // direct character formatting, the styles, the summary, the template and,
-// in templates, the AutoText entries. Text is bytes of the Windows
-// character set, as stored.
+// in templates, the AutoText entries and the macros. Text is bytes of the
+// Windows character set, as stored.
 #pragma once
 
 #include <string>
@@ -49,6 +49,14 @@ struct AutoTextEntry {
     bool operator==(const AutoTextEntry&) const = default;
 };
 
+// A macro of a template: its name, what it does, and its text.
+struct MacroEntry {
+    std::string name;
+    std::string description;
+    std::string text;
+    bool operator==(const MacroEntry&) const = default;
+};
+
 struct Summary {
     std::string title;
     std::string subject;
@@ -66,6 +74,7 @@ struct DocumentContent {
     std::string template_path;  // the attached template, as the file names it
     bool is_template = false;
     std::vector<AutoTextEntry> autotext;  // templates only
+    std::vector<MacroEntry> macros;       // templates only
     bool operator==(const DocumentContent&) const = default;
 };
 

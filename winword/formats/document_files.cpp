@@ -7,6 +7,7 @@
 
 #include "interface_ptr.h"
 #include "autotext_stream.h"
+#include "macro_stream.h"
 #include "plain_text.h"
 #include "rtf_reader.h"
 #include "rtf_writer.h"
@@ -27,25 +28,6 @@ constexpr int kSeekStart = 0;
 
 using ByteVector = std::vector<std::uint8_t>;
 
-std::optional<ByteVector> read_plain_file(const char* dos_path, ReadResult& failure) {
-    HFILE file = _lopen(dos_path, READ | OF_SHARE_DENY_WRITE);
-    if (file == HFILE_ERROR) {
-        failure = read_failure(Failure::CannotOpen, Format::Text, "The file cannot be opened.");
-        return std::nullopt;
-    }
-    LONG size = _llseek(file, 0, kSeekEnd);
-    std::optional<ByteVector> bytes;
-    if (size == HFILE_ERROR || static_cast<std::uint64_t>(size) > kMaxDocumentBytes) {
-        failure = read_failure(Failure::Unsupported, Format::Text, "The file is too large to open.");
-    } else if (_llseek(file, 0, kSeekStart) == 0) {
-        bytes.emplace(static_cast<std::size_t>(size));
-        if (size > 0 && _hread(file, bytes->data(), size) != size) bytes.reset();
-    }
-    _lclose(file);
-    if (!bytes && failure.ok()) failure = read_failure(Failure::CannotOpen, Format::Text, "The file cannot be read.");
-    return bytes;
-}
-
 // The whole of a stream; empty when it is missing or cannot be read.
 std::optional<ByteVector> read_stream(IStorage* storage, const char* name) {
     InterfacePtr<IStream> stream;
@@ -62,6 +44,7 @@ std::optional<ByteVector> read_stream(IStorage* storage, const char* name) {
 struct Word6Streams {
     ByteVector document;
     std::optional<ByteVector> autotext;
+    std::optional<ByteVector> macros;
 };
 
 std::optional<Word6Streams> read_word_streams(const char* dos_path, ReadResult& failure) {
@@ -90,7 +73,8 @@ std::optional<Word6Streams> read_word_streams(const char* dos_path, ReadResult& 
         failure = read_failure(Failure::CannotOpen, Format::Word6, "The document is too large or cannot be read.");
         return std::nullopt;
     }
-    return Word6Streams{std::move(*document), read_stream(storage.get(), kAutoTextStream)};
+    return Word6Streams{std::move(*document), read_stream(storage.get(), kAutoTextStream),
+                        read_stream(storage.get(), kMacroStream)};
 }
 
 // The DOS path of the save file in the directory of `dos_path`.
@@ -114,6 +98,13 @@ bool write_stream(IStream* stream, const void* bytes, std::size_t size) {
     return SUCCEEDED(stream->Write(bytes, static_cast<ULONG>(size), &written)) && written == size;
 }
 
+bool write_named_stream(IStorage* storage, const char* name, const ByteVector& bytes) {
+    InterfacePtr<IStream> stream;
+    return SUCCEEDED(storage->CreateStream(name, STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, 0,
+                                           stream.out())) &&
+           write_stream(stream.get(), bytes.data(), bytes.size());
+}
+
 bool write_word6_file(const std::string& dos_path, const DocumentContent& content) {
     const ByteVector stream_bytes = build_word6_stream(content);
     InterfacePtr<IStorage> storage;
@@ -125,14 +116,10 @@ bool write_word6_file(const std::string& dos_path, const DocumentContent& conten
                                      stream.out())))
         return false;
     if (!write_stream(stream.get(), stream_bytes.data(), stream_bytes.size())) return false;
-    if (content.is_template) {
-        const ByteVector entries = build_autotext(content.autotext);
-        if (FAILED(storage->CreateStream(kAutoTextStream, STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, 0,
-                                         stream.out())) ||
-            !write_stream(stream.get(), entries.data(), entries.size()))
-            return false;
-    }
     stream.reset();
+    if (content.is_template && (!write_named_stream(storage.get(), kAutoTextStream, build_autotext(content.autotext)) ||
+                                !write_named_stream(storage.get(), kMacroStream, build_macro_stream(content.macros))))
+        return false;
     return SUCCEEDED(storage->Commit(STGC_DEFAULT));
 }
 
@@ -149,6 +136,35 @@ WriteResult put_in_place(const std::string& save_path, const char* dos_path) {
 
 }  // namespace
 
+std::optional<ByteVector> read_file_bytes(const char* dos_path, ReadResult& failure) {
+    HFILE file = _lopen(dos_path, READ | OF_SHARE_DENY_WRITE);
+    if (file == HFILE_ERROR) {
+        failure = read_failure(Failure::CannotOpen, Format::Text, "The file cannot be opened.");
+        return std::nullopt;
+    }
+    LONG size = _llseek(file, 0, kSeekEnd);
+    std::optional<ByteVector> bytes;
+    if (size == HFILE_ERROR || static_cast<std::uint64_t>(size) > kMaxDocumentBytes) {
+        failure = read_failure(Failure::Unsupported, Format::Text, "The file is too large to open.");
+    } else if (_llseek(file, 0, kSeekStart) == 0) {
+        bytes.emplace(static_cast<std::size_t>(size));
+        if (size > 0 && _hread(file, bytes->data(), size) != size) bytes.reset();
+    }
+    _lclose(file);
+    if (!bytes && failure.ok()) failure = read_failure(Failure::CannotOpen, Format::Text, "The file cannot be read.");
+    return bytes;
+}
+
+WriteResult write_file_in_place(const char* dos_path, std::string_view bytes) {
+    if (!dos_path) return {Failure::CannotWrite, "No file was named."};
+    const std::string save_path = save_path_beside(dos_path);
+    if (!write_plain_file(save_path, bytes)) {
+        _unlink(save_path.c_str());
+        return {Failure::CannotWrite, "The file cannot be written."};
+    }
+    return put_in_place(save_path, dos_path);
+}
+
 ReadResult read_word6_document(const char* dos_path) {
     ReadResult failure;
     std::optional<Word6Streams> streams = read_word_streams(dos_path, failure);
@@ -159,6 +175,11 @@ ReadResult read_word6_document(const char* dos_path) {
         if (!entries) return read_failure(Failure::Damaged, Format::Word6, "The template's AutoText entries are damaged.");
         result.content.autotext = std::move(*entries);
     }
+    if (result.ok() && result.content.is_template && streams->macros) {
+        std::optional<std::vector<MacroEntry>> macros = parse_macro_stream(*streams->macros);
+        if (!macros) return read_failure(Failure::Damaged, Format::Word6, "The template's macros are damaged.");
+        result.content.macros = std::move(*macros);
+    }
     return result;
 }
 
@@ -168,7 +189,7 @@ ReadResult read_document(const char* dos_path) {
     if (compound == S_OK) return read_word6_document(dos_path);
     if (FAILED(compound)) return read_failure(Failure::CannotOpen, Format::Text, "The file cannot be opened.");
     ReadResult failure;
-    std::optional<ByteVector> bytes = read_plain_file(dos_path, failure);
+    std::optional<ByteVector> bytes = read_file_bytes(dos_path, failure);
     if (!bytes) return failure;
     if (read_u16(*bytes, 0) == kWord2Identifier) return parse_word_binary(*bytes, FibKind::Word2);
     std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
@@ -179,14 +200,15 @@ ReadResult read_document(const char* dos_path) {
     return result;
 }
 
-WriteResult write_document(const char* dos_path, Format format, const DocumentContent& content) {
+WriteResult write_document(const char* dos_path, Format format, const DocumentContent& content,
+                           const TextOptions& text_options) {
     if (!dos_path) return {Failure::CannotWrite, "No file was named."};
     const std::string save_path = save_path_beside(dos_path);
     bool written = false;
     switch (format) {
     case Format::Word6: written = write_word6_file(save_path, content); break;
     case Format::Rtf: written = write_plain_file(save_path, build_rtf(content)); break;
-    case Format::Text: written = write_plain_file(save_path, build_plain_text(content)); break;
+    case Format::Text: written = write_plain_file(save_path, build_plain_text(content, text_options)); break;
     case Format::Word2: return {Failure::Unsupported, "Word 2.0 documents are read, not written."};
     }
     if (!written) {

@@ -52,6 +52,7 @@ formats::DocumentContent Template::content() const {
     if (content.paragraphs.empty()) content.paragraphs.emplace_back("");
     content.styles = styles_.defined();
     content.autotext = autotext_;
+    content.macros = macros_.entries();
     return content;
 }
 
@@ -65,6 +66,7 @@ Template Template::of_content(std::string path, const formats::DocumentContent& 
             !result.find_autotext(entry.name))
             result.autotext_.push_back(entry);
     std::ranges::sort(result.autotext_, by_name);
+    result.macros_ = MacroStore(content.macros);
     return result;
 }
 

@@ -1,11 +1,12 @@
 // A template: the styles new documents start with, their starting text,
-// and the AutoText entries that documents attached to it can insert.
+// and the AutoText entries and macros of the documents attached to it.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "formats/document_content.h"
+#include "model/macro_store.h"
 #include "model/style_sheet.h"
 
 namespace winword {
@@ -34,8 +35,14 @@ public:
     AutoTextError define_autotext(const std::string& name, const std::string& text);
     AutoTextError remove_autotext(const std::string& name);
 
-    bool dirty() const { return dirty_; }
-    void mark_saved() { dirty_ = false; }
+    MacroStore& macros() { return macros_; }
+    const MacroStore& macros() const { return macros_; }
+
+    bool dirty() const { return dirty_ || macros_.changed(); }
+    void mark_saved() {
+        dirty_ = false;
+        macros_.mark_saved();
+    }
 
     // As a file holds it, and from a file's content.
     formats::DocumentContent content() const;
@@ -46,6 +53,7 @@ private:
     StyleSheet styles_ = StyleSheet::standard();
     std::vector<formats::Paragraph> text_;
     std::vector<AutoTextEntry> autotext_;
+    MacroStore macros_;
     bool dirty_ = false;
 };
 

@@ -34,6 +34,8 @@ LRESULT on_size(HWND window) {
 
 LRESULT on_close(HWND window) {
     WordApp* app = app_of(window);
+    if (app && app->addin_command_running()) return 0;
+    if (app) app->macro_windows().save_all();
     if (app && !app->close_all_documents()) return 0;
     // The add-ins are told before anything of the program goes.
     if (app) app->remove_addins();
@@ -44,16 +46,17 @@ LRESULT on_close(HWND window) {
 // Every document is asked about (and closed) before the session may end.
 LRESULT on_query_end_session(HWND window) {
     WordApp* app = app_of(window);
-    return !app || app->close_all_documents();
+    return !app || (!app->addin_command_running() && app->close_all_documents());
 }
 
 LRESULT on_end_session(HWND window, bool ending) {
     WordApp* app = app_of(window);
     if (!ending || !app) return 0;
+    app->macro_windows().save_all();
     // What is still unsaved here was never asked about: the session was
     // ended without a question.
     app->keep_unsaved_for_recovery();
-    app->remove_addins();
+    if (!app->addin_command_running()) app->remove_addins();
     return 0;
 }
 
@@ -64,7 +67,8 @@ LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPARAM wparam,
     case WM_CREATE: return on_create(window, reinterpret_cast<const CREATESTRUCT*>(lparam));
     case WM_SIZE: return on_size(window);
     case WM_SETFOCUS:
-        if (WordApp* app = app_of(window)) SetFocus(app->document_window());
+        if (WordApp* app = app_of(window))
+            SetFocus(app->macro_windows().active() ? app->macro_windows().active() : app->document_window());
         return 0;
     case WM_COMMAND:
         if (WordApp* app = app_of(window)) app->run_menu_command(wparam);
@@ -73,6 +77,9 @@ LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPARAM wparam,
         if (WordApp* app = app_of(window); app && !HIWORD(static_cast<DWORD>(lparam))) {
             app->update_menu_items(static_cast<HMENU>(wparam));
         }
+        return 0;
+    case kToolbarsChanged:
+        if (WordApp* app = app_of(window)) app->sync_toolbars();
         return 0;
     case WM_CLOSE: return on_close(window);
     case WM_QUERYENDSESSION: return on_query_end_session(window);
@@ -122,6 +129,7 @@ bool register_window_classes(HINSTANCE instance) {
         {kMainWindowClass, main_window_procedure, 0, 0, COLOR_WINDOW, IDC_ARROW, LoadIcon(instance, kMainIcon)},
         {kDocumentClass, document_procedure, 0, CS_DBLCLKS, COLOR_WINDOW, IDC_IBEAM, 0},
         {kStatusClass, status_procedure, 0, 0, COLOR_BTNFACE, IDC_ARROW, 0},
+        {kMacroWindowClass, macro_window_procedure, 0, 0, COLOR_BTNFACE, IDC_ARROW, 0},
     };
     if (!register_toolbar_class(instance)) return false;
     for (const ClassEntry& entry : classes) {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "model/menu_store.h"
+#include "model/toolbar_store.h"
 #include "program/builtin_commands.h"
 
 namespace winword {
@@ -27,8 +28,16 @@ WordApp::WordApp(HINSTANCE instance) : instance_(instance) {
     running_copies()[GetCurrentTask()] = this;
     session_.set_view(this);
     session_.set_resources(instance);
-    session_.new_document();
+    char folder[144] = "";
+    GetPrivateProfileString("Microsoft Word", "USER-DOT-PATH", kDefaultTemplatesFolder, folder, sizeof folder,
+                            "WINWORD6.INI");
+    session_.templates().set_folder(folder);
+    std::string message;
+    if (!session_.templates().load_normal(message))
+        startup_message_ = "The global template " + session_.templates().normal_path() + " cannot be read: " + message;
+    session_.new_document_from(session_.templates().normal());
     load_menus(session_.menus());
+    load_toolbars(session_.toolbars());
 }
 
 WordApp::~WordApp() {
@@ -52,8 +61,10 @@ int WordApp::run(int show) {
     refresh_menu_bar();
     ShowWindow(main, show);
     UpdateWindow(main);
+    if (!startup_message_.empty()) set_status(startup_message_);
     load_startup_addins();
     offer_recovered_documents();
+    if (macro_runner_.find(kAutoExecMacro)) macro_runner_.run(kAutoExecMacro);
     MSG message;
     while (GetMessage(&message, 0, 0, 0)) {
         TranslateMessage(&message);
@@ -82,6 +93,7 @@ void WordApp::layout() {
     const int status_top = std::max(height - kStatusHeight, top);
     MoveWindow(document_window_, 0, top, width, status_top - top, TRUE);
     MoveWindow(status_window_, 0, status_top, width, height - status_top, TRUE);
+    macro_windows_.layout();
 }
 
 void WordApp::menus_changed(MenuType type) {
@@ -115,8 +127,22 @@ void WordApp::show_shortcut_menu(POINT screen) {
 }
 
 // An add-in's function comes before a built-in command of the same name.
+// A macro of a built-in command's name replaces the command, as the
+// program's users expect; the macro itself reaches the command by name.
 CommandOutcome WordApp::run_command(const std::string& name) {
     if (run_function(name)) return CommandOutcome::Ran;
+    if (!macro_runner_.running(name) && macro_runner_.run(name)) return CommandOutcome::Ran;
+    return run_builtin(name);
+}
+
+CommandOutcome WordApp::run_command_from_macro(const std::string& name) {
+    if (run_function(name)) return CommandOutcome::Ran;
+    const CommandOutcome builtin = run_builtin(name);
+    if (builtin != CommandOutcome::Unknown) return builtin;
+    return macro_runner_.run_from_macro(name) ? CommandOutcome::Ran : CommandOutcome::Unknown;
+}
+
+CommandOutcome WordApp::run_builtin(const std::string& name) {
     const BuiltinCommand* builtin = find_builtin_command(name);
     if (builtin == nullptr) return CommandOutcome::Unknown;
     if (builtin->run == nullptr || (builtin->can_run && !builtin->can_run(*this))) return CommandOutcome::NotAvailable;
@@ -125,11 +151,17 @@ CommandOutcome WordApp::run_command(const std::string& name) {
 }
 
 bool WordApp::can_run_command(const std::string& name) {
-    if (session_.find_function(name)) return true;
+    if (session_.find_function(name) || macro_runner_.find(name)) return true;
     const BuiltinCommand* builtin = find_builtin_command(name);
     return builtin && builtin->run && (!builtin->can_run || builtin->can_run(*this));
 }
 
+bool WordApp::is_command_name(const std::string& name) {
+    return session_.find_function(name) || find_builtin_command(name) || macro_runner_.find(name);
+}
+
+// A global template that cannot be read is told on the status line rather
+// than in a box, so that the start goes on; a fresh one stands in.
 void WordApp::run_menu_command(UINT id) {
     const std::string command = menu_commands_.command_of(id);
     if (!command.empty()) run_and_report(command);
@@ -152,6 +184,11 @@ void WordApp::update_menu_items(HMENU popup) {
         if (command.empty()) continue;  // a separator, a submenu or an item of someone else's
         const UINT state = can_run_command(command) ? MF_ENABLED : MF_GRAYED;
         EnableMenuItem(popup, static_cast<UINT>(position), MF_BYPOSITION | state);
+        // A command that switches something shows a check while it is on.
+        const BuiltinCommand* builtin = find_builtin_command(command);
+        if (builtin && builtin->is_on && !session_.find_function(command))
+            CheckMenuItem(popup, static_cast<UINT>(position),
+                          MF_BYPOSITION | (builtin->is_on(*this) ? MF_CHECKED : MF_UNCHECKED));
     }
 }
 

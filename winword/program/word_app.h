@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_call.h"
+#include "model/save_formats.h"
+#include "formats/document_content.h"
+#include "program/macro_runner.h"
+#include "program/macro_windows.h"
 #include "program/menu_bar.h"
 #include "program/toolbar_dock.h"
 #include "session.h"
@@ -52,10 +57,23 @@ public:
 
     // Documents on the drives: by path, or chosen in the file dialogs.
     bool open_document(const std::string& path);
-    bool save_document(const std::string& path);
+    // In the format `format`, or else the one the file's extension names.
+    bool save_document(const std::string& path, std::optional<formats::Format> format = std::nullopt);
+    bool save_document(const std::string& path, SaveFormat format);
     void choose_and_open();
     void choose_and_save(bool ask);
     void new_document();
+    void new_document_from(Template& model);
+    // The dialogs of the styles, the fonts, the summary, AutoText, File New
+    // and printing.
+    void format_style();
+    void format_font();
+    void edit_summary();
+    void edit_autotext();
+    void choose_template();
+    void print_active();
+    // Writes a template that changed; tells the user when it cannot.
+    void save_template(Template& model);
     // Asks to save unsaved changes first; false when the user cancels.
     bool close_document();
     // Closes every document, asking for each; false when the user cancels.
@@ -69,10 +87,25 @@ public:
 
     // Runs the export of a registered add-in function (a menu item's command).
     bool run_function(const std::string& name);
+    // An add-in's command is running (its dialog is open): the add-ins
+    // cannot be unloaded, so the program does not close.
+    bool addin_command_running() const { return addin_commands_running_ > 0; }
     // Whether a command named by a menu item or a button can run now: an
-    // add-in function, or a built-in command the program carries out and
-    // whose conditions hold.
+    // add-in function, a macro, or a built-in command the program carries
+    // out and whose conditions hold.
     bool can_run_command(const std::string& name);
+    // A command as a macro's statement names it: there a built-in command's
+    // name means the command itself, even where a macro of that name
+    // replaces it on the menus, so the add-in functions and the built-in
+    // commands come before the macros.
+    CommandOutcome run_command_from_macro(const std::string& name);
+    bool run_macro_from_macro(const std::string& name) { return macro_runner_.run_from_macro(name); }
+    bool is_command_name(const std::string& name);
+
+    MacroRunner& macros() { return macro_runner_; }
+    MacroWindows& macro_windows() { return macro_windows_; }
+    // The caption names the document, or the macro whose window is in front.
+    void show_document_title();
     // Runs the command of a menu item number (built-in or an add-in's).
     void run_menu_command(UINT id);
     // Runs a command by name, saying on the status line when it cannot run.
@@ -98,8 +131,13 @@ public:
     bool button_is_on(const ToolbarItem& item);
     void run_button(const ToolbarItem& item);
     std::string button_description(const ToolbarItem& item);
+    // Inserts an AutoText entry at the selection, or says there is none.
+    void insert_autotext(const std::string& name);
     // The dialog that shows and hides the toolbars and sizes their buttons.
     void choose_toolbars();
+    // Matches the toolbar windows to the toolbars (the main window's
+    // kToolbarsChanged notice asks for it).
+    void sync_toolbars();
 
     // The character format of the selection, as the font and size boxes
     // show and change it; empty and 0 where the selection has no one value.
@@ -114,6 +152,10 @@ public:
     void show_thesaurus() override;
     void menus_changed(MenuType type) override;
     void document_changed() override;
+    WORD open_file(const std::string& path) override;
+    WORD save_active_as(const std::string& path, int format) override;
+    WORD print_file(const std::string& path) override;
+    bool editing_macro() const override { return macro_windows_.active() != 0; }
     bool knows_command(ButtonCategory category, const std::string& name) override;
     std::size_t builtin_command_count() const override;
     const char* builtin_command_name(std::size_t index) const override;
@@ -130,15 +172,23 @@ private:
     HWND document_window_ = 0;
     HWND status_window_ = 0;
     std::vector<LoadedAddin> addins_;
+    int addin_commands_running_ = 0;
+    CommandOutcome run_builtin(const std::string& name);
     ToolbarDock toolbar_dock_{*this};
-    void show_document_title();
+    void attach_template(const Document& document);
+    std::string startup_message_;
+    bool toolbars_sync_posted_ = false;
     // Opens a kept copy as an unsaved document that belongs at `original`.
     bool open_recovered(const std::string& file, const std::string& original);
 
     MenuCommands menu_commands_;
-    std::string document_path_;
     HMENU shortcut_popup_ = 0;
+    MacroRunner macro_runner_{*this};
+    MacroWindows macro_windows_{*this};
 };
+
+// Posted to the main window when the toolbars changed.
+constexpr UINT kToolbarsChanged = WM_USER + 100;
 
 // The shortcut menu shown on a right click in text.
 constexpr int kTextShortcutMenu = 21;
