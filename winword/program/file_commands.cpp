@@ -53,8 +53,11 @@ void WordApp::show_document_title() {
         SetWindowText(main_window_, "Word");
         return;
     }
-    const std::string name = document_path_.empty() ? "Document1" : file_title(document_path_);
-    SetWindowText(main_window_, ("Word - " + name).c_str());
+    SetWindowText(main_window_, ("Word - " + document_title()).c_str());
+}
+
+std::string WordApp::document_title() const {
+    return document_path_.empty() ? "Document1" : file_title(document_path_);
 }
 
 bool WordApp::open_document(const std::string& path) {
@@ -105,7 +108,7 @@ bool WordApp::close_document() {
     Document* document = session_.active_document();
     if (document == nullptr) return true;
     if (document->dirty()) {
-        const std::string name = document_path_.empty() ? "Document1" : file_title(document_path_);
+        const std::string name = document_title();
         const int answer = MessageBox(main_window_, ("Do you want to save changes to " + name + "?").c_str(), "Word",
                                       MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer == IDCANCEL) return false;

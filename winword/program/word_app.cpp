@@ -160,6 +160,7 @@ void WordApp::load_global_template() {
 }
 
 void WordApp::run_menu_command(UINT id) {
+    if (macro_windows_.choose_from_menu(id)) return;
     const std::string command = menu_commands_.command_of(id);
     if (!command.empty()) run_and_report(command);
 }
@@ -182,6 +183,13 @@ void WordApp::update_menu_items(HMENU popup) {
         const UINT state = can_run_command(command) ? MF_ENABLED : MF_GRAYED;
         EnableMenuItem(popup, static_cast<UINT>(position), MF_BYPOSITION | state);
     }
+    // The Window menu lists the windows.
+    const MenuType type = session_.active_document() ? MenuType::WithDocument : MenuType::NoDocument;
+    const std::vector<Menu>& menus = session_.menus().menus(type);
+    const HMENU bar = GetMenu(main_window_);
+    for (std::size_t i = 0; i < menus.size(); ++i)
+        if (GetSubMenu(bar, static_cast<int>(i)) == popup && same_menu_name(menus[i].name, kWindowMenu))
+            macro_windows_.list_in_menu(popup, static_cast<int>(menus[i].items.size()));
 }
 
 void WordApp::document_changed() {

@@ -89,6 +89,7 @@ public:
     MacroWindows& macro_windows() { return macro_windows_; }
     // The caption names the document, or the macro whose window is in front.
     void show_document_title();
+    std::string document_title() const;
     // Runs the command of a menu item number (built-in or an add-in's).
     void run_menu_command(UINT id);
     // Runs a command by name, saying on the status line when it cannot run.
@@ -159,6 +160,9 @@ private:
     MacroRunner macro_runner_{*this};
     MacroWindows macro_windows_{*this};
 };
+
+// The menu that lists the windows.
+inline constexpr const char* kWindowMenu = "&Window";
 
 // The shortcut menu shown on a right click in text.
 constexpr int kTextShortcutMenu = 21;

@@ -3,6 +3,7 @@
 // and command names that run macros, and the add-ins' commands by name.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -306,8 +307,10 @@ TEST_F(MacroProgramTest, AGlobalTemplateThatCannotBeReadIsToldOnTheStatusLineAnd
 
 namespace {
 
-TEST_F(MacroProgramTest, AMenuItemAndAToolbarButtonRunTheMacroTheyName) {
-    global_macros({{"Greet", "", lines({"Sub MAIN", "MsgBox \"Greetings\"", "End Sub"})}});
+TEST_F(MacroProgramTest, AMenuItemAToolbarButtonAndAnAddinsActionRunTheMacroTheyName) {
+    global_macros({{"Greet", "", lines({"Sub MAIN", "MsgBox \"Greetings\"", "End Sub"})},
+                   {"Note", "", lines({"Sub MAIN", "SetPrivateProfileString \"Ran\", \"Note\", \"ran\", \"MACROS.INI\"",
+                                       "End Sub"})}});
     start();
     // 433 adds "&Greet" to the Tools menu, running the macro.
     WordCommandBuffer item;
@@ -350,6 +353,55 @@ TEST_F(MacroProgramTest, AMenuItemAndAToolbarButtonRunTheMacroTheyName) {
     ui::click(standard, POINT{14, 12});  // the middle of the first button
     pump();
     EXPECT_EQ(answer_box(), "Greetings") << "the button ran the macro";
+
+    // An add-in's action text (33015, then 32947) names it too.
+    WordCommandBuffer context;
+    InitWordCommand(&context, kWordTypeDouble, nullptr, 0);
+    ASSERT_EQ(dispatch(context, 33015), 0);
+    WordCommandBuffer action;
+    InitWordCommand(&action, kWordTypeShort, nullptr, 0);
+    AddDoubleArgument(&action, context.result.value.double_value);
+    AddStringArgument(&action, const_cast<LPSTR>("Note"));
+    EXPECT_EQ(dispatch(action, 32947, false), 0);
+    EXPECT_NE(read_file(drive_c("WINDOWS/MACROS.INI")).find("Note=ran"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MacroProgramTest, TheWindowMenuListsTheDocumentAndTheMacroWindowsAndBringsOneForward) {
+    global_macros({{"First", "", lines({"Sub MAIN", "End Sub"})}, {"Second", "", lines({"Sub MAIN", "End Sub"})}});
+    start();
+    in_macro_dialog("First", IDC_MACRO_EDIT);
+    in_macro_dialog("Second", IDC_MACRO_EDIT);
+    const auto window_menu = [&] {
+        ui::press('W', false, false, /*alt=*/true);
+        pump();
+        HMENU menu = GetSubMenu(GetMenu(main_window), 7);
+        std::vector<std::string> items;
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            char text[64] = "";
+            GetMenuString(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+            if (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED) std::strcat(text, " *");
+            items.push_back(text);
+        }
+        return items;
+    };
+    EXPECT_EQ(window_menu(), (std::vector<std::string>{"&New Window", "&Arrange All", "", "&1 Document1",
+                                                        "&2 Global: First", "&3 Global: Second *"}));
+    ui::press('1');
+    pump();
+    EXPECT_TRUE(IsWindowVisible(document_window));
+    EXPECT_EQ(macro_window_answer(), 0);
+    EXPECT_EQ(window_text(main_window), "Word - Document1");
+    EXPECT_EQ(window_menu(), (std::vector<std::string>{"&New Window", "&Arrange All", "", "&1 Document1 *",
+                                                        "&2 Global: First", "&3 Global: Second"}));
+    ui::press('2');
+    pump();
+    EXPECT_FALSE(IsWindowVisible(document_window));
+    EXPECT_EQ(window_text(main_window), "Word - Global: First");
+    EXPECT_EQ(macro_window_answer(), -1);
 }
 
 }  // namespace
