@@ -20,7 +20,6 @@ constexpr int kButtonWidth = 16;
 constexpr int kButtonHeight = 15;
 constexpr int kCellWidth = kButtonWidth + 4;
 constexpr int kCellHeight = kButtonHeight + 4;
-constexpr const char* kLetters = "RBYEKWDRBYEKWD";
 
 class ButtonArrayTest : public ControlTest {
 protected:

@@ -10,6 +10,7 @@
 #include "control_fixture.h"
 #include "platform/faults.h"
 #include "platform/screen.h"
+#include "testing/failing_writes.h"
 
 namespace pixbar6::testing {
 namespace {
@@ -188,15 +189,17 @@ TEST_F(ButtonFileTest, AWriteThatFailsLeavesTheOldFileWhole) {
     const HBITMAP strip = solid_bitmap(32, 15, RGB(255, 0, 0));
     ASSERT_TRUE(write_button_file("C:\\KEEP.TBS", 2, strip));
     const std::string before = read_file(drive_c("KEEP.TBS"));
-    plat::faults().disk_bytes_left = 10;  // the disk fills after the count
     const HBITMAP other = solid_bitmap(48, 15, RGB(0, 0, 255));
-    EXPECT_FALSE(write_button_file("C:\\KEEP.TBS", 3, other));
-    plat::faults().disk_bytes_left.reset();
-    EXPECT_EQ(read_file(drive_c("KEEP.TBS")), before);
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(drive_c()))
-        if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"KEEP.TBS"}) << "nothing is left beside it";
+    for (const velm::testing::FailingWrite& step : velm::testing::failing_writes()) {
+        step.fail_after(plat::faults(), 0);
+        EXPECT_FALSE(write_button_file("C:\\KEEP.TBS", 3, other)) << step.name;
+        plat::faults() = plat::Faults{};
+        EXPECT_EQ(read_file(drive_c("KEEP.TBS")), before) << step.name;
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(drive_c()))
+            if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"KEEP.TBS"}) << step.name << ": nothing is left beside it";
+    }
     EXPECT_FALSE(write_button_file("C:\\NO\\SUCH\\DIR.TBS", 2, strip));
     DeleteObject(strip);
     DeleteObject(other);

@@ -93,8 +93,9 @@ TEST_F(VelmdosModule, ImportsDatimosFormatCallsByOrdinal) {
     ASSERT_TRUE(image);
     ASSERT_EQ(image->imports.size(), 2u);
     for (const auto& [symbol, ordinal] : {std::pair<std::string, WORD>{"TIMEFORMATDATE", 7}, {"TIMEFORMATTIME", 8}}) {
+        const std::string& wanted = symbol;  // a lambda cannot take a structured binding in C++20
         auto it = std::find_if(image->imports.begin(), image->imports.end(),
-                               [&](const plat::ImportEntry& entry) { return entry.symbol == symbol; });
+                               [&](const plat::ImportEntry& entry) { return entry.symbol == wanted; });
         ASSERT_NE(it, image->imports.end()) << symbol;
         EXPECT_EQ(it->module, "DATIMO");
         EXPECT_EQ(it->ordinal, ordinal);

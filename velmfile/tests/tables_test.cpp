@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "converters.h"
+#include "tables/converters.h"
 #include "dos_files.h"
-#include "cubbyholes.h"
-#include "file_types.h"
+#include "tables/cubbyholes.h"
+#include "tables/file_types.h"
 #include "platform/faults.h"
 #include "velmfile_test_support.h"
 
@@ -248,7 +248,7 @@ TEST(DeviceNames, TheLastComponentCutAtItsFirstDotNamesADevice) {
 
 }  // namespace
 
-#include "dialog_run.h"
+#include "dialog/dialog_run.h"
 
 namespace {
 

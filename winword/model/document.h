@@ -40,7 +40,11 @@ public:
     // final paragraph mark can not be selected past.
     std::size_t selection_start() const { return start_; }
     std::size_t selection_end() const { return end_; }
-    void select(std::size_t start, std::size_t end);
+    // The selection from `anchor`, the end that stays when it is extended,
+    // to `caret`, the end that moves and shows the insertion point.
+    void select(std::size_t anchor, std::size_t caret);
+    std::size_t selection_anchor() const { return caret_at_start_ ? end_ : start_; }
+    std::size_t selection_caret() const { return caret_at_start_ ? start_ : end_; }
     std::string selected_text() const { return text_between(start_, end_); }
 
     // Replaces the selection with `text` (which may hold paragraph marks);
@@ -53,6 +57,8 @@ public:
     // Selects the word around `position` with the spaces that follow it, as
     // a double click does; on a space or mark, that character alone.
     void select_word_at(std::size_t position);
+    // The range select_word_at selects, [first, second).
+    std::pair<std::size_t, std::size_t> word_at(std::size_t position) const;
     // Where the word after `position` starts (past the rest of the word it
     // is in and the spaces after), or before it (the start of the word it
     // is in, or of the one before); the text's ends bound both.
@@ -145,6 +151,7 @@ private:
     std::string template_path_;
     std::size_t start_ = 0;
     std::size_t end_ = 0;
+    bool caret_at_start_ = false;  // the selection was extended backwards
     Summary summary_;
     bool dirty_ = false;
 };

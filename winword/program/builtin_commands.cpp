@@ -48,6 +48,23 @@ void show_about(WordApp& app) {
                MB_OK | MB_ICONINFORMATION);
 }
 
+// The floating style list of the style add-in, which names its window in
+// a property of the main window; 0 while that add-in is not loaded.
+HWND style_list_window(WordApp& app) {
+    const auto window = static_cast<HWND>(GetProp(app.main_window(), "VELMStyleDialog"));
+    return IsWindow(window) ? window : 0;
+}
+
+bool has_style_list(WordApp& app) { return style_list_window(app) != 0; }
+
+bool style_list_shown(WordApp& app) { return IsWindowVisible(style_list_window(app)); }
+
+// Shown without taking the focus, so that typing goes on in the document.
+void show_or_hide_style_list(WordApp& app) {
+    const HWND window = style_list_window(app);
+    ShowWindow(window, IsWindowVisible(window) ? SW_HIDE : SW_SHOWNA);
+}
+
 constexpr BuiltinCommand kCommands[] = {
     {"FileNew", [](WordApp& app) { app.new_document(); }, nullptr, "Creates a new document"},
     {"FileOpen", [](WordApp& app) { app.choose_and_open(); }, nullptr, "Opens an existing document"},
@@ -130,6 +147,8 @@ constexpr BuiltinCommand kCommands[] = {
     {"ViewEndnoteContSeparator"},
     {"ViewEndnoteContNotice"},
     {"ViewMenus"},
+    {"ViewStyleList", show_or_hide_style_list, has_style_list, "Shows or hides the floating list of styles",
+     style_list_shown},
     {"ShowAll"},
     {"ShowAllHeadings"},
     {"ShowHeading1"},

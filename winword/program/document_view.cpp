@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "program/word_app.h"
+#include "view/caret_motion.h"
+#include "view/drag_selection.h"
 #include "view/text_layout.h"
 
 namespace winword {
@@ -55,7 +57,7 @@ void place_caret(HWND window) {
     Document* document = document_of();
     if (document == nullptr || GetFocus() != window) return;
     with_layout(window, *document, [&](const TextLayout& layout, const ViewFont&) {
-        auto [x, y] = layout.point_of(document->selection_end());
+        auto [x, y] = layout.point_of(document->selection_caret());
         SetCaretPos(kMargin + x, kMargin + y);
     });
 }
@@ -121,6 +123,53 @@ LRESULT on_char(HWND window, char c) {
     return 0;
 }
 
+// The moves of the navigation keys; with Ctrl some move further.
+struct KeyMove {
+    int key;
+    CaretMove plain;
+    CaretMove with_control;
+};
+constexpr KeyMove kKeyMoves[] = {
+    {VK_LEFT, CaretMove::CharLeft, CaretMove::WordLeft},
+    {VK_RIGHT, CaretMove::CharRight, CaretMove::WordRight},
+    {VK_UP, CaretMove::LineUp, CaretMove::LineUp},
+    {VK_DOWN, CaretMove::LineDown, CaretMove::LineDown},
+    {VK_PRIOR, CaretMove::PageUp, CaretMove::PageUp},
+    {VK_NEXT, CaretMove::PageDown, CaretMove::PageDown},
+    {VK_HOME, CaretMove::LineStart, CaretMove::DocumentStart},
+    {VK_END, CaretMove::LineEnd, CaretMove::DocumentEnd},
+};
+
+// The column a run of moves up and down keeps, and where the last of them
+// left the caret (a move from anywhere else starts a new run).
+struct Column {
+    std::size_t caret = static_cast<std::size_t>(-1);
+    int x = 0;
+} g_column;
+
+void move_caret(HWND window, Document& document, CaretMove move, bool extend) {
+    std::size_t caret = document.selection_caret();
+    // Left and Right without Shift first close a selection at its own end.
+    if (!extend && document.selection_start() != document.selection_end() &&
+        (move == CaretMove::CharLeft || move == CaretMove::CharRight)) {
+        caret = move == CaretMove::CharLeft ? document.selection_start() : document.selection_end();
+        document.select(caret, caret);
+        changed(window);
+        return;
+    }
+    with_layout(window, document, [&](const TextLayout& layout, const ViewFont&) {
+        if (g_column.caret != caret) g_column.x = layout.point_of(caret).first;
+        RECT area;
+        GetClientRect(window, &area);
+        const int page = std::max(static_cast<int>(area.bottom - area.top) - 2 * kMargin - layout.line_height(),
+                                  layout.line_height());
+        caret = moved_caret(document, layout, caret, move, page, g_column.x);
+    });
+    g_column.caret = moves_across_lines(move) ? caret : static_cast<std::size_t>(-1);
+    document.select(extend ? document.selection_anchor() : caret, caret);
+    changed(window);
+}
+
 LRESULT on_key_down(HWND window, int key) {
     Document* document = document_of();
     WordApp* app = WordApp::current();
@@ -130,24 +179,16 @@ LRESULT on_key_down(HWND window, int key) {
         else app->check_spelling();
         return 0;
     }
-    const bool shift = GetKeyState(VK_SHIFT) < 0;
-    const std::size_t anchor = document->selection_start();
-    std::size_t caret = document->selection_end();
-    switch (key) {
-    case VK_LEFT: caret = caret > 0 ? caret - 1 : 0; break;
-    case VK_RIGHT: caret = caret + 1; break;
-    case VK_HOME: caret = 0; break;
-    case VK_END: caret = document->length(); break;
-    case VK_DELETE:
-        if (document->selection_start() == document->selection_end())
-            document->select(caret, caret + 1);
+    if (key == VK_DELETE) {
+        const std::size_t at = document->selection_start();
+        if (document->selection_start() == document->selection_end()) document->select(at, at + 1);
         document->delete_selection();
         changed(window);
         return 0;
-    default: return 0;
     }
-    document->select(shift ? anchor : caret, caret);
-    changed(window);
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    for (const KeyMove& entry : kKeyMoves)
+        if (entry.key == key) move_caret(window, *document, control ? entry.with_control : entry.plain, GetKeyState(VK_SHIFT) < 0);
     return 0;
 }
 
@@ -159,6 +200,9 @@ std::size_t position_at(HWND window, const Document& document, LPARAM lparam) {
     return position;
 }
 
+// Where the button went down for a drag.
+std::size_t g_drag_from = 0;
+
 LRESULT on_button_down(HWND window, LPARAM lparam, bool double_click) {
     Document* document = document_of();
     if (document == nullptr) return 0;
@@ -166,6 +210,7 @@ LRESULT on_button_down(HWND window, LPARAM lparam, bool double_click) {
     const std::size_t position = position_at(window, *document, lparam);
     if (double_click) document->select_word_at(position);
     else document->select(position, position);
+    g_drag_from = document->selection_anchor();
     SetCapture(window);
     changed(window);
     return 0;
@@ -191,8 +236,11 @@ LRESULT on_right_button_up(HWND window, LPARAM lparam) {
 
 LRESULT on_mouse_move(HWND window, LPARAM lparam) {
     Document* document = document_of();
-    if (document == nullptr || GetCapture() != window) return 0;
-    document->select(document->selection_start(), position_at(window, *document, lparam));
+    WordApp* app = WordApp::current();
+    if (document == nullptr || app == nullptr || GetCapture() != window) return 0;
+    const auto [anchor, caret] = dragged_selection(*document, g_drag_from, position_at(window, *document, lparam),
+                                                   app->session().word_selection());
+    document->select(anchor, caret);
     changed(window);
     return 0;
 }

@@ -37,7 +37,7 @@ Value move_caret(WordApp& app, const CommandArguments& arguments, std::size_t (*
     const std::int32_t count = macro::to_integer(arguments.optional_number("Count", 0).value_or(1));
     if (count < 0) fail(macro::kIllegalCall, "The count cannot be negative.");
     const bool select = flag(arguments, "Select", 1);
-    std::size_t caret = document.selection_end();
+    std::size_t caret = document.selection_caret();
     bool moved_all = true;
     for (std::int32_t i = 0; i < count; ++i) {
         const std::size_t next = move(document, caret);
@@ -47,7 +47,7 @@ Value move_caret(WordApp& app, const CommandArguments& arguments, std::size_t (*
         }
         caret = next;
     }
-    document.select(select ? document.selection_start() : caret, caret);
+    document.select(select ? document.selection_anchor() : caret, caret);
     app.document_changed();
     return Value::of(macro::truth(moved_all));
 }
@@ -61,7 +61,7 @@ Value move_to_end(WordApp& app, const CommandArguments& arguments, bool start) {
     arguments.most_positional(1);
     Document& document = active_document(app);
     const std::size_t caret = start ? 0 : document.length() - 1;
-    document.select(flag(arguments, "Select", 0) ? document.selection_start() : caret, caret);
+    document.select(flag(arguments, "Select", 0) ? document.selection_anchor() : caret, caret);
     app.document_changed();
     return done();
 }

@@ -20,6 +20,7 @@ constexpr const char* kFontSizes[] = {"8", "9", "10", "11", "12", "14", "16", "1
 
 struct BoxBehaviour {
     const char* command;
+    const char* value_name;  // what the user gives it, for the status line
     void (*fill)(HWND combo, WordApp& app);
     // The value at the insertion point; empty when it is not one value.
     std::string (*current)(WordApp& app);
@@ -60,8 +61,8 @@ bool apply_size(WordApp& app, const std::string& text) {
 }
 
 constexpr BoxBehaviour kBoxes[] = {
-    {"Font", fill_fonts, current_font, apply_font},
-    {"FontSize", fill_sizes, current_size, apply_size},
+    {"Font", "font", fill_fonts, current_font, apply_font},
+    {"FontSize", "font size", fill_sizes, current_size, apply_size},
 };
 
 const BoxBehaviour* behaviour_of(const ToolbarItem& item) {
@@ -99,10 +100,16 @@ FARPROC g_box_edit_procedure = 0;
 LRESULT CALLBACK box_edit_procedure(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == WM_KEYDOWN && (wparam == VK_RETURN || wparam == VK_ESCAPE)) {
         HWND combo = GetParent(edit);
-        if (wparam == VK_RETURN)
-            SendMessage(GetParent(combo), WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(combo)),
-                        MAKELPARAM(combo, kTypedNotice));
-        if (WordApp* app = WordApp::current()) SetFocus(app->document_window());
+        // A value the box does not take stays there to be put right.
+        if (wparam == VK_RETURN && !SendMessage(GetParent(combo), WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(combo)),
+                                                MAKELPARAM(combo, kTypedNotice))) {
+            SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+            return 0;
+        }
+        if (WordApp* app = WordApp::current()) {
+            SetFocus(app->document_window());
+            app->selection_changed();  // the box shows the selection's value again
+        }
         return 0;
     }
     if (message == WM_CHAR && (wparam == '\r' || wparam == 27)) return 0;
@@ -139,18 +146,18 @@ void show_current_value(HWND box, const ToolbarItem& item, WordApp& app) {
     if (text_of(box) != value) SetWindowText(box, value.c_str());
 }
 
-void box_notice(HWND box, const ToolbarItem& item, int notice, WordApp& app) {
+bool box_notice(HWND box, const ToolbarItem& item, int notice, WordApp& app) {
     const BoxBehaviour* behaviour = behaviour_of(item);
-    if (behaviour == nullptr) return;
+    if (behaviour == nullptr) return false;
     const bool typed = notice == kTypedNotice;
-    if (notice != CBN_SELENDOK && !typed) return;
+    if (notice != CBN_SELENDOK && !typed) return false;
     const std::string text = chosen_text(box, typed ? 0 : notice);
     if (!behaviour->apply(app, text)) {
-        app.set_status("\"" + text + "\" is not a valid " + (item.command == "Font" ? "font." : "font size."));
-        show_current_value(box, item, app);
-        return;
+        app.set_status("\"" + text + "\" is not a valid " + behaviour->value_name + ".");
+        return false;
     }
     SetFocus(app.document_window());
+    return true;
 }
 
 }  // namespace winword

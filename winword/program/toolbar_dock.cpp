@@ -27,9 +27,7 @@ LRESULT CALLBACK toolbar_procedure(HWND window, UINT message, WPARAM wparam, LPA
     case WM_LBUTTONDOWN: dock.press(window, point_of(lparam)); return 0;
     case WM_MOUSEMOVE: dock.drag(window, point_of(lparam)); return 0;
     case WM_LBUTTONUP: dock.release(window, point_of(lparam)); return 0;
-    case WM_COMMAND:
-        dock.box_command(window, static_cast<int>(wparam), HIWORD(static_cast<DWORD>(lparam)));
-        return 0;
+    case WM_COMMAND: return dock.box_command(window, static_cast<int>(wparam), HIWORD(static_cast<DWORD>(lparam)));
     }
     return DefWindowProc(window, message, wparam, lparam);
 }
@@ -240,14 +238,14 @@ void ToolbarDock::release(HWND window, POINT point) {
     if (const ToolbarItem* item = item_at(*toolbar, position)) app_.run_button(ToolbarItem(*item));
 }
 
-void ToolbarDock::box_command(HWND window, int id, int notice) {
+bool ToolbarDock::box_command(HWND window, int id, int notice) {
     Docked* docked = docked_of(window);
     Toolbar* toolbar = docked ? toolbar_of(*docked) : nullptr;
     const ToolbarItem* item = toolbar ? item_at(*toolbar, id - kFirstBoxId + 1) : nullptr;
-    if (item == nullptr || item->kind != ItemKind::Box) return;
+    if (item == nullptr || item->kind != ItemKind::Box) return false;
     const std::size_t index = static_cast<std::size_t>(id - kFirstBoxId);
-    if (index < docked->boxes.size() && docked->boxes[index])
-        box_notice(docked->boxes[index], ToolbarItem(*item), notice, app_);
+    return index < docked->boxes.size() && docked->boxes[index] &&
+           box_notice(docked->boxes[index], ToolbarItem(*item), notice, app_);
 }
 
 }  // namespace winword

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "model/menu_store.h"
+#include "model/toolbar_store.h"
 #include "program/builtin_commands.h"
 
 namespace winword {
@@ -29,6 +30,7 @@ WordApp::WordApp(HINSTANCE instance) : instance_(instance) {
     session_.set_resources(instance);
     session_.new_document();
     load_menus(session_.menus());
+    load_toolbars(session_.toolbars());
 }
 
 WordApp::~WordApp() {
@@ -182,6 +184,11 @@ void WordApp::update_menu_items(HMENU popup) {
         if (command.empty()) continue;  // a separator, a submenu or an item of someone else's
         const UINT state = can_run_command(command) ? MF_ENABLED : MF_GRAYED;
         EnableMenuItem(popup, static_cast<UINT>(position), MF_BYPOSITION | state);
+        // A command that switches something shows a check while it is on.
+        const BuiltinCommand* builtin = find_builtin_command(command);
+        if (builtin && builtin->is_on && !session_.find_function(command))
+            CheckMenuItem(popup, static_cast<UINT>(position),
+                          MF_BYPOSITION | (builtin->is_on(*this) ? MF_CHECKED : MF_UNCHECKED));
     }
     // The Window menu lists the windows.
     const MenuType type = session_.active_document() ? MenuType::WithDocument : MenuType::NoDocument;

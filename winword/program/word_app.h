@@ -73,6 +73,9 @@ public:
 
     // Runs the export of a registered add-in function (a menu item's command).
     bool run_function(const std::string& name);
+    // An add-in's command is running (its dialog is open): the add-ins
+    // cannot be unloaded, so the program does not close.
+    bool addin_command_running() const { return addin_commands_running_ > 0; }
     // Whether a command named by a menu item or a button can run now: an
     // add-in function, a macro, or a built-in command the program carries
     // out and whose conditions hold.
@@ -115,8 +118,13 @@ public:
     bool button_is_on(const ToolbarItem& item);
     void run_button(const ToolbarItem& item);
     std::string button_description(const ToolbarItem& item);
+    // Inserts an AutoText entry at the selection, or says there is none.
+    void insert_autotext(const std::string& name);
     // The dialog that shows and hides the toolbars and sizes their buttons.
     void choose_toolbars();
+    // Matches the toolbar windows to the toolbars (the main window's
+    // kToolbarsChanged notice asks for it).
+    void sync_toolbars();
 
     // The character format of the selection, as the font and size boxes
     // show and change it; empty and 0 where the selection has no one value.
@@ -148,9 +156,11 @@ private:
     HWND document_window_ = 0;
     HWND status_window_ = 0;
     std::vector<LoadedAddin> addins_;
+    int addin_commands_running_ = 0;
     CommandOutcome run_builtin(const std::string& name);
     void load_global_template();
     ToolbarDock toolbar_dock_{*this};
+    bool toolbars_sync_posted_ = false;
     // Opens a kept copy as an unsaved document that belongs at `original`.
     bool open_recovered(const std::string& file, const std::string& original);
 
@@ -163,6 +173,9 @@ private:
 
 // The menu that lists the windows.
 inline constexpr const char* kWindowMenu = "&Window";
+
+// Posted to the main window when the toolbars changed.
+constexpr UINT kToolbarsChanged = WM_USER + 100;
 
 // The shortcut menu shown on a right click in text.
 constexpr int kTextShortcutMenu = 21;

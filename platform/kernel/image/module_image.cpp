@@ -147,19 +147,23 @@ std::optional<ModuleImage> parse_module_image(std::span<const BYTE> bytes, std::
         return fail(error, "module image is truncated");
     if (kind > 1) return fail(error, "bad module kind");
     image.kind = static_cast<ModuleKind>(kind);
+    // The entries grow as they are read, so that a count the bytes cannot
+    // hold costs no more than the bytes there are.
     WORD count = 0;
     if (!r.u16(count)) return fail(error, "module image is truncated");
-    image.exports.resize(count);
-    for (auto& e : image.exports)
+    for (WORD n = 0; n < count; ++n) {
+        ExportEntry& e = image.exports.emplace_back();
         if (!r.u16(e.ordinal) || !r.str(e.name) || !r.str(e.symbol)) return fail(error, "export table is truncated");
+    }
     if (!r.u16(count)) return fail(error, "module image is truncated");
-    image.imports.resize(count);
-    for (auto& i : image.imports)
+    for (WORD n = 0; n < count; ++n) {
+        ImportEntry& i = image.imports.emplace_back();
         if (!r.str(i.module) || !r.u16(i.ordinal) || !r.str(i.name) || !r.str(i.symbol))
             return fail(error, "import table is truncated");
+    }
     if (!r.u16(count)) return fail(error, "module image is truncated");
-    image.resources.resize(count);
-    for (auto& res : image.resources) {
+    for (WORD n = 0; n < count; ++n) {
+        ResourceEntry& res = image.resources.emplace_back();
         DWORD size = 0;
         if (!r.id(res.type) || !r.id(res.name) || !r.u32(size) || !r.blob(res.data, size))
             return fail(error, "resource table is truncated");

@@ -222,7 +222,7 @@ using namespace ole_test;
 using StorageNames = velm::testing::SystemTest;
 
 TEST_F(StorageNames, NamesKeepTheirWindowsCharactersAndTheStandardMarks) {
-    const char* kNames[] = {"Caf\xE9 \xC0 la carte", "\x05SummaryInformation", "\x01" "CompObj"};
+    const char* kNames[] = {"Caf\xE9 \xC0 la carte", "\x05SummaryInformation", "\001CompObj"};
     {
         Held<IStorage> root;
         ASSERT_EQ(StgCreateDocfile("C:\\NAMES.STG", kCreateMode, 0, root.out()), S_OK);
