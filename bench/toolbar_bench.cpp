@@ -10,6 +10,7 @@
 #include "bench/booted_system.h"
 #include "bench/ratio_reporter.h"
 #include "commands/dispatcher.h"
+#include "model/toolbar_store.h"
 #include "session.h"
 #include "view/toolbar_layout.h"
 #include "view/toolbar_painter.h"
@@ -106,10 +107,24 @@ void BM_CopyFinishedToolbars(benchmark::State& state) {
         BitBlt(toolbars.screen, 0, 0, kToolbarWidth, 2 * toolbars.height, toolbars.finished, 0, 0, SRCCOPY);
 }
 
+void BM_KeepToolbars(benchmark::State& state) {
+    for (auto _ : state)
+        if (!winword::save_toolbars(g_session->toolbars())) state.SkipWithError("the toolbars were not kept");
+}
+
+void BM_RewriteFileAlone(benchmark::State& state) {
+    const std::string bytes = winword::serialize_toolbars(g_session->toolbars());
+    for (auto _ : state)
+        if (plat::dos::replace_file("C:\\WINDOWS\\SAME.SIZ", bytes.data(), static_cast<DWORD>(bytes.size())) != 0)
+            state.SkipWithError("the file was not written");
+}
+
 BENCHMARK(BM_PictureOutAndBack)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClipboardTripAlone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintShownToolbars)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CopyFinishedToolbars)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeepToolbars)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RewriteFileAlone)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -120,6 +135,7 @@ int main(int argc, char** argv) {
         // The program's module, for the pictures of its buttons.
         const std::filesystem::path folder = system.root() / "drive_c" / "WINWORD";
         std::filesystem::create_directories(folder);
+        std::filesystem::create_directories(system.root() / "drive_c" / "WINDOWS");
         std::filesystem::copy_file(std::filesystem::path(VELM_MODULE_DIR) / "WINWORD.EXE", folder / "WINWORD.EXE");
         const HINSTANCE word = LoadLibrary("C:\\WINWORD\\WINWORD.EXE");
         winword::Session session;
@@ -132,6 +148,8 @@ int main(int argc, char** argv) {
                                   "BM_ClipboardTripAlone");
         reporter.print_time_ratio("painting the shown toolbars against copying their pixels", "BM_PaintShownToolbars",
                                   "BM_CopyFinishedToolbars");
+        reporter.print_time_ratio("keeping the toolbars against rewriting a file of their size", "BM_KeepToolbars",
+                                  "BM_RewriteFileAlone");
         if (word > 32) FreeLibrary(word);
     }
     return 0;

@@ -11,7 +11,6 @@ namespace ui = velmstyle_test::ui;
 
 class StyleListLifeTest : public StyleListDesktop {
 protected:
-    static constexpr int kToolsMenu = 5;
     static constexpr int kAddinList = 301;
     static constexpr int kAddButton = 302;
     static constexpr int kRemoveButton = 303;
