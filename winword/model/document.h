@@ -19,6 +19,9 @@ using formats::CharacterChange;
 // A paragraph ends with this mark, as in the word processor's own text.
 constexpr char kParagraphMark = '\r';
 
+// The longest summary text, as the files keep it.
+inline constexpr std::size_t kMaxSummaryText = 255;
+
 struct Summary {
     std::string title;
     std::string subject;
@@ -113,8 +116,14 @@ public:
     // Text that no file holds yet (a recovered copy) counts as unsaved.
     void mark_unsaved() { dirty_ = true; }
 
-    // The template the document is attached to (its DOS path); empty for
-    // NORMAL.DOT.
+    // Where the document is kept (a DOS path); empty until it is saved.
+    const std::string& path() const { return path_; }
+    void set_path(std::string path) { path_ = std::move(path); }
+    // The path, or for a document never saved "Document" and its number.
+    std::string name() const { return path_.empty() ? "Document" + std::to_string(number_) : path_; }
+    void set_number(int number) { number_ = number; }
+
+    // The template the document is attached to (its DOS path).
     const std::string& template_path() const { return template_path_; }
     void set_template_path(std::string path) { template_path_ = std::move(path); }
 
@@ -149,6 +158,8 @@ private:
     std::optional<CharacterChange> pending_;
     StyleSheet styles_ = StyleSheet::standard();
     std::string template_path_;
+    std::string path_;
+    int number_ = 1;
     std::size_t start_ = 0;
     std::size_t end_ = 0;
     bool caret_at_start_ = false;  // the selection was extended backwards

@@ -29,6 +29,7 @@ std::vector<Menu> document_menus() {
         menu(2, "&Edit", {{"&Undo\tCtrl+Z", "EditUndo"}, separator(), {"Cu&t\tCtrl+X", "EditCut"},
                           {"&Copy\tCtrl+C", "EditCopy"}, {"&Paste\tCtrl+V", "EditPaste"},
                           {"Cle&ar\tDel", "EditClear"}, {"Select A&ll\tCtrl+A", "EditSelectAll"}, separator(),
+                          {"AutoTe&xt...", "EditAutoText"}, separator(),
                           {"&Find...\tCtrl+F", "EditFind"}, {"R&eplace...\tCtrl+H", "EditReplace"}}),
         menu(3, "&View", {{"&Normal", "ViewNormal"}, separator(), {"&Toolbars...", "ViewToolbars"},
                           {"&Ruler", "ViewRuler"}, {"&Status Bar", "ViewStatusBar"}, separator(),

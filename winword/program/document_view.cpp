@@ -1,33 +1,19 @@
-// The document view ("OpusDoc"): the active document's text in wrapped
-// lines, the selection, a caret, typing and mouse selection.
+// The document view ("OpusDoc"): the active document's text laid out in
+// its styles and formats, the selection, a caret, typing and mouse
+// selection.
 #include <algorithm>
 #include <cstring>
 
+#include "program/screen_text.h"
 #include "program/word_app.h"
 #include "view/caret_motion.h"
 #include "view/drag_selection.h"
-#include "view/text_layout.h"
 
 namespace winword {
 
 namespace {
 
 constexpr int kMargin = 8;
-
-struct ViewFont {
-    HDC dc;
-    HGDIOBJ previous;
-    explicit ViewFont(HDC dc_) : dc(dc_), previous(SelectObject(dc_, GetStockObject(ANSI_VAR_FONT))) {}
-    ~ViewFont() { SelectObject(dc, previous); }
-    int line_height() const {
-        TEXTMETRIC metrics{};
-        GetTextMetrics(dc, &metrics);
-        return metrics.tmHeight + metrics.tmExternalLeading;
-    }
-    int width_of(std::string_view text) const {
-        return text.empty() ? 0 : LOWORD(GetTextExtent(dc, text.data(), static_cast<int>(text.size())));
-    }
-};
 
 int text_width(HWND window) {
     RECT area;
@@ -45,10 +31,9 @@ template <class Use>
 void with_layout(HWND window, const Document& document, Use use) {
     HDC dc = GetDC(window);
     {
-        ViewFont font(dc);
-        TextLayout layout(document.text(), text_width(window), font.line_height(),
-                          [&font](std::string_view text) { return font.width_of(text); });
-        use(layout, font);
+        ScreenMeasurer measurer(dc);
+        DocumentLayout layout(document, text_width(window), measurer);
+        use(layout);
     }
     ReleaseDC(window, dc);
 }
@@ -56,7 +41,7 @@ void with_layout(HWND window, const Document& document, Use use) {
 void place_caret(HWND window) {
     Document* document = document_of();
     if (document == nullptr || GetFocus() != window) return;
-    with_layout(window, *document, [&](const TextLayout& layout, const ViewFont&) {
+    with_layout(window, *document, [&](const DocumentLayout& layout) {
         auto [x, y] = layout.point_of(document->selection_caret());
         SetCaretPos(kMargin + x, kMargin + y);
     });
@@ -68,23 +53,27 @@ void changed(HWND window) {
     if (WordApp* app = WordApp::current()) app->selection_changed();
 }
 
-void paint_line(HDC dc, const ViewFont& font, const Document& document, const LayoutLine& line) {
+// One piece of a line, split where the selection begins and ends.
+void paint_piece(HDC dc, ScreenMeasurer& measurer, const Document& document, const LayoutLine& line,
+                 const LayoutPiece& piece) {
     const std::string& text = document.text();
-    const int y = kMargin + line.top;
     const std::size_t start = document.selection_start();
     const std::size_t end = document.selection_end();
-    // Up to three runs: before, inside and after the selection.
-    std::size_t run_start = line.start;
-    while (run_start < line.end) {
+    const int ascent = measurer.metrics(piece.format).ascent;
+    const int y = kMargin + line.top + line.baseline - ascent;
+    std::size_t run_start = piece.start;
+    int x = kMargin + line.x + piece.x;
+    while (run_start < piece.end) {
         const bool selected = run_start >= start && run_start < end;
-        std::size_t run_end = line.end;
-        if (!selected && run_start < start && start < line.end) run_end = start;
-        if (selected) run_end = std::min(line.end, end);
-        const int x = kMargin + font.width_of(std::string_view(text).substr(line.start, run_start - line.start));
+        std::size_t run_end = piece.end;
+        if (!selected && run_start < start && start < piece.end) run_end = start;
+        if (selected) run_end = std::min(piece.end, end);
+        measurer.select(piece.format);
         SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
         SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
         SetBkMode(dc, selected ? OPAQUE : TRANSPARENT);
         TextOut(dc, x, y, text.data() + run_start, static_cast<int>(run_end - run_start));
+        x += measurer.width(piece.format, std::string_view(text).substr(run_start, run_end - run_start));
         run_start = run_end;
     }
 }
@@ -93,10 +82,10 @@ LRESULT on_paint(HWND window) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
     if (Document* document = document_of()) {
-        ViewFont font(dc);
-        TextLayout layout(document->text(), text_width(window), font.line_height(),
-                          [&font](std::string_view text) { return font.width_of(text); });
-        for (const LayoutLine& line : layout.lines()) paint_line(dc, font, *document, line);
+        ScreenMeasurer measurer(dc);
+        DocumentLayout layout(*document, text_width(window), measurer);
+        for (const LayoutLine& line : layout.lines())
+            for (const LayoutPiece& piece : line.pieces) paint_piece(dc, measurer, *document, line, piece);
     }
     EndPaint(window, &paint);
     return 0;
@@ -105,7 +94,10 @@ LRESULT on_paint(HWND window) {
 LRESULT on_set_focus(HWND window) {
     Document* document = document_of();
     int height = 16;
-    if (document) with_layout(window, *document, [&](const TextLayout& layout, const ViewFont&) { height = layout.line_height(); });
+    if (document)
+        with_layout(window, *document, [&](const DocumentLayout& layout) {
+            height = layout.lines()[layout.line_of(document->selection_caret())].height;
+        });
     CreateCaret(window, 0, 1, height);
     place_caret(window);
     ShowCaret(window);
@@ -157,12 +149,12 @@ void move_caret(HWND window, Document& document, CaretMove move, bool extend) {
         changed(window);
         return;
     }
-    with_layout(window, document, [&](const TextLayout& layout, const ViewFont&) {
+    with_layout(window, document, [&](const DocumentLayout& layout) {
         if (g_column.caret != caret) g_column.x = layout.point_of(caret).first;
         RECT area;
         GetClientRect(window, &area);
-        const int page = std::max(static_cast<int>(area.bottom - area.top) - 2 * kMargin - layout.line_height(),
-                                  layout.line_height());
+        const int line = layout.lines()[layout.line_of(caret)].height;
+        const int page = std::max(static_cast<int>(area.bottom - area.top) - 2 * kMargin - line, line);
         caret = moved_caret(document, layout, caret, move, page, g_column.x);
     });
     g_column.caret = moves_across_lines(move) ? caret : static_cast<std::size_t>(-1);
@@ -196,7 +188,7 @@ std::size_t position_at(HWND window, const Document& document, LPARAM lparam) {
     std::size_t position = 0;
     const int x = static_cast<short>(LOWORD(static_cast<DWORD>(lparam))) - kMargin;
     const int y = static_cast<short>(HIWORD(static_cast<DWORD>(lparam))) - kMargin;
-    with_layout(window, document, [&](const TextLayout& layout, const ViewFont&) { position = layout.position_at(x, y); });
+    with_layout(window, document, [&](const DocumentLayout& layout) { position = layout.position_at(x, y); });
     return position;
 }
 

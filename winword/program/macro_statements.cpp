@@ -1,5 +1,7 @@
 #include "program/macro_statements.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <array>
 
@@ -97,6 +99,27 @@ Value file_open(WordApp& app, const CommandArguments& arguments) {
         return done();
     }
     if (!app.open_document(*name)) fail(macro::kCommandFailed, "The document " + *name + " could not be opened.");
+    return done();
+}
+
+// FileNew [.Template]: a new document from the template named (a path, or
+// a name in the templates folder), from NORMAL.DOT without one; the
+// statement asks nothing, as the command's dialog would.
+Value file_new(WordApp& app, const CommandArguments& arguments) {
+    arguments.only_fields({"Template"});
+    const std::optional<std::string> name = arguments.optional_text("Template", 0);
+    if (!name || name->empty()) {
+        app.new_document();
+        return done();
+    }
+    TemplateStore& templates = app.session().templates();
+    std::string path = *name;
+    if (path.find_first_of("\\:") == std::string::npos) path = templates.folder() + "\\" + path;
+    if (path.size() < 4 || strcasecmp(path.c_str() + path.size() - 4, ".DOT") != 0) path += ".DOT";
+    std::string message;
+    Template* model = templates.open(path, message);
+    if (model == nullptr) fail(macro::kCommandFailed, "The template " + path + " cannot be read: " + message);
+    app.new_document_from(*model);
     return done();
 }
 
@@ -233,6 +256,7 @@ constexpr MacroStatement kStatements[] = {
     {"WordLeft", [](WordApp& app, const CommandArguments& a) { return move_caret(app, a, word_left); }},
     {"WordRight", [](WordApp& app, const CommandArguments& a) { return move_caret(app, a, word_right); }},
     {"Selection$", selection},
+    {"FileNew", file_new},
     {"FileOpen", file_open},
     {"FileSaveAs", file_save_as},
     {"FileClose", file_close},

@@ -64,7 +64,28 @@ bool apply_size(WordApp& app, const std::string& text) {
     return app.apply_font_size(std::round(points * 2) / 2);
 }
 
+// The document's styles in use, as the style box offers them; a built-in
+// style typed in is taken too.
+void fill_styles(HWND combo, WordApp& app) {
+    SendMessage(combo, CB_RESETCONTENT, 0, 0);
+    if (const Document* document = app.session().active_document())
+        for (const std::string& style : document->styles().names(false)) add_item(combo, style);
+}
+
+std::string current_style(WordApp& app) {
+    const Document* document = app.session().active_document();
+    return document ? document->current_style() : std::string();
+}
+
+bool apply_style(WordApp& app, const std::string& text) {
+    Document* document = app.session().active_document();
+    if (document == nullptr || !document->apply_style(text)) return false;
+    app.document_changed();
+    return true;
+}
+
 constexpr BoxBehaviour kBoxes[] = {
+    {"Style", "style", fill_styles, current_style, apply_style},
     {"Font", "font", fill_fonts, current_font, apply_font},
     {"FontSize", "font size", fill_sizes, current_size, apply_size},
 };
@@ -157,6 +178,8 @@ bool box_notice(HWND box, const ToolbarItem& item, int notice, WordApp& app) {
     const BoxBehaviour* behaviour = behaviour_of(item);
     if (behaviour == nullptr) return false;
     const bool typed = notice == kTypedNotice;
+    // The styles change with the document: the list is made anew as it drops.
+    if (notice == CBN_DROPDOWN && behaviour->fill == fill_styles) fill_styles(box, app);
     if (notice != CBN_SELENDOK && !typed) return false;
     const std::string text = chosen_text(box, !typed);
     if (!behaviour->apply(app, text)) {

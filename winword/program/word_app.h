@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_call.h"
+#include "model/save_formats.h"
 #include "formats/document_content.h"
 #include "program/macro_runner.h"
 #include "program/macro_windows.h"
@@ -57,9 +59,21 @@ public:
     bool open_document(const std::string& path);
     // In the format `format`, or else the one the file's extension names.
     bool save_document(const std::string& path, std::optional<formats::Format> format = std::nullopt);
+    bool save_document(const std::string& path, SaveFormat format);
     void choose_and_open();
     void choose_and_save(bool ask);
     void new_document();
+    void new_document_from(Template& model);
+    // The dialogs of the styles, the fonts, the summary, AutoText, File New
+    // and printing.
+    void format_style();
+    void format_font();
+    void edit_summary();
+    void edit_autotext();
+    void choose_template();
+    void print_active();
+    // Writes a template that changed; tells the user when it cannot.
+    void save_template(Template& model);
     // Asks to save unsaved changes first; false when the user cancels.
     bool close_document();
     // Closes every document, asking for each; false when the user cancels.
@@ -92,6 +106,7 @@ public:
     MacroWindows& macro_windows() { return macro_windows_; }
     // The caption names the document, or the macro whose window is in front.
     void show_document_title();
+    std::string document_title();
     // Runs the command of a menu item number (built-in or an add-in's).
     void run_menu_command(UINT id);
     // Runs a command by name, saying on the status line when it cannot run.
@@ -140,6 +155,9 @@ public:
     void show_thesaurus() override;
     void menus_changed(MenuType type) override;
     void document_changed() override;
+    WORD open_file(const std::string& path) override;
+    WORD save_active_as(const std::string& path, int format) override;
+    WORD print_file(const std::string& path) override;
     bool editing_macro() const override { return macro_windows_.active() != 0; }
     bool knows_command(ButtonCategory category, const std::string& name) override;
     std::size_t builtin_command_count() const override;
@@ -159,18 +177,21 @@ private:
     std::vector<LoadedAddin> addins_;
     int addin_commands_running_ = 0;
     CommandOutcome run_builtin(const std::string& name);
-    void load_global_template();
     ToolbarDock toolbar_dock_{*this};
+    void attach_template(const Document& document);
+    std::string startup_message_;
     bool toolbars_sync_posted_ = false;
     // Opens a kept copy as an unsaved document that belongs at `original`.
     bool open_recovered(const std::string& file, const std::string& original);
 
     MenuCommands menu_commands_;
-    std::string document_path_;
     HMENU shortcut_popup_ = 0;
     MacroRunner macro_runner_{*this};
     MacroWindows macro_windows_{*this};
 };
+
+// The menu that lists the windows.
+inline constexpr const char* kWindowMenu = "&Window";
 
 // Posted to the main window when the toolbars changed.
 constexpr UINT kToolbarsChanged = WM_USER + 100;

@@ -14,13 +14,20 @@ namespace ui = velm::testing::ui;
 class DocumentKeysTest : public WordProgramTest {
 protected:
     std::pair<short, short> selection() { return {number(33135), number(33136)}; }
-    // The view's point of the first line's `character`th character.
+    // The view's point of the first line's `character`th character, in the
+    // font of the Normal style (Times New Roman, 10 points: 13 pixels).
     POINT on_first_line(const char* text, int character) {
+        LOGFONT normal{};
+        normal.lfHeight = -13;
+        normal.lfWeight = FW_NORMAL;
+        lstrcpyn(normal.lfFaceName, "Times New Roman", LF_FACESIZE);
+        HFONT font = CreateFontIndirect(&normal);
         HDC dc = GetDC(document_window);
-        HGDIOBJ previous = SelectObject(dc, GetStockObject(ANSI_VAR_FONT));
+        HGDIOBJ previous = SelectObject(dc, font);
         const int x = character == 0 ? 0 : LOWORD(GetTextExtent(dc, text, character));
         SelectObject(dc, previous);
         ReleaseDC(document_window, dc);
+        DeleteObject(font);
         return POINT{8 + x + 1, 12};
     }
 };

@@ -21,9 +21,9 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kShadow = 0x808080;
 constexpr std::uint32_t kFace = 0xC0C0C0;
 constexpr int kStatusId = 2;
-constexpr int kFontBox = 1;  // positions on the Formatting toolbar
-constexpr int kSizeBox = 2;
-constexpr int kBold = 4;
+constexpr int kFontBox = 2;  // positions on the Formatting toolbar, after the style box
+constexpr int kSizeBox = 3;
+constexpr int kBold = 5;
 
 class ToolbarScreenTest : public ToolbarTest {
 protected:
