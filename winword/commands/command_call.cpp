@@ -83,6 +83,13 @@ bool CommandCall::read_back_short(WORD number, short value) const {
     return true;
 }
 
+void CommandCall::read_back_string(WORD number, const std::string& text) const {
+    WordArgument* argument = field(number);
+    if (argument != nullptr && (argument->flags & kWordFieldReadBack) && type_of(*argument) == kWordTypeString &&
+        !is_array(*argument) && argument->value.string != nullptr)
+        copy_to_buffer(text, argument->value.string, argument->buffer_size);
+}
+
 bool CommandCall::set_short_result(short value) const {
     if (result_ == nullptr || type_of(*result_) != kWordTypeShort) return false;
     result_->value.short_value = value;

@@ -31,9 +31,10 @@ std::string Document::text_between(std::size_t start, std::size_t end) const {
     return text_.substr(start, end - start);
 }
 
-void Document::select(std::size_t start, std::size_t end) {
-    start_ = std::min(start, end);
-    end_ = std::max(start, end);
+void Document::select(std::size_t anchor, std::size_t caret) {
+    start_ = std::min(anchor, caret);
+    end_ = std::max(anchor, caret);
+    caret_at_start_ = caret < anchor;
     clamp_selection();
     pending_.reset();
 }
@@ -96,17 +97,19 @@ void Document::backspace() {
 }
 
 void Document::select_word_at(std::size_t position) {
+    const auto [start, end] = word_at(position);
+    select(start, end);
+}
+
+std::pair<std::size_t, std::size_t> Document::word_at(std::size_t position) const {
     position = std::min(position, text_.size() - 1);
-    if (!is_word_character(text_[position])) {
-        select(position, position + 1);
-        return;
-    }
+    if (!is_word_character(text_[position])) return {position, position + 1};
     std::size_t start = position;
     while (start > 0 && is_word_character(text_[start - 1])) --start;
     std::size_t end = position;
     while (end < text_.size() && is_word_character(text_[end])) ++end;
     while (end < text_.size() && text_[end] == ' ') ++end;
-    select(start, end);
+    return {start, end};
 }
 
 std::size_t Document::next_word_start(std::size_t position) const {

@@ -90,9 +90,14 @@ void ToolbarDock::sync() {
                                      0, 0, 0, 0, main, 0, app_.instance(), nullptr);
         if (docked.window) kept.push_back(std::move(docked));
     }
-    for (Docked& gone : docked_) DestroyWindow(gone.window);
-    if (pressed_window_ && std::none_of(kept.begin(), kept.end(), [&](const Docked& d) { return d.window == pressed_window_; }))
+    // A button held down while its toolbar changes may no longer be there:
+    // the press is given up.
+    if (pressed_window_) {
+        if (GetCapture() == pressed_window_) ReleaseCapture();
         pressed_window_ = 0;
+        app_.set_status(status_before_press_);
+    }
+    for (Docked& gone : docked_) DestroyWindow(gone.window);
     docked_ = std::move(kept);
     app_.layout();
     for (Docked& docked : docked_) {

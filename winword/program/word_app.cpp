@@ -28,7 +28,14 @@ WordApp::WordApp(HINSTANCE instance) : instance_(instance) {
     running_copies()[GetCurrentTask()] = this;
     session_.set_view(this);
     session_.set_resources(instance);
-    session_.new_document();
+    char folder[144] = "";
+    GetPrivateProfileString("Microsoft Word", "USER-DOT-PATH", kDefaultTemplatesFolder, folder, sizeof folder,
+                            "WINWORD6.INI");
+    session_.templates().set_folder(folder);
+    std::string message;
+    if (!session_.templates().load_normal(message))
+        startup_message_ = "The global template " + session_.templates().normal_path() + " cannot be read: " + message;
+    session_.new_document_from(session_.templates().normal());
     load_menus(session_.menus());
     load_toolbars(session_.toolbars());
 }
@@ -54,7 +61,7 @@ int WordApp::run(int show) {
     refresh_menu_bar();
     ShowWindow(main, show);
     UpdateWindow(main);
-    load_global_template();
+    if (!startup_message_.empty()) set_status(startup_message_);
     load_startup_addins();
     offer_recovered_documents();
     if (macro_runner_.find(kAutoExecMacro)) macro_runner_.run(kAutoExecMacro);
@@ -155,12 +162,6 @@ bool WordApp::is_command_name(const std::string& name) {
 
 // A global template that cannot be read is told on the status line rather
 // than in a box, so that the start goes on; a fresh one stands in.
-void WordApp::load_global_template() {
-    std::string message;
-    if (!session_.templates().load_normal(message))
-        set_status("The global template " + session_.templates().normal_path() + " cannot be read: " + message);
-}
-
 void WordApp::run_menu_command(UINT id) {
     const std::string command = menu_commands_.command_of(id);
     if (!command.empty()) run_and_report(command);
@@ -183,6 +184,11 @@ void WordApp::update_menu_items(HMENU popup) {
         if (command.empty()) continue;  // a separator, a submenu or an item of someone else's
         const UINT state = can_run_command(command) ? MF_ENABLED : MF_GRAYED;
         EnableMenuItem(popup, static_cast<UINT>(position), MF_BYPOSITION | state);
+        // A command that switches something shows a check while it is on.
+        const BuiltinCommand* builtin = find_builtin_command(command);
+        if (builtin && builtin->is_on && !session_.find_function(command))
+            CheckMenuItem(popup, static_cast<UINT>(position),
+                          MF_BYPOSITION | (builtin->is_on(*this) ? MF_CHECKED : MF_UNCHECKED));
     }
 }
 

@@ -12,30 +12,6 @@ std::uint32_t rgb_of(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) <
 
 }  // namespace
 
-WORD ToolbarTest::call(WORD command, std::initializer_list<Argument> arguments) {
-    WordCommandBuffer buffer;
-    InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
-    add_arguments(buffer, arguments);
-    return dispatch(buffer, command, false);
-}
-
-short ToolbarTest::number(WORD command, std::initializer_list<Argument> arguments) {
-    WordCommandBuffer buffer;
-    InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
-    add_arguments(buffer, arguments);
-    EXPECT_EQ(dispatch(buffer, command), 0) << command;
-    return buffer.result.value.short_value;
-}
-
-std::string ToolbarTest::text(WORD command, std::initializer_list<Argument> arguments) {
-    char answer[256] = "";
-    WordCommandBuffer buffer;
-    InitWordCommand(&buffer, kWordTypeString, answer, sizeof answer);
-    add_arguments(buffer, arguments);
-    EXPECT_EQ(dispatch(buffer, command), 0) << command;
-    return answer;
-}
-
 std::vector<std::string> ToolbarTest::commands_of(const char* toolbar) {
     std::vector<std::string> commands;
     const short positions = number(33241, {toolbar});

@@ -16,11 +16,6 @@ using Picture = std::vector<std::uint32_t>;  // 0x00RRGGBB, rows from the top
 
 class ToolbarTest : public WordProgramTest {
 protected:
-    // The answer of a call without a result record.
-    WORD call(WORD command, std::initializer_list<Argument> arguments);
-    // The value of a call that must succeed.
-    short number(WORD command, std::initializer_list<Argument> arguments = {});
-    std::string text(WORD command, std::initializer_list<Argument> arguments);
     std::vector<std::string> commands_of(const char* toolbar);
 
     HWND toolbar_window(const std::string& name);

@@ -21,9 +21,9 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kShadow = 0x808080;
 constexpr std::uint32_t kFace = 0xC0C0C0;
 constexpr int kStatusId = 2;
-constexpr int kFontBox = 1;  // positions on the Formatting toolbar
-constexpr int kSizeBox = 2;
-constexpr int kBold = 4;
+constexpr int kFontBox = 2;  // positions on the Formatting toolbar, after the style box
+constexpr int kSizeBox = 3;
+constexpr int kBold = 5;
 
 class ToolbarScreenTest : public ToolbarTest {
 protected:
@@ -155,6 +155,28 @@ TEST_F(ToolbarScreenTest, TheFontBoxListsTheFontsAndBothBoxesApplyWhatIsTypedOrC
     select_all();
     EXPECT_EQ(box_text(kFontBox), fonts.back());
     EXPECT_EQ(box_text(kSizeBox), "15.5");
+
+    ui::click(GetDlgItem(box(kFontBox), 1001), POINT{2, 2});
+    SendMessage(box(kFontBox), CB_SHOWDROPDOWN, TRUE, 0);
+    pump();
+    ASSERT_TRUE(SendMessage(box(kFontBox), CB_GETDROPPEDSTATE, 0, 0)) << "the list is dropped";
+    HWND list = 0;
+    EnumWindows(
+        [](HWND window, LPARAM found) -> BOOL {
+            char name[32] = "";
+            GetClassName(window, name, sizeof name);
+            if (std::string(name) == "ComboLBox" && IsWindowVisible(window)) *reinterpret_cast<HWND*>(found) = window;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&list));
+    ASSERT_NE(list, 0);
+    SendMessage(list, LB_SETTOPINDEX, 0, 0);
+    pump();
+    ui::click(list, POINT{5, 3});  // the first font of the list
+    pump();
+    ui::click(document_window, POINT{300, 200});
+    select_all();
+    EXPECT_EQ(box_text(kFontBox), fonts.front()) << "chosen from the list";
 
     type_into_box(kSizeBox, "huge");
     EXPECT_EQ(status(), "\"huge\" is not a valid font size.");

@@ -36,8 +36,9 @@ TEST_F(ToolbarTest, ToolbarsAreCountedAndNamedWithTheirPositionsAndSpaces) {
     EXPECT_EQ(standard[3], "") << "a space between the groups";
     EXPECT_EQ(number(33241, {"standard"}), static_cast<short>(standard.size())) << "names without regard to case";
     const std::vector<std::string> formatting = commands_of("Formatting");
-    EXPECT_EQ(formatting[0], "Font") << "the font box";
-    EXPECT_EQ(formatting[1], "FontSize") << "the size box";
+    EXPECT_EQ(formatting[0], "Style") << "the style box";
+    EXPECT_EQ(formatting[1], "Font") << "the font box";
+    EXPECT_EQ(formatting[2], "FontSize") << "the size box";
 }
 
 TEST_F(ToolbarTest, AButtonsPictureCopiedOutAndPastedOntoAnotherIsShownThere) {

@@ -12,6 +12,16 @@
 
 namespace winword_tests {
 
+// Arguments of a call, in order: numbers and texts.
+struct Argument {
+    Argument(int value) : is_text(false), number(static_cast<short>(value)) {}
+    Argument(const char* value) : is_text(true), text(value) {}
+    bool is_text;
+    short number = 0;
+    const char* text = nullptr;
+};
+void add_arguments(WordCommandBuffer& buffer, std::initializer_list<Argument> arguments);
+
 class WordProgramTest : public velm::testing::DesktopTest {
 protected:
     void SetUp() override;
@@ -26,19 +36,14 @@ protected:
 
     // Sends a filled buffer to the program's command entry point.
     WORD dispatch(WordCommandBuffer& buffer, WORD command, bool want_result = true);
+    // The answer of a call without a result record.
+    WORD call(WORD command, std::initializer_list<Argument> arguments);
+    // The value of a call that must succeed.
+    short number(WORD command, std::initializer_list<Argument> arguments = {});
+    std::string text(WORD command, std::initializer_list<Argument> arguments);
 
     HWND main_window = 0;
     HWND document_window = 0;
 };
-
-// Arguments of a call, in order: numbers and texts.
-struct Argument {
-    Argument(int value) : is_text(false), number(static_cast<short>(value)) {}
-    Argument(const char* value) : is_text(true), text(value) {}
-    bool is_text;
-    short number = 0;
-    const char* text = nullptr;
-};
-void add_arguments(WordCommandBuffer& buffer, std::initializer_list<Argument> arguments);
 
 }  // namespace winword_tests
