@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../velmfile/text_cleaning.cpp"
-#include "../velmfile/word_document_reader.cpp"
+#include "../velmfile/documents/text_cleaning.cpp"
+#include "../velmfile/documents/word_document_reader.cpp"
 
 namespace {
 

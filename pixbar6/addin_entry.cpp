@@ -1,6 +1,7 @@
 #include "addin_entry.h"
 
 #include "addin_state.h"
+#include "command_lists.h"
 #include "dialog_procs.h"
 #include "settings.h"
 #include "win16/win16.h"
@@ -77,7 +78,9 @@ short open_addin(WORD addin_id) {
 void remove_addin() {
     AddinState& s = state();
     if (s.open_count == 0) return;
-    if (--s.open_count == 0) free_edit_table();
+    if (--s.open_count > 0) return;
+    free_edit_table();
+    free_builtin_list();
 }
 
 void run_editor_command() {
@@ -90,6 +93,7 @@ void run_editor_command() {
     Ctl3dAutoSubclass(s.instance);
     const bool go_on = warn == 0 || run_warning_dialog(GetFocus());
     if (go_on) run_editor_dialog(s.word_window);
+    free_command_list();
     Ctl3dUnregister(s.instance);
     delete_capture_brush();
     write_button_file_setting();

@@ -19,6 +19,14 @@ struct AddinState {
     char help_path[kPathRoom] = "";
     char button_file[kPathRoom] = "";  // empty for an untitled button file
     HBRUSH capture_brush = 0;          // alive while the editor dialog is open
+    FARPROC button_hook = 0;           // the editor dialog's buttons' procedure
+    // The position map of the toolbar edit table: the Word position of the
+    // button each toolbar cell stands for, -1 where no cell stands.
+    short position_map[256] = {};
+    // The macro assignment dialog's lists.
+    HGLOBAL builtin_list = 0;  // built while the library is loaded
+    WORD builtin_count = 0;
+    HGLOBAL command_list = 0;  // built while the editor runs
 };
 
 AddinState& state();

@@ -5,8 +5,7 @@
 namespace pixbar6 {
 
 namespace {
-constexpr int kLowHalf = 0;
-constexpr int kHighHalf = 4;
+constexpr int kHighHalf = 4;  // bytes after the low half
 }  // namespace
 
 void free_record(void* record) {
@@ -16,15 +15,15 @@ void free_record(void* record) {
     GlobalFree(block);
 }
 
-void keep_record(HWND window, void* record) {
-    const auto address = reinterpret_cast<std::uint64_t>(record);
-    SetWindowLong(window, kLowHalf, static_cast<LONG>(static_cast<DWORD>(address)));
-    SetWindowLong(window, kHighHalf, static_cast<LONG>(static_cast<DWORD>(address >> 32)));
+void keep_pointer(HWND window, int offset, void* pointer) {
+    const auto address = reinterpret_cast<std::uint64_t>(pointer);
+    SetWindowLong(window, offset, static_cast<LONG>(static_cast<DWORD>(address)));
+    SetWindowLong(window, offset + kHighHalf, static_cast<LONG>(static_cast<DWORD>(address >> 32)));
 }
 
-void* kept_record(HWND window) {
-    const auto low = static_cast<std::uint64_t>(static_cast<DWORD>(GetWindowLong(window, kLowHalf)));
-    const auto high = static_cast<std::uint64_t>(static_cast<DWORD>(GetWindowLong(window, kHighHalf)));
+void* kept_pointer(HWND window, int offset) {
+    const auto low = static_cast<std::uint64_t>(static_cast<DWORD>(GetWindowLong(window, offset)));
+    const auto high = static_cast<std::uint64_t>(static_cast<DWORD>(GetWindowLong(window, offset + kHighHalf)));
     return reinterpret_cast<void*>((high << 32) | low);
 }
 

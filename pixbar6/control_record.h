@@ -29,8 +29,12 @@ Record* allocate_record() {
 // Frees a record made by allocate_record.
 void free_record(void* record);
 
-void keep_record(HWND window, void* record);
-void* kept_record(HWND window);
+// A native pointer in 8 bytes of window data from `offset` on.
+void keep_pointer(HWND window, int offset, void* pointer);
+void* kept_pointer(HWND window, int offset);
+
+inline void keep_record(HWND window, void* record) { keep_pointer(window, 0, record); }
+inline void* kept_record(HWND window) { return kept_pointer(window, 0); }
 
 template <class Record>
 Record* record_of(HWND window) {

@@ -2,10 +2,10 @@
 // DOS services come from VELMDOS and the compound files from COMPOBJ and
 // STORAGE, all imported by ordinal; the component object and storage calls
 // under names of their own, apart from the platform's.
-#include "addin_entry.h"
-#include "file_manager.h"
-#include "file_manager_state.h"
-#include "library_calls.h"
+#include "addin/addin_entry.h"
+#include "dialog/file_manager.h"
+#include "addin/file_manager_state.h"
+#include "addin/library_calls.h"
 #include "velmdos/velmdos.h"
 #include "win16/win16.h"
 

@@ -16,6 +16,7 @@ Session::Session(const LanguageFiles& files)
 
 Document& Session::new_document() {
     documents_.push_back(std::make_unique<Document>());
+    documents_.back()->set_number(++documents_made_);
     active_ = documents_.size() - 1;
     return *documents_.back();
 }

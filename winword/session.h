@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_call.h"
 #include "language/autocorrect.h"
 #include "language/speller.h"
 #include "language/spelling_answers.h"
@@ -42,6 +43,12 @@ public:
     virtual void show_thesaurus() = 0;
     virtual void menus_changed(MenuType type) = 0;
     virtual void document_changed() = 0;
+    // Documents on the drives, for the commands that name them. Each tells
+    // the user what went wrong and answers an error code (0 when it worked);
+    // a view without files cannot.
+    virtual WORD open_file(const std::string& path) { return kCommandFailed; }
+    virtual WORD save_active_as(const std::string& path, int format) { return kCommandFailed; }
+    virtual WORD print_file(const std::string& path) { return kCommandFailed; }
     // Whether the active window is a macro-editing window.
     virtual bool editing_macro() const { return false; }
     // A toolbar's buttons, pictures or showing changed: redraw and keep them.
@@ -141,6 +148,7 @@ private:
     bool prompt_for_summary_ = false;
     bool background_printing_ = true;
     std::size_t active_ = 0;
+    int documents_made_ = 0;
     MenuSet menus_ = MenuSet::defaults();
     ToolbarSet toolbars_ = ToolbarSet::defaults();
     std::vector<std::string> fonts_;

@@ -1,5 +1,7 @@
 #include "word_desktop.h"
 
+#include "wordaddin/word_command_buffer.h"
+
 namespace pixbar6::testing {
 
 namespace ui = velm::testing::ui;
@@ -7,7 +9,56 @@ namespace ui = velm::testing::ui;
 namespace {
 constexpr int kRounds = 8;
 constexpr int kToolsMenu = 5;  // File, Edit, View, Insert, Format, Tools
+
+using Entry = WORD(WORD, WORD, WORD, WordArgument*, WordArgument*);
+
+void add(WordCommandBuffer& buffer, std::initializer_list<Argument> arguments) {
+    for (const auto& argument : arguments) {
+        if (argument.text != nullptr)
+            AddStringArgument(&buffer, argument.text);
+        else
+            AddShortArgument(&buffer, argument.number);
+    }
+}
+
+WORD dispatch(WordCommandBuffer& buffer, WORD command, bool want_result) {
+    auto* entry = ProcPointerAs<Entry>(GetProcAddress(GetModuleHandle("WINWORD"), "WDCOMMANDDISPATCH"));
+    if (entry == nullptr) return 0xFFFF;
+    return entry(command, kWordOptionsRun, static_cast<WORD>(buffer.count), buffer.arguments,
+                 want_result ? &buffer.result : nullptr);
+}
 }  // namespace
+
+WORD WordDesktopTest::word_call(WORD command, std::initializer_list<Argument> arguments) {
+    WordCommandBuffer buffer;
+    InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
+    add(buffer, arguments);
+    return dispatch(buffer, command, false);
+}
+
+short WordDesktopTest::word_number(WORD command, std::initializer_list<Argument> arguments) {
+    WordCommandBuffer buffer;
+    InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
+    add(buffer, arguments);
+    EXPECT_EQ(dispatch(buffer, command, true), 0) << command;
+    return buffer.result.value.short_value;
+}
+
+std::string WordDesktopTest::word_text(WORD command, std::initializer_list<Argument> arguments) {
+    char answer[256] = "";
+    WordCommandBuffer buffer;
+    InitWordCommand(&buffer, kWordTypeString, answer, sizeof answer);
+    add(buffer, arguments);
+    EXPECT_EQ(dispatch(buffer, command, true), 0) << command;
+    return answer;
+}
+
+std::vector<std::string> WordDesktopTest::toolbar_commands(const char* toolbar) {
+    std::vector<std::string> commands;
+    const short positions = word_number(33241, {toolbar});
+    for (short p = 1; p <= positions; ++p) commands.push_back(word_text(33242, {toolbar, p, 0}));
+    return commands;
+}
 
 void WordDesktopTest::SetUp() {
     DesktopTest::SetUp();

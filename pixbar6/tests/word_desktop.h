@@ -5,13 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "testing/desktop_test.h"
 #include "testing/ui.h"
 #include "win16/win16.h"
 
 namespace pixbar6::testing {
+
+// An argument of a call of Word's command entry point: a number or a text.
+struct Argument {
+    Argument(int value) : number(static_cast<short>(value)) {}
+    Argument(const char* value) : text(value) {}
+    short number = 0;
+    const char* text = nullptr;
+};
 
 class WordDesktopTest : public velm::testing::DesktopTest {
 protected:
@@ -30,6 +40,13 @@ protected:
     // Sends a button's command to a dialog and lets it finish.
     void press_button(HWND dialog, int id);
     std::string settings() { return read_file(drive_c(kSettingsFile)); }
+
+    // Word's answers through its command entry point, as an add-in gets them.
+    WORD word_call(WORD command, std::initializer_list<Argument> arguments);
+    short word_number(WORD command, std::initializer_list<Argument> arguments = {});
+    std::string word_text(WORD command, std::initializer_list<Argument> arguments);
+    // The command of every position of a toolbar, spaces empty.
+    std::vector<std::string> toolbar_commands(const char* toolbar);
 
     HWND word = 0;
 };

@@ -7,10 +7,12 @@
 
 namespace pixbar6::testing {
 winword::Session* g_word_session = nullptr;
+std::vector<WORD> g_word_commands;
 }
 
 extern "C" WORD WDCOMMANDDISPATCH(WORD command, WORD options, WORD count, WordArgument* arguments,
                                   WordArgument* result) {
     if (pixbar6::testing::g_word_session == nullptr) return 1;
+    pixbar6::testing::g_word_commands.push_back(command);
     return winword::dispatch(*pixbar6::testing::g_word_session, command, options, count, arguments, result);
 }

@@ -20,8 +20,9 @@ protected:
         GetWindowText(document_window, text, sizeof text);
         return text;
     }
+    // Types at the end of the first line (a click past its text).
     void type_text(const std::string& text) {
-        ui::click(document_window, POINT{30, 14});
+        ui::click(document_window, POINT{300, 14});
         ui::type(text);
         pump();
     }
@@ -63,14 +64,16 @@ TEST_F(TorvinMenus, EnablingAppliesOnlyToAGreyItem) {
     // enabled one the 2 stays in the remainder, which then is no picture.
     struct Case {
         const char* key;
+        char menu_key;
+        int menu;
         UINT position;
         bool picture;
     };
-    const Case cases[] = {{"Summary &Info...", kSummaryItem, true}, {"&Open...", kOpenItem, false}};
+    const Case cases[] = {{"&Break...", 'I', kInsertMenu, kBreakItem, true}, {"&Open...", 'F', kFileMenu, kOpenItem, false}};
     for (const Case& c : cases) {
         start_with(std::string("[Torvin]\r\n") + c.key + "=66\r\n");
-        const HMENU file = open_menu('F', kFileMenu);
-        EXPECT_FALSE(is_grey(file, c.position)) << c.key;
+        const HMENU menu = open_menu(c.menu_key, c.menu);
+        EXPECT_FALSE(is_grey(menu, c.position)) << c.key;
         EXPECT_EQ(red_pixels_in_open_menu() > 0, c.picture) << c.key;
         close_menus();
         close_word();
@@ -122,7 +125,7 @@ TEST_F(TorvinMenus, RemarkAfterAQuoteIsNoPartOfTheSectionName) {
 
 TEST_F(TorvinMenus, TheSubmenusOwnItemRunsItsActionAndIdentifier200GoesToWord) {
     start_with(std::string("[Torvin]\r\nTools=32,Extra\r\n") + kExtraSection +
-               "[MenuSelect]\r\nFirst=FileNew\r\nSecond=FileNew\r\n");
+               "[MenuSelect]\r\nFirst=FileNewDefault\r\nSecond=FileNewDefault\r\n");
     type_text("Hello");
     ASSERT_EQ(document_text(), "Hello\r");
     choose_in_tools_submenu(1);  // Second, identifier 200: Word's, which runs nothing for it
@@ -136,7 +139,7 @@ TEST_F(TorvinMenus, AfterFiveHundredAutomaticIdentifiersTheActionsStop) {
     for (int i = 1; i <= 499; ++i) extra += std::to_string(i) + "=Filler " + std::to_string(i) + "\r\n";
     extra += "500=Last\r\n501=Beyond\r\n";
     const std::string definitions =
-        "[Torvin]\r\nTools=32,Extra\r\n" + extra + "[MenuSelect]\r\nLast=FileNew\r\nBeyond=FileNew\r\n";
+        "[Torvin]\r\nTools=32,Extra\r\n" + extra + "[MenuSelect]\r\nLast=FileNewDefault\r\nBeyond=FileNewDefault\r\n";
     struct Case {
         int ups;
         UINT id;

@@ -25,7 +25,8 @@ constexpr const char* kTemporaryUnloader = "WINDOWS/TEMP/UNLOADTV.EXE";
 constexpr int kFileMenu = 0;
 constexpr int kToolsMenu = 5;
 constexpr UINT kOpenItem = 1;
-constexpr UINT kSummaryItem = 7;  // Summary Info..., which the stand-in greys
+constexpr int kInsertMenu = 3;
+constexpr UINT kBreakItem = 0;  // Insert > Break..., which the stand-in greys
 
 // A procedure of the test's that stands between Word's window and its
 // class procedure, so that the procedure given back can be told apart.

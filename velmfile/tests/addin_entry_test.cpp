@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "addin_entry.h"
+#include "addin/addin_entry.h"
 #include "commands/dispatcher.h"
 #include "platform/faults.h"
 #include "platform/window_system.h"
 #include "session.h"
-#include "settings.h"
+#include "addin/settings.h"
 #include "testing/ui.h"
 #include "velmfile_test_support.h"
 

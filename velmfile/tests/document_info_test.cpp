@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "document_info.h"
+#include "documents/document_info.h"
 #include "formats/document_files.h"
 #include "platform/debug_output.h"
 #include "platform/faults.h"

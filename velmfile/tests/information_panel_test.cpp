@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "dialog_ids.h"
+#include "dialog/dialog_ids.h"
 #include "formats/document_files.h"
-#include "information_panel.h"
+#include "documents/information_panel.h"
 #include "velmfile_test_support.h"
 
 namespace {
@@ -99,6 +99,27 @@ TEST_F(InformationPanel, EachKindOfFileShowsWhatCanBeLearnt) {
     EXPECT_EQ(device.summary, "");
     EXPECT_EQ(device.text, "");
     EXPECT_EQ(device.status, kStatus) << "a device name is no file, silently";
+}
+
+// A document that a program holds open for writing is not read (the
+// storage is opened denying others writing); one that is only read is.
+TEST_F(InformationPanel, ADocumentOpenForWritingElsewhereIsInUse) {
+    winword::formats::DocumentContent memo;
+    memo.paragraphs = {{"Dear Sir,"}};
+    memo.summary.title = "Report";
+    ASSERT_TRUE(winword::formats::write_document("C:\\FILES\\MEMO.DOC", winword::formats::Format::Word6, memo).ok());
+    const HFILE writer = _lopen("C:\\FILES\\MEMO.DOC", READ_WRITE | OF_SHARE_EXCLUSIVE);
+    ASSERT_NE(writer, HFILE_ERROR);
+    Shown busy = fill("C:\\FILES\\MEMO.DOC");
+    EXPECT_EQ(busy.summary, "");
+    EXPECT_EQ(busy.text, "");
+    EXPECT_EQ(busy.status, "File may be in use by Word or another application.");
+    _lclose(writer);
+
+    const HFILE reader = _lopen("C:\\FILES\\MEMO.DOC", READ | OF_SHARE_DENY_NONE);
+    ASSERT_NE(reader, HFILE_ERROR);
+    EXPECT_EQ(fill("C:\\FILES\\MEMO.DOC").summary, "(Word 6.0) Report");
+    _lclose(reader);
 }
 
 TEST_F(InformationPanel, ProgramsShowTheirDescription) {

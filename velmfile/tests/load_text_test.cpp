@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "load_text.h"
-#include "string_ids.h"
+#include "addin/load_text.h"
+#include "addin/string_ids.h"
 #include "velmfile_test_support.h"
 
 namespace {

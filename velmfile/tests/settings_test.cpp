@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/faults.h"
-#include "settings.h"
+#include "addin/settings.h"
 #include "velmfile_test_support.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog_ids.h"
+#include "dialog/dialog_ids.h"
 #include "formats/document_files.h"
 #include "platform/window_system.h"
 #include "testing/desktop_test.h"

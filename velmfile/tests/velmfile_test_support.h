@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "file_manager_state.h"
-#include "library_calls.h"
+#include "addin/file_manager_state.h"
+#include "addin/library_calls.h"
 #include "testing/desktop_test.h"
 #include "velmdos/velmdos.h"
 #include "win16/win16.h"

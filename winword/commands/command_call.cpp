@@ -75,10 +75,19 @@ std::optional<std::string> CommandCall::string_field(WORD number) const {
     return read_string(argument->value.string);
 }
 
-void CommandCall::read_back_short(WORD number, short value) const {
+bool CommandCall::read_back_short(WORD number, short value) const {
     WordArgument* argument = field(number);
-    if (argument != nullptr && (argument->flags & kWordFieldReadBack) && type_of(*argument) == kWordTypeShort)
-        argument->value.short_value = value;
+    if (argument == nullptr || !(argument->flags & kWordFieldReadBack) || type_of(*argument) != kWordTypeShort)
+        return false;
+    argument->value.short_value = value;
+    return true;
+}
+
+void CommandCall::read_back_string(WORD number, const std::string& text) const {
+    WordArgument* argument = field(number);
+    if (argument != nullptr && (argument->flags & kWordFieldReadBack) && type_of(*argument) == kWordTypeString &&
+        !is_array(*argument) && argument->value.string != nullptr)
+        copy_to_buffer(text, argument->value.string, argument->buffer_size);
 }
 
 bool CommandCall::set_short_result(short value) const {

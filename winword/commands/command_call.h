@@ -43,8 +43,10 @@ public:
     // Dialog-record fields, by number, only when given to Word.
     std::optional<short> short_field(WORD field) const;
     std::optional<std::string> string_field(WORD field) const;
-    // Writes a field's value back when the caller marked it for reading back.
-    void read_back_short(WORD field, short value) const;
+    // Writes a field's value back when the caller marked it for reading
+    // back; false when the call holds no such field.
+    bool read_back_short(WORD field, short value) const;
+    void read_back_string(WORD field, const std::string& text) const;
 
     // Result records; false (and nothing written) when the caller gave no
     // fitting record.

@@ -16,6 +16,7 @@ const CommandTable& table() {
         add_command_list_commands(t);
         add_action_commands(t);
         add_style_commands(t);
+        add_document_commands(t);
         return t;
     }();
     return commands;

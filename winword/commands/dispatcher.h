@@ -29,5 +29,6 @@ void add_font_commands(CommandTable& table);
 void add_command_list_commands(CommandTable& table);
 void add_action_commands(CommandTable& table);
 void add_style_commands(CommandTable& table);
+void add_document_commands(CommandTable& table);
 
 }  // namespace winword

@@ -14,6 +14,7 @@ short position_value(std::size_t position) {
 
 // 33046: the word at the insertion point becomes the selection.
 WORD select_current_word(Session& session, const CommandCall& call) {
+    if (call.count() != 0) return kBadArgumentCount;
     Document* document = session.active_document();
     if (document == nullptr) return kNoDocument;
     document->select_word_at(document->selection_start());
@@ -23,12 +24,14 @@ WORD select_current_word(Session& session, const CommandCall& call) {
 
 // 33135 and 33136: where the selection starts and ends.
 WORD selection_start(Session& session, const CommandCall& call) {
+    if (call.count() != 0) return kBadArgumentCount;
     Document* document = session.active_document();
     if (document == nullptr) return kNoDocument;
     return call.set_short_result(position_value(document->selection_start())) ? kDone : kBadResultRecord;
 }
 
 WORD selection_end(Session& session, const CommandCall& call) {
+    if (call.count() != 0) return kBadArgumentCount;
     Document* document = session.active_document();
     if (document == nullptr) return kNoDocument;
     return call.set_short_result(position_value(document->selection_end())) ? kDone : kBadResultRecord;
@@ -50,6 +53,7 @@ WORD text_between(Session& session, const CommandCall& call) {
 
 // 32897: deletes the selected text.
 WORD delete_selection(Session& session, const CommandCall& call) {
+    if (call.count() != 0) return kBadArgumentCount;
     Document* document = session.active_document();
     if (document == nullptr) return kNoDocument;
     document->delete_selection();
@@ -72,12 +76,14 @@ WORD insert_text(Session& session, const CommandCall& call) {
 // 224: the editing options; field 657 is whole-word selection.
 constexpr WORD kFieldWordSelection = 657;
 
+// The only field it knows is 657: a call without it, to read or to give,
+// did nothing and says so.
 WORD editing_options(Session& session, const CommandCall& call) {
-    if (!call.carry_out()) {
-        call.read_back_short(kFieldWordSelection, session.word_selection() ? 1 : 0);
-        return kDone;
-    }
-    if (auto value = call.short_field(kFieldWordSelection)) session.set_word_selection(*value != 0);
+    if (!call.carry_out())
+        return call.read_back_short(kFieldWordSelection, session.word_selection() ? 1 : 0) ? kDone : kMissingField;
+    auto value = call.short_field(kFieldWordSelection);
+    if (!value) return kMissingField;
+    session.set_word_selection(*value != 0);
     return kDone;
 }
 

@@ -5,9 +5,15 @@ namespace winword {
 
 namespace {
 
+// The most suggestions a call may ask room for: the element count is the
+// caller's word for the size of its table, which is all there is to go by,
+// so it is held to what a list of suggestions needs.
+constexpr std::size_t kMostSuggestionSlots = 32;
+
 // 32912: a string array for the suggestions and the word -> 0 when the word
 // is spelled correctly, -1 when it is not and nothing is suggested, else
 // the number of suggestions written into the array.
+
 WORD spelling_suggestions(Session& session, const CommandCall& call) {
     if (call.count() != 2) return kBadArgumentCount;
     WordArgument* array = call.string_array_at(0);
@@ -16,6 +22,15 @@ WORD spelling_suggestions(Session& session, const CommandCall& call) {
     const std::size_t slots = array->value.array.shape[1];
     const WORD element_size = array->buffer_size;
     LPSTR* elements = array->value.array.elements;
+    if (slots == 0 || slots > kMostSuggestionSlots) return kBadValue;
+    for (std::size_t i = 0; i < slots; ++i)
+        if (elements[i] == nullptr) return kBadValue;
+    // Without a dictionary no word can be judged; saying it is spelled
+    // correctly would be a guess.
+    if (!session.speller().usable()) {
+        if (session.view()) session.view()->show_status("No dictionary is installed.");
+        return kCommandFailed;
+    }
     for (std::size_t i = 0; i < slots; ++i) copy_to_buffer("", elements[i], element_size);
     short count = 0;
     const SpellingAnswer answer = session.spelling().answer(*word, slots);
@@ -40,12 +55,14 @@ WORD add_autocorrect(Session& session, const CommandCall& call) {
 
 // 192 and 194: the spelling check and the thesaurus, as dialogs.
 WORD check_spelling(Session& session, const CommandCall& call) {
+    if (call.count() != 0) return kBadArgumentCount;
     if (session.active_document() == nullptr) return kNoDocument;
     if (session.view()) session.view()->check_spelling();
     return kDone;
 }
 
 WORD thesaurus(Session& session, const CommandCall& call) {
+    if (call.count() != 0) return kBadArgumentCount;
     if (session.active_document() == nullptr) return kNoDocument;
     if (session.view()) session.view()->show_thesaurus();
     return kDone;

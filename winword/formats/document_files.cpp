@@ -200,14 +200,15 @@ ReadResult read_document(const char* dos_path) {
     return result;
 }
 
-WriteResult write_document(const char* dos_path, Format format, const DocumentContent& content) {
+WriteResult write_document(const char* dos_path, Format format, const DocumentContent& content,
+                           const TextOptions& text_options) {
     if (!dos_path) return {Failure::CannotWrite, "No file was named."};
     const std::string save_path = save_path_beside(dos_path);
     bool written = false;
     switch (format) {
     case Format::Word6: written = write_word6_file(save_path, content); break;
     case Format::Rtf: written = write_plain_file(save_path, build_rtf(content)); break;
-    case Format::Text: written = write_plain_file(save_path, build_plain_text(content)); break;
+    case Format::Text: written = write_plain_file(save_path, build_plain_text(content, text_options)); break;
     case Format::Word2: return {Failure::Unsupported, "Word 2.0 documents are read, not written."};
     }
     if (!written) {

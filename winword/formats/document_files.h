@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document_content.h"
+#include "plain_text.h"
 
 namespace winword::formats {
 
@@ -19,7 +20,8 @@ ReadResult read_word6_document(const char* dos_path);
 // Writes `content` in `format` (Word 6.0, RTF or plain text); plain text
 // keeps no style names. The new file
 // is written beside the old one and takes its place only when complete.
-WriteResult write_document(const char* dos_path, Format format, const DocumentContent& content);
+WriteResult write_document(const char* dos_path, Format format, const DocumentContent& content,
+                           const TextOptions& text_options = {});
 
 // The whole of a file (no larger than a document may be); empty, with
 // `failure` saying why, when it cannot be read.

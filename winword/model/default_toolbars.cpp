@@ -31,7 +31,7 @@ ToolbarSet ToolbarSet::defaults() {
                  {"TableInsertTable", "ViewToolbars"},
                  {"HelpAbout"}}),
         toolbar("Formatting", true,
-                {{"Font", "FontSize"},
+                {{"Style", "Font", "FontSize"},
                  {"Bold", "Italic", "Underline"},
                  {"LeftPara", "CenterPara", "RightPara", "JustifyPara"},
                  {"UnIndent", "Indent"}}),

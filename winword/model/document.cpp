@@ -31,9 +31,10 @@ std::string Document::text_between(std::size_t start, std::size_t end) const {
     return text_.substr(start, end - start);
 }
 
-void Document::select(std::size_t start, std::size_t end) {
-    start_ = std::min(start, end);
-    end_ = std::max(start, end);
+void Document::select(std::size_t anchor, std::size_t caret) {
+    start_ = std::min(anchor, caret);
+    end_ = std::max(anchor, caret);
+    caret_at_start_ = caret < anchor;
     clamp_selection();
     pending_.reset();
 }
@@ -96,17 +97,19 @@ void Document::backspace() {
 }
 
 void Document::select_word_at(std::size_t position) {
+    const auto [start, end] = word_at(position);
+    select(start, end);
+}
+
+std::pair<std::size_t, std::size_t> Document::word_at(std::size_t position) const {
     position = std::min(position, text_.size() - 1);
-    if (!is_word_character(text_[position])) {
-        select(position, position + 1);
-        return;
-    }
+    if (!is_word_character(text_[position])) return {position, position + 1};
     std::size_t start = position;
     while (start > 0 && is_word_character(text_[start - 1])) --start;
     std::size_t end = position;
     while (end < text_.size() && is_word_character(text_[end])) ++end;
     while (end < text_.size() && text_[end] == ' ') ++end;
-    select(start, end);
+    return {start, end};
 }
 
 std::size_t Document::next_word_start(std::size_t position) const {
@@ -239,35 +242,25 @@ void Document::apply_character_change(const CharacterChange& change) {
     touched();
 }
 
-void Document::set_font(const std::string& name) {
+namespace {
+
+// A change of one field.
+template <class T>
+CharacterChange one_field(std::optional<T> CharacterChange::*field, T value) {
     CharacterChange change;
-    change.font = name;
-    apply_character_change(change);
+    change.*field = std::move(value);
+    return change;
 }
 
+}  // namespace
+
+void Document::set_font(const std::string& name) { apply_character_change(one_field(&CharacterChange::font, name)); }
 void Document::set_font_size(int half_points) {
-    CharacterChange change;
-    change.half_points = half_points;
-    apply_character_change(change);
+    apply_character_change(one_field(&CharacterChange::half_points, half_points));
 }
-
-void Document::set_bold(bool on) {
-    CharacterChange change;
-    change.bold = on;
-    apply_character_change(change);
-}
-
-void Document::set_italic(bool on) {
-    CharacterChange change;
-    change.italic = on;
-    apply_character_change(change);
-}
-
-void Document::set_underline(bool on) {
-    CharacterChange change;
-    change.underline = on;
-    apply_character_change(change);
-}
+void Document::set_bold(bool on) { apply_character_change(one_field(&CharacterChange::bold, on)); }
+void Document::set_italic(bool on) { apply_character_change(one_field(&CharacterChange::italic, on)); }
+void Document::set_underline(bool on) { apply_character_change(one_field(&CharacterChange::underline, on)); }
 
 void Document::clear_character_formatting() {
     if (start_ == end_) {

@@ -19,6 +19,9 @@ using formats::CharacterChange;
 // A paragraph ends with this mark, as in the word processor's own text.
 constexpr char kParagraphMark = '\r';
 
+// The longest summary text, as the files keep it.
+inline constexpr std::size_t kMaxSummaryText = 255;
+
 struct Summary {
     std::string title;
     std::string subject;
@@ -40,7 +43,11 @@ public:
     // final paragraph mark can not be selected past.
     std::size_t selection_start() const { return start_; }
     std::size_t selection_end() const { return end_; }
-    void select(std::size_t start, std::size_t end);
+    // The selection from `anchor`, the end that stays when it is extended,
+    // to `caret`, the end that moves and shows the insertion point.
+    void select(std::size_t anchor, std::size_t caret);
+    std::size_t selection_anchor() const { return caret_at_start_ ? end_ : start_; }
+    std::size_t selection_caret() const { return caret_at_start_ ? start_ : end_; }
     std::string selected_text() const { return text_between(start_, end_); }
 
     // Replaces the selection with `text` (which may hold paragraph marks);
@@ -53,6 +60,8 @@ public:
     // Selects the word around `position` with the spaces that follow it, as
     // a double click does; on a space or mark, that character alone.
     void select_word_at(std::size_t position);
+    // The range select_word_at selects, [first, second).
+    std::pair<std::size_t, std::size_t> word_at(std::size_t position) const;
     // Where the word after `position` starts (past the rest of the word it
     // is in and the spaces after), or before it (the start of the word it
     // is in, or of the one before); the text's ends bound both.
@@ -107,8 +116,14 @@ public:
     // Text that no file holds yet (a recovered copy) counts as unsaved.
     void mark_unsaved() { dirty_ = true; }
 
-    // The template the document is attached to (its DOS path); empty for
-    // NORMAL.DOT.
+    // Where the document is kept (a DOS path); empty until it is saved.
+    const std::string& path() const { return path_; }
+    void set_path(std::string path) { path_ = std::move(path); }
+    // The path, or for a document never saved "Document" and its number.
+    std::string name() const { return path_.empty() ? "Document" + std::to_string(number_) : path_; }
+    void set_number(int number) { number_ = number; }
+
+    // The template the document is attached to (its DOS path).
     const std::string& template_path() const { return template_path_; }
     void set_template_path(std::string path) { template_path_ = std::move(path); }
 
@@ -143,8 +158,11 @@ private:
     std::optional<CharacterChange> pending_;
     StyleSheet styles_ = StyleSheet::standard();
     std::string template_path_;
+    std::string path_;
+    int number_ = 1;
     std::size_t start_ = 0;
     std::size_t end_ = 0;
+    bool caret_at_start_ = false;  // the selection was extended backwards
     Summary summary_;
     bool dirty_ = false;
 };

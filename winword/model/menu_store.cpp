@@ -1,9 +1,10 @@
 #include "model/menu_store.h"
 
 #include <map>
-#include <sstream>
 #include <vector>
 
+#include "model/text_fields.h"
+#include "model/whole_file.h"
 #include "win16/kernel/files.h"
 
 namespace winword {
@@ -12,16 +13,18 @@ namespace {
 
 constexpr char kField = '\t';
 constexpr long kLargestFile = 1 << 20;
+// The first line of a file whose fields are escaped; files without it were
+// written before, with texts as they stood.
+constexpr std::string_view kEscapedFieldsLine = "; WINWORD.MNU 2";
 
-std::vector<std::string> split_fields(const std::string& line) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t tab = line.find(kField); tab != std::string::npos; tab = line.find(kField, start)) {
-        fields.push_back(line.substr(start, tab - start));
-        start = tab + 1;
-    }
-    fields.push_back(line.substr(start));
-    return fields;
+// An item of a file of the earlier kind: its text may hold a tab (before
+// its shortcut), so the command is the last field and the text all between.
+std::vector<std::string> plain_item_fields(std::string_view line) {
+    std::vector<std::string> fields = split_plain_fields(line);
+    if (fields.size() <= 4) return fields;
+    std::string text = fields[2];
+    for (std::size_t i = 3; i + 1 < fields.size(); ++i) text += kField + fields[i];
+    return {fields[0], fields[1], text, fields.back()};
 }
 
 bool parse_number(const std::string& text, int& value) {
@@ -37,36 +40,33 @@ bool parse_number(const std::string& text, int& value) {
 }  // namespace
 
 std::string serialize_customised_menus(const MenuSet& menus) {
-    std::string text;
+    std::string text = std::string(kEscapedFieldsLine) + "\r\n";
     for (int type = 0; type <= 2; ++type)
         for (const Menu& menu : menus.menus(static_cast<MenuType>(type))) {
             if (!menu.customised) continue;
+            const std::string type_field = std::to_string(type);
+            const std::string number_field = std::to_string(menu.number);
             // A customised menu without items still needs one line to say so.
-            if (menu.items.empty()) text += std::to_string(type) + kField + std::to_string(menu.number) + "\r\n";
+            if (menu.items.empty()) text += field_line({type_field, number_field});
             for (const MenuItem& item : menu.items)
                 if (item.addin == 0)  // an add-in's items come back with it
-                    text += std::to_string(type) + kField + std::to_string(menu.number) + kField + item.text + kField +
-                            item.command + "\r\n";
+                    text += field_line({type_field, number_field, item.text, item.command});
         }
     return text;
 }
 
 void apply_customised_menus(MenuSet& menus, const std::string& text) {
     std::map<std::pair<int, int>, std::vector<MenuItem>> read;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::vector<std::string> fields = split_fields(line);
+    const std::vector<std::string_view> lines = text_lines(text);
+    const bool escaped = !lines.empty() && lines.front() == kEscapedFieldsLine;
+    for (std::string_view line : lines) {
+        const std::vector<std::string> fields = escaped ? split_fields(line) : plain_item_fields(line);
         int type = 0, number = 0;
         if (fields.size() < 2 || !parse_number(fields[0], type) || type > 2 || !parse_number(fields[1], number))
             continue;
         auto& items = read[{type, number}];
-        // The text may hold a tab before its shortcut; the command is the last field.
-        if (fields.size() < 4 || fields.back().empty()) continue;
-        std::string text = fields[2];
-        for (std::size_t i = 3; i + 1 < fields.size(); ++i) text += kField + fields[i];
-        items.push_back(MenuItem{text, fields.back()});
+        if (fields.size() != 4 || fields[3].empty()) continue;
+        items.push_back(MenuItem{fields[2], fields[3]});
     }
     for (auto& [key, items] : read) {
         Menu* menu = menus.find(static_cast<MenuType>(key.first), key.second);
@@ -76,19 +76,7 @@ void apply_customised_menus(MenuSet& menus, const std::string& text) {
     }
 }
 
-void load_menus(MenuSet& menus, const char* file) {
-    HFILE handle = _lopen(file, READ);
-    if (handle == HFILE_ERROR) return;
-    const LONG size = _llseek(handle, 0, 2);
-    std::string text;
-    if (size > 0 && size <= kLargestFile && _llseek(handle, 0, 0) == 0) {
-        text.resize(static_cast<std::size_t>(size));
-        const LONG got = _hread(handle, text.data(), size);
-        text.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
-    }
-    _lclose(handle);
-    apply_customised_menus(menus, text);
-}
+void load_menus(MenuSet& menus, const char* file) { apply_customised_menus(menus, read_whole_file(file, kLargestFile)); }
 
 // Rewritten whole, as the settings files are, so that an interrupted save
 // leaves the menus of the last one.

@@ -1,6 +1,6 @@
 // Keeping the customised menus from one run to the next: a text file of
 // lines "type<TAB>menu number<TAB>item text<TAB>command" for every item of
-// every customised menu.
+// every customised menu, its fields escaped as text_fields.h says.
 #pragma once
 
 #include <string>

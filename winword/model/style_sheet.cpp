@@ -34,8 +34,9 @@ StyleSheet StyleSheet::of_definitions(std::vector<StyleDefinition> styles) {
     for (StyleDefinition& style : styles)
         if (check_style_name(style.name) == StyleError::None && !sheet.find(style.name))
             sheet.styles_.push_back(std::move(style));
-    const BuiltinStyle normal = *builtin_style_of(kNormalIdentifier);
-    if (!sheet.find(normal.name)) sheet.styles_.insert(sheet.styles_.begin(), builtin_definition(normal));
+    // The standard styles are in every sheet, as in a new document.
+    for (const BuiltinStyle& style : builtin_styles())
+        if (is_standard_style(style) && !sheet.find(style.name)) sheet.styles_.push_back(builtin_definition(style));
     return sheet;
 }
 

@@ -32,7 +32,7 @@ class StyleSheet {
 public:
     // Normal, Heading 1 to 3 and Default Paragraph Font.
     static StyleSheet standard();
-    // The styles a file held: Normal is added when the file lacked it.
+    // The styles a file held, with any standard one it lacked.
     static StyleSheet of_definitions(std::vector<StyleDefinition> styles);
 
     const std::vector<StyleDefinition>& defined() const { return styles_; }

@@ -8,6 +8,7 @@ namespace winword {
 namespace {
 
 constexpr BoxKind kBoxKinds[] = {
+    {"Style", 110, 150},
     {"Font", 140, 180},
     {"FontSize", 44, 56},
 };

@@ -30,9 +30,11 @@ void WordApp::load_startup_addins() {
     if (pattern.back() != '\\') pattern += '\\';
     const std::string prefix = pattern;
     pattern += "*.WLL";
-    find_t found{};
-    for (unsigned status = _dos_findfirst(pattern.c_str(), _A_NORMAL | _A_RDONLY | _A_ARCH, &found); status == 0;
-         status = _dos_findnext(&found))
+    // The platform's wider search, so that add-ins whose names are longer
+    // than 8.3 load too.
+    plat::dos::long_find_t found{};
+    for (unsigned status = plat::dos::find_first_long(pattern.c_str(), _A_NORMAL | _A_RDONLY | _A_ARCH, &found);
+         status == 0; status = plat::dos::find_next_long(&found))
         load_addin(prefix + found.name);
 }
 
@@ -84,7 +86,9 @@ bool WordApp::run_function(const std::string& name) {
         if (addin.id != function->addin) continue;
         auto command = ProcPointerAs<short()>(GetProcAddress(addin.module, upper(name).c_str()));
         if (command == nullptr) return false;
+        ++addin_commands_running_;
         command();
+        --addin_commands_running_;
         return true;
     }
     return false;

@@ -48,17 +48,34 @@ void show_about(WordApp& app) {
                MB_OK | MB_ICONINFORMATION);
 }
 
+// The floating style list of the style add-in, which names its window in
+// a property of the main window; 0 while that add-in is not loaded.
+HWND style_list_window(WordApp& app) {
+    const auto window = static_cast<HWND>(GetProp(app.main_window(), "VELMStyleDialog"));
+    return IsWindow(window) ? window : 0;
+}
+
+bool has_style_list(WordApp& app) { return style_list_window(app) != 0; }
+
+bool style_list_shown(WordApp& app) { return IsWindowVisible(style_list_window(app)); }
+
+// Shown without taking the focus, so that typing goes on in the document.
+void show_or_hide_style_list(WordApp& app) {
+    const HWND window = style_list_window(app);
+    ShowWindow(window, IsWindowVisible(window) ? SW_HIDE : SW_SHOWNA);
+}
+
 constexpr BuiltinCommand kCommands[] = {
-    {"FileNew", [](WordApp& app) { app.new_document(); }, nullptr, "Creates a new document"},
+    {"FileNew", [](WordApp& app) { app.choose_template(); }, nullptr, "Creates a new document"},
     {"FileOpen", [](WordApp& app) { app.choose_and_open(); }, nullptr, "Opens an existing document"},
     {"FileClose", [](WordApp& app) { app.close_document(); }, has_document},
     {"FileSave", [](WordApp& app) { app.choose_and_save(false); }, has_document, "Saves the active document"},
     {"FileSaveAs", [](WordApp& app) { app.choose_and_save(true); }, has_document},
-    {"FileSummaryInfo"},
-    {"FilePrint", nullptr, nullptr, "Prints the active document"},
+    {"FileSummaryInfo", [](WordApp& app) { app.edit_summary(); }, has_document, "Shows and changes the summary of the active document"},
+    {"FilePrint", [](WordApp& app) { app.print_active(); }, has_document, "Prints the active document"},
     {"FileTemplates", [](WordApp& app) { app.manage_addins(); }, nullptr, "Loads and removes templates and add-ins"},
     {"FileExit", [](WordApp& app) { PostMessage(app.main_window(), WM_CLOSE, 0, 0); }},
-    {"FileNewDefault"},
+    {"FileNewDefault", [](WordApp& app) { app.new_document(); }, nullptr, "Creates a new document based on NORMAL.DOT"},
     {"FileCloseAll"},
     {"FileCloseOrCloseAll"},
     {"FileSaveAll"},
@@ -66,7 +83,7 @@ constexpr BuiltinCommand kCommands[] = {
     {"FilePageSetup"},
     {"FilePrintPreview"},
     {"FilePrintPreviewFullScreen"},
-    {"FilePrintDefault"},
+    {"FilePrintDefault", [](WordApp& app) { app.print_file(""); }, has_document, "Prints the active document"},
     {"FilePrintSetup"},
     {"FileSendMail"},
     {"FileRoutingSlip"},
@@ -93,7 +110,7 @@ constexpr BuiltinCommand kCommands[] = {
     {"EditRepeat"},
     {"EditPasteSpecial"},
     {"EditGoTo"},
-    {"EditAutoText"},
+    {"EditAutoText", [](WordApp& app) { app.edit_autotext(); }, has_document, "Makes, inserts and deletes AutoText entries"},
     {"EditBookmark"},
     {"EditLinks"},
     {"EditObject"},
@@ -130,6 +147,8 @@ constexpr BuiltinCommand kCommands[] = {
     {"ViewEndnoteContSeparator"},
     {"ViewEndnoteContNotice"},
     {"ViewMenus"},
+    {"ViewStyleList", show_or_hide_style_list, has_style_list, "Shows or hides the floating list of styles",
+     style_list_shown},
     {"ShowAll"},
     {"ShowAllHeadings"},
     {"ShowHeading1"},
@@ -185,9 +204,9 @@ constexpr BuiltinCommand kCommands[] = {
     {"InsertAutoText"},
     {"InsertSpike"},
     {"InsertSubdocument"},
-    {"FormatFont"},
+    {"FormatFont", [](WordApp& app) { app.format_font(); }, has_document, "Changes the font of the selection"},
     {"FormatParagraph"},
-    {"FormatStyle"},
+    {"FormatStyle", [](WordApp& app) { app.format_style(); }, has_document, "Applies, makes and changes styles"},
     {"FormatTabs"},
     {"FormatBordersAndShading"},
     {"FormatColumns"},
@@ -376,7 +395,7 @@ constexpr BuiltinCommand kCommands[] = {
     {"UnHang"},
     {"ResetPara"},
     {"NormalStyle"},
-    {"Style"},
+    {"Style", nullptr, nullptr, "Applies a style to the selection"},
     {"ApplyHeading1"},
     {"ApplyHeading2"},
     {"ApplyHeading3"},

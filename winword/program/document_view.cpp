@@ -1,31 +1,19 @@
-// The document view ("OpusDoc"): the active document's text in wrapped
-// lines, the selection, a caret, typing and mouse selection.
+// The document view ("OpusDoc"): the active document's text laid out in
+// its styles and formats, the selection, a caret, typing and mouse
+// selection.
 #include <algorithm>
 #include <cstring>
 
+#include "program/screen_text.h"
 #include "program/word_app.h"
-#include "view/text_layout.h"
+#include "view/caret_motion.h"
+#include "view/drag_selection.h"
 
 namespace winword {
 
 namespace {
 
 constexpr int kMargin = 8;
-
-struct ViewFont {
-    HDC dc;
-    HGDIOBJ previous;
-    explicit ViewFont(HDC dc_) : dc(dc_), previous(SelectObject(dc_, GetStockObject(ANSI_VAR_FONT))) {}
-    ~ViewFont() { SelectObject(dc, previous); }
-    int line_height() const {
-        TEXTMETRIC metrics{};
-        GetTextMetrics(dc, &metrics);
-        return metrics.tmHeight + metrics.tmExternalLeading;
-    }
-    int width_of(std::string_view text) const {
-        return text.empty() ? 0 : LOWORD(GetTextExtent(dc, text.data(), static_cast<int>(text.size())));
-    }
-};
 
 int text_width(HWND window) {
     RECT area;
@@ -43,10 +31,9 @@ template <class Use>
 void with_layout(HWND window, const Document& document, Use use) {
     HDC dc = GetDC(window);
     {
-        ViewFont font(dc);
-        TextLayout layout(document.text(), text_width(window), font.line_height(),
-                          [&font](std::string_view text) { return font.width_of(text); });
-        use(layout, font);
+        ScreenMeasurer measurer(dc);
+        DocumentLayout layout(document, text_width(window), measurer);
+        use(layout);
     }
     ReleaseDC(window, dc);
 }
@@ -54,8 +41,8 @@ void with_layout(HWND window, const Document& document, Use use) {
 void place_caret(HWND window) {
     Document* document = document_of();
     if (document == nullptr || GetFocus() != window) return;
-    with_layout(window, *document, [&](const TextLayout& layout, const ViewFont&) {
-        auto [x, y] = layout.point_of(document->selection_end());
+    with_layout(window, *document, [&](const DocumentLayout& layout) {
+        auto [x, y] = layout.point_of(document->selection_caret());
         SetCaretPos(kMargin + x, kMargin + y);
     });
 }
@@ -66,23 +53,27 @@ void changed(HWND window) {
     if (WordApp* app = WordApp::current()) app->selection_changed();
 }
 
-void paint_line(HDC dc, const ViewFont& font, const Document& document, const LayoutLine& line) {
+// One piece of a line, split where the selection begins and ends.
+void paint_piece(HDC dc, ScreenMeasurer& measurer, const Document& document, const LayoutLine& line,
+                 const LayoutPiece& piece) {
     const std::string& text = document.text();
-    const int y = kMargin + line.top;
     const std::size_t start = document.selection_start();
     const std::size_t end = document.selection_end();
-    // Up to three runs: before, inside and after the selection.
-    std::size_t run_start = line.start;
-    while (run_start < line.end) {
+    const int ascent = measurer.metrics(piece.format).ascent;
+    const int y = kMargin + line.top + line.baseline - ascent;
+    std::size_t run_start = piece.start;
+    int x = kMargin + line.x + piece.x;
+    while (run_start < piece.end) {
         const bool selected = run_start >= start && run_start < end;
-        std::size_t run_end = line.end;
-        if (!selected && run_start < start && start < line.end) run_end = start;
-        if (selected) run_end = std::min(line.end, end);
-        const int x = kMargin + font.width_of(std::string_view(text).substr(line.start, run_start - line.start));
+        std::size_t run_end = piece.end;
+        if (!selected && run_start < start && start < piece.end) run_end = start;
+        if (selected) run_end = std::min(piece.end, end);
+        measurer.select(piece.format);
         SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
         SetBkColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
         SetBkMode(dc, selected ? OPAQUE : TRANSPARENT);
         TextOut(dc, x, y, text.data() + run_start, static_cast<int>(run_end - run_start));
+        x += measurer.width(piece.format, std::string_view(text).substr(run_start, run_end - run_start));
         run_start = run_end;
     }
 }
@@ -91,10 +82,10 @@ LRESULT on_paint(HWND window) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
     if (Document* document = document_of()) {
-        ViewFont font(dc);
-        TextLayout layout(document->text(), text_width(window), font.line_height(),
-                          [&font](std::string_view text) { return font.width_of(text); });
-        for (const LayoutLine& line : layout.lines()) paint_line(dc, font, *document, line);
+        ScreenMeasurer measurer(dc);
+        DocumentLayout layout(*document, text_width(window), measurer);
+        for (const LayoutLine& line : layout.lines())
+            for (const LayoutPiece& piece : line.pieces) paint_piece(dc, measurer, *document, line, piece);
     }
     EndPaint(window, &paint);
     return 0;
@@ -103,7 +94,10 @@ LRESULT on_paint(HWND window) {
 LRESULT on_set_focus(HWND window) {
     Document* document = document_of();
     int height = 16;
-    if (document) with_layout(window, *document, [&](const TextLayout& layout, const ViewFont&) { height = layout.line_height(); });
+    if (document)
+        with_layout(window, *document, [&](const DocumentLayout& layout) {
+            height = layout.lines()[layout.line_of(document->selection_caret())].height;
+        });
     CreateCaret(window, 0, 1, height);
     place_caret(window);
     ShowCaret(window);
@@ -121,6 +115,53 @@ LRESULT on_char(HWND window, char c) {
     return 0;
 }
 
+// The moves of the navigation keys; with Ctrl some move further.
+struct KeyMove {
+    int key;
+    CaretMove plain;
+    CaretMove with_control;
+};
+constexpr KeyMove kKeyMoves[] = {
+    {VK_LEFT, CaretMove::CharLeft, CaretMove::WordLeft},
+    {VK_RIGHT, CaretMove::CharRight, CaretMove::WordRight},
+    {VK_UP, CaretMove::LineUp, CaretMove::LineUp},
+    {VK_DOWN, CaretMove::LineDown, CaretMove::LineDown},
+    {VK_PRIOR, CaretMove::PageUp, CaretMove::PageUp},
+    {VK_NEXT, CaretMove::PageDown, CaretMove::PageDown},
+    {VK_HOME, CaretMove::LineStart, CaretMove::DocumentStart},
+    {VK_END, CaretMove::LineEnd, CaretMove::DocumentEnd},
+};
+
+// The column a run of moves up and down keeps, and where the last of them
+// left the caret (a move from anywhere else starts a new run).
+struct Column {
+    std::size_t caret = static_cast<std::size_t>(-1);
+    int x = 0;
+} g_column;
+
+void move_caret(HWND window, Document& document, CaretMove move, bool extend) {
+    std::size_t caret = document.selection_caret();
+    // Left and Right without Shift first close a selection at its own end.
+    if (!extend && document.selection_start() != document.selection_end() &&
+        (move == CaretMove::CharLeft || move == CaretMove::CharRight)) {
+        caret = move == CaretMove::CharLeft ? document.selection_start() : document.selection_end();
+        document.select(caret, caret);
+        changed(window);
+        return;
+    }
+    with_layout(window, document, [&](const DocumentLayout& layout) {
+        if (g_column.caret != caret) g_column.x = layout.point_of(caret).first;
+        RECT area;
+        GetClientRect(window, &area);
+        const int line = layout.lines()[layout.line_of(caret)].height;
+        const int page = std::max(static_cast<int>(area.bottom - area.top) - 2 * kMargin - line, line);
+        caret = moved_caret(document, layout, caret, move, page, g_column.x);
+    });
+    g_column.caret = moves_across_lines(move) ? caret : static_cast<std::size_t>(-1);
+    document.select(extend ? document.selection_anchor() : caret, caret);
+    changed(window);
+}
+
 LRESULT on_key_down(HWND window, int key) {
     Document* document = document_of();
     WordApp* app = WordApp::current();
@@ -130,24 +171,16 @@ LRESULT on_key_down(HWND window, int key) {
         else app->check_spelling();
         return 0;
     }
-    const bool shift = GetKeyState(VK_SHIFT) < 0;
-    const std::size_t anchor = document->selection_start();
-    std::size_t caret = document->selection_end();
-    switch (key) {
-    case VK_LEFT: caret = caret > 0 ? caret - 1 : 0; break;
-    case VK_RIGHT: caret = caret + 1; break;
-    case VK_HOME: caret = 0; break;
-    case VK_END: caret = document->length(); break;
-    case VK_DELETE:
-        if (document->selection_start() == document->selection_end())
-            document->select(caret, caret + 1);
+    if (key == VK_DELETE) {
+        const std::size_t at = document->selection_start();
+        if (document->selection_start() == document->selection_end()) document->select(at, at + 1);
         document->delete_selection();
         changed(window);
         return 0;
-    default: return 0;
     }
-    document->select(shift ? anchor : caret, caret);
-    changed(window);
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    for (const KeyMove& entry : kKeyMoves)
+        if (entry.key == key) move_caret(window, *document, control ? entry.with_control : entry.plain, GetKeyState(VK_SHIFT) < 0);
     return 0;
 }
 
@@ -155,9 +188,12 @@ std::size_t position_at(HWND window, const Document& document, LPARAM lparam) {
     std::size_t position = 0;
     const int x = static_cast<short>(LOWORD(static_cast<DWORD>(lparam))) - kMargin;
     const int y = static_cast<short>(HIWORD(static_cast<DWORD>(lparam))) - kMargin;
-    with_layout(window, document, [&](const TextLayout& layout, const ViewFont&) { position = layout.position_at(x, y); });
+    with_layout(window, document, [&](const DocumentLayout& layout) { position = layout.position_at(x, y); });
     return position;
 }
+
+// Where the button went down for a drag.
+std::size_t g_drag_from = 0;
 
 LRESULT on_button_down(HWND window, LPARAM lparam, bool double_click) {
     Document* document = document_of();
@@ -166,6 +202,7 @@ LRESULT on_button_down(HWND window, LPARAM lparam, bool double_click) {
     const std::size_t position = position_at(window, *document, lparam);
     if (double_click) document->select_word_at(position);
     else document->select(position, position);
+    g_drag_from = document->selection_anchor();
     SetCapture(window);
     changed(window);
     return 0;
@@ -191,8 +228,11 @@ LRESULT on_right_button_up(HWND window, LPARAM lparam) {
 
 LRESULT on_mouse_move(HWND window, LPARAM lparam) {
     Document* document = document_of();
-    if (document == nullptr || GetCapture() != window) return 0;
-    document->select(document->selection_start(), position_at(window, *document, lparam));
+    WordApp* app = WordApp::current();
+    if (document == nullptr || app == nullptr || GetCapture() != window) return 0;
+    const auto [anchor, caret] = dragged_selection(*document, g_drag_from, position_at(window, *document, lparam),
+                                                   app->session().word_selection());
+    document->select(anchor, caret);
     changed(window);
     return 0;
 }

@@ -1,7 +1,8 @@
 #include "program/macro_statements.h"
 
+#include <strings.h>
+
 #include <algorithm>
-#include <array>
 
 #include "macro/lexer.h"
 #include "macro/macro_error.h"
@@ -37,7 +38,7 @@ Value move_caret(WordApp& app, const CommandArguments& arguments, std::size_t (*
     const std::int32_t count = macro::to_integer(arguments.optional_number("Count", 0).value_or(1));
     if (count < 0) fail(macro::kIllegalCall, "The count cannot be negative.");
     const bool select = flag(arguments, "Select", 1);
-    std::size_t caret = document.selection_end();
+    std::size_t caret = document.selection_caret();
     bool moved_all = true;
     for (std::int32_t i = 0; i < count; ++i) {
         const std::size_t next = move(document, caret);
@@ -47,7 +48,7 @@ Value move_caret(WordApp& app, const CommandArguments& arguments, std::size_t (*
         }
         caret = next;
     }
-    document.select(select ? document.selection_start() : caret, caret);
+    document.select(select ? document.selection_anchor() : caret, caret);
     app.document_changed();
     return Value::of(macro::truth(moved_all));
 }
@@ -61,7 +62,7 @@ Value move_to_end(WordApp& app, const CommandArguments& arguments, bool start) {
     arguments.most_positional(1);
     Document& document = active_document(app);
     const std::size_t caret = start ? 0 : document.length() - 1;
-    document.select(flag(arguments, "Select", 0) ? document.selection_start() : caret, caret);
+    document.select(flag(arguments, "Select", 0) ? document.selection_anchor() : caret, caret);
     app.document_changed();
     return done();
 }
@@ -97,6 +98,27 @@ Value file_open(WordApp& app, const CommandArguments& arguments) {
         return done();
     }
     if (!app.open_document(*name)) fail(macro::kCommandFailed, "The document " + *name + " could not be opened.");
+    return done();
+}
+
+// FileNew [.Template]: a new document from the template named (a path, or
+// a name in the templates folder), from NORMAL.DOT without one; the
+// statement asks nothing, as the command's dialog would.
+Value file_new(WordApp& app, const CommandArguments& arguments) {
+    arguments.only_fields({"Template"});
+    const std::optional<std::string> name = arguments.optional_text("Template", 0);
+    if (!name || name->empty()) {
+        app.new_document();
+        return done();
+    }
+    TemplateStore& templates = app.session().templates();
+    std::string path = *name;
+    if (path.find_first_of("\\:") == std::string::npos) path = templates.folder() + "\\" + path;
+    if (path.size() < 4 || strcasecmp(path.c_str() + path.size() - 4, ".DOT") != 0) path += ".DOT";
+    std::string message;
+    Template* model = templates.open(path, message);
+    if (model == nullptr) fail(macro::kCommandFailed, "The template " + path + " cannot be read: " + message);
+    app.new_document_from(*model);
     return done();
 }
 
@@ -233,6 +255,7 @@ constexpr MacroStatement kStatements[] = {
     {"WordLeft", [](WordApp& app, const CommandArguments& a) { return move_caret(app, a, word_left); }},
     {"WordRight", [](WordApp& app, const CommandArguments& a) { return move_caret(app, a, word_right); }},
     {"Selection$", selection},
+    {"FileNew", file_new},
     {"FileOpen", file_open},
     {"FileSaveAs", file_save_as},
     {"FileClose", file_close},

@@ -34,6 +34,7 @@ LRESULT on_size(HWND window) {
 
 LRESULT on_close(HWND window) {
     WordApp* app = app_of(window);
+    if (app && app->addin_command_running()) return 0;
     if (app) app->macro_windows().save_all();
     if (app && !app->close_all_documents()) return 0;
     // The add-ins are told before anything of the program goes.
@@ -45,7 +46,7 @@ LRESULT on_close(HWND window) {
 // Every document is asked about (and closed) before the session may end.
 LRESULT on_query_end_session(HWND window) {
     WordApp* app = app_of(window);
-    return !app || app->close_all_documents();
+    return !app || (!app->addin_command_running() && app->close_all_documents());
 }
 
 LRESULT on_end_session(HWND window, bool ending) {
@@ -55,7 +56,7 @@ LRESULT on_end_session(HWND window, bool ending) {
     // What is still unsaved here was never asked about: the session was
     // ended without a question.
     app->keep_unsaved_for_recovery();
-    app->remove_addins();
+    if (!app->addin_command_running()) app->remove_addins();
     return 0;
 }
 
@@ -76,6 +77,9 @@ LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPARAM wparam,
         if (WordApp* app = app_of(window); app && !HIWORD(static_cast<DWORD>(lparam))) {
             app->update_menu_items(static_cast<HMENU>(wparam));
         }
+        return 0;
+    case kToolbarsChanged:
+        if (WordApp* app = app_of(window)) app->sync_toolbars();
         return 0;
     case WM_CLOSE: return on_close(window);
     case WM_QUERYENDSESSION: return on_query_end_session(window);

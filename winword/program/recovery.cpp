@@ -10,10 +10,8 @@ namespace winword {
 void WordApp::keep_unsaved_for_recovery() {
     const std::string folder = recovery_folder(instance_);
     while (Document* document = session_.active_document()) {
-        if (document->dirty()) keep_copy(folder, content_of(*document), document_path_);
+        if (document->dirty()) keep_copy(folder, content_of(*document), document->path());
         session_.close_document();
-        // The path is known for the document in view only.
-        document_path_.clear();
     }
 }
 
@@ -39,13 +37,13 @@ bool WordApp::open_recovered(const std::string& file, const std::string& origina
     }
     // An untouched new document makes room; anything else stays open.
     Document* document = session_.active_document();
-    if (document == nullptr || document->dirty() || !document_path_.empty()) {
+    if (document == nullptr || document->dirty() || !document->path().empty()) {
         document = &session_.new_document();
         refresh_menu_bar();
     }
     load_content(*document, read.content);
     document->mark_unsaved();
-    document_path_ = original;
+    document->set_path(original);
     show_document_title();
     document_changed();
     return true;

@@ -1,6 +1,7 @@
 #include "program/toolbar_boxes.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <strings.h>
 
@@ -15,11 +16,15 @@ constexpr int kDroppedListHeight = 180;
 // own, above the combo box's notices).
 constexpr int kTypedNotice = 0x100;
 constexpr WORD kComboEditId = 1001;  // the edit a drop-down combo box holds
+// The sizes a font may take, in points, and those the size box lists.
+constexpr double kSmallestFontSize = 1;
+constexpr double kLargestFontSize = 1638;
 constexpr const char* kFontSizes[] = {"8", "9", "10", "11", "12", "14", "16", "18", "20",
                                       "22", "24", "26", "28", "36", "48", "72"};
 
 struct BoxBehaviour {
     const char* command;
+    const char* value_name;  // what the user gives it, for the status line
     void (*fill)(HWND combo, WordApp& app);
     // The value at the insertion point; empty when it is not one value.
     std::string (*current)(WordApp& app);
@@ -55,13 +60,34 @@ bool apply_font(WordApp& app, const std::string& text) { return app.apply_font(t
 bool apply_size(WordApp& app, const std::string& text) {
     char* end = nullptr;
     const double points = std::strtod(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || !(points >= 1 && points <= 1638)) return false;
+    if (end == text.c_str() || *end != '\0' || !(points >= kSmallestFontSize && points <= kLargestFontSize)) return false;
     return app.apply_font_size(std::round(points * 2) / 2);
 }
 
+// The document's styles in use, as the style box offers them; a built-in
+// style typed in is taken too.
+void fill_styles(HWND combo, WordApp& app) {
+    SendMessage(combo, CB_RESETCONTENT, 0, 0);
+    if (const Document* document = app.session().active_document())
+        for (const std::string& style : document->styles().names(false)) add_item(combo, style);
+}
+
+std::string current_style(WordApp& app) {
+    const Document* document = app.session().active_document();
+    return document ? document->current_style() : std::string();
+}
+
+bool apply_style(WordApp& app, const std::string& text) {
+    Document* document = app.session().active_document();
+    if (document == nullptr || !document->apply_style(text)) return false;
+    app.document_changed();
+    return true;
+}
+
 constexpr BoxBehaviour kBoxes[] = {
-    {"Font", fill_fonts, current_font, apply_font},
-    {"FontSize", fill_sizes, current_size, apply_size},
+    {"Style", "style", fill_styles, current_style, apply_style},
+    {"Font", "font", fill_fonts, current_font, apply_font},
+    {"FontSize", "font size", fill_sizes, current_size, apply_size},
 };
 
 const BoxBehaviour* behaviour_of(const ToolbarItem& item) {
@@ -76,9 +102,9 @@ std::string text_of(HWND window) {
     return text;
 }
 
-// The item the list has chosen, or the text typed in the edit.
-std::string chosen_text(HWND combo, int notice) {
-    if (notice == CBN_SELCHANGE || notice == CBN_SELENDOK) {
+// The item the list has chosen, or else the text typed in the edit.
+std::string chosen_text(HWND combo, bool from_list) {
+    if (from_list) {
         const LRESULT index = SendMessage(combo, CB_GETCURSEL, 0, 0);
         const LRESULT length = index == CB_ERR ? CB_ERR : SendMessage(combo, CB_GETLBTEXTLEN, index, 0);
         if (length != CB_ERR && length < 256) {
@@ -90,22 +116,31 @@ std::string chosen_text(HWND combo, int notice) {
     return text_of(combo);
 }
 
-// Enter in a box's edit applies what was typed; Escape gives up. Either
-// way the typing goes back to the document.
 // The edit class's own procedure, which every box edit's subclass calls.
 FARPROC g_edit_procedure = 0;
 FARPROC g_box_edit_procedure = 0;
+constexpr WPARAM kEscapeCharacter = 27;
 
+// Enter in a box's edit applies what was typed; Escape gives up. Either
+// way the typing goes back to the document.
 LRESULT CALLBACK box_edit_procedure(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_KEYDOWN && (wparam == VK_RETURN || wparam == VK_ESCAPE)) {
-        HWND combo = GetParent(edit);
-        if (wparam == VK_RETURN)
-            SendMessage(GetParent(combo), WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(combo)),
-                        MAKELPARAM(combo, kTypedNotice));
-        if (WordApp* app = WordApp::current()) SetFocus(app->document_window());
+    HWND combo = GetParent(edit);
+    // With its list dropped the combo box takes the two keys itself.
+    if (message == WM_KEYDOWN && (wparam == VK_RETURN || wparam == VK_ESCAPE) &&
+        !SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0)) {
+        // A value the box does not take stays there to be put right.
+        if (wparam == VK_RETURN && !SendMessage(GetParent(combo), WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID(combo)),
+                                                MAKELPARAM(combo, kTypedNotice))) {
+            SendMessage(edit, EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
+            return 0;
+        }
+        if (WordApp* app = WordApp::current()) {
+            SetFocus(app->document_window());
+            app->selection_changed();  // the box shows the selection's value again
+        }
         return 0;
     }
-    if (message == WM_CHAR && (wparam == '\r' || wparam == 27)) return 0;
+    if (message == WM_CHAR && (wparam == '\r' || wparam == kEscapeCharacter)) return 0;
     return CallWindowProc(g_edit_procedure, edit, message, wparam, lparam);
 }
 
@@ -139,18 +174,20 @@ void show_current_value(HWND box, const ToolbarItem& item, WordApp& app) {
     if (text_of(box) != value) SetWindowText(box, value.c_str());
 }
 
-void box_notice(HWND box, const ToolbarItem& item, int notice, WordApp& app) {
+bool box_notice(HWND box, const ToolbarItem& item, int notice, WordApp& app) {
     const BoxBehaviour* behaviour = behaviour_of(item);
-    if (behaviour == nullptr) return;
+    if (behaviour == nullptr) return false;
     const bool typed = notice == kTypedNotice;
-    if (notice != CBN_SELENDOK && !typed) return;
-    const std::string text = chosen_text(box, typed ? 0 : notice);
+    // The styles change with the document: the list is made anew as it drops.
+    if (notice == CBN_DROPDOWN && behaviour->fill == fill_styles) fill_styles(box, app);
+    if (notice != CBN_SELENDOK && !typed) return false;
+    const std::string text = chosen_text(box, !typed);
     if (!behaviour->apply(app, text)) {
-        app.set_status("\"" + text + "\" is not a valid " + (item.command == "Font" ? "font." : "font size."));
-        show_current_value(box, item, app);
-        return;
+        app.set_status("\"" + text + "\" is not a valid " + behaviour->value_name + ".");
+        return false;
     }
     SetFocus(app.document_window());
+    return true;
 }
 
 }  // namespace winword

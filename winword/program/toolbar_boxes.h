@@ -17,7 +17,8 @@ class WordApp;
 HWND create_box(HWND toolbar, int id, const ToolbarItem& item, const RECT& place, WordApp& app);
 // Shows the value at the insertion point.
 void show_current_value(HWND box, const ToolbarItem& item, WordApp& app);
-// A notice from the box (CBN_...): applies a choice when the user made one.
-void box_notice(HWND box, const ToolbarItem& item, int notice, WordApp& app);
+// A notice from the box (CBN_...): applies a choice when the user made one;
+// false when there was none or the box does not take it.
+bool box_notice(HWND box, const ToolbarItem& item, int notice, WordApp& app);
 
 }  // namespace winword

@@ -2,6 +2,7 @@
 // commands by name, fonts; and what the status line says of each.
 #include <strings.h>
 
+#include "model/toolbar_store.h"
 #include "program/builtin_commands.h"
 #include "program/word_app.h"
 
@@ -15,6 +16,21 @@ bool is_font(Session& session, const std::string& name) {
     return false;
 }
 
+// An AutoText entry of the active document's template, else of NORMAL.DOT.
+const AutoTextEntry* find_autotext(Session& session, const std::string& name) {
+    if (const Document* document = session.active_document())
+        if (const AutoTextEntry* entry = session.template_of(*document).find_autotext(name)) return entry;
+    return session.templates().normal().find_autotext(name);
+}
+
+// A style the active document has or can take (every built-in one), else
+// one of NORMAL.DOT.
+bool is_style(Session& session, const std::string& name) {
+    const Document* document = session.active_document();
+    const StyleSheet& sheet = document ? document->styles() : session.templates().normal().styles();
+    return sheet.lookup(name).has_value();
+}
+
 }  // namespace
 
 bool WordApp::knows_command(ButtonCategory category, const std::string& name) {
@@ -22,8 +38,8 @@ bool WordApp::knows_command(ButtonCategory category, const std::string& name) {
     case ButtonCategory::BuiltIn: return find_builtin_command(name) != nullptr;
     case ButtonCategory::Macro: return session_.find_function(name) != nullptr || session_.find_macro(name);
     case ButtonCategory::Font: return is_font(session_, name);
-    case ButtonCategory::AutoText:
-    case ButtonCategory::Style: return false;  // the program keeps neither yet
+    case ButtonCategory::AutoText: return find_autotext(session_, name) != nullptr;
+    case ButtonCategory::Style: return is_style(session_, name);
     }
     return false;
 }
@@ -38,11 +54,23 @@ bool WordApp::can_run_button(const ToolbarItem& item) {
     switch (item.category) {
     case ButtonCategory::BuiltIn:
     case ButtonCategory::Macro: return can_run_command(item.command);
-    case ButtonCategory::Font: return session_.active_document() != nullptr && is_font(session_, item.command);
+    case ButtonCategory::Font:
     case ButtonCategory::AutoText:
-    case ButtonCategory::Style: return false;
+    case ButtonCategory::Style:
+        return session_.active_document() != nullptr && knows_command(item.category, item.command);
     }
     return false;
+}
+
+void WordApp::insert_autotext(const std::string& name) {
+    Document* document = session_.active_document();
+    const AutoTextEntry* entry = find_autotext(session_, name);
+    if (document == nullptr || entry == nullptr) {
+        set_status("There is no AutoText entry called " + name + ".");
+        return;
+    }
+    document->type(entry->text);
+    document_changed();
 }
 
 bool WordApp::button_is_on(const ToolbarItem& item) {
@@ -58,8 +86,13 @@ void WordApp::run_button(const ToolbarItem& item) {
     case ButtonCategory::Font:
         if (!apply_font(item.command)) set_status("The font " + item.command + " cannot be applied here.");
         return;
-    case ButtonCategory::AutoText:
-    case ButtonCategory::Style: set_status("The command " + item.command + " is not available."); return;
+    case ButtonCategory::AutoText: insert_autotext(item.command); return;
+    case ButtonCategory::Style:
+        if (Document* document = session_.active_document(); document && document->apply_style(item.command))
+            document_changed();
+        else
+            set_status("The style " + item.command + " cannot be applied here.");
+        return;
     }
 }
 
@@ -77,7 +110,20 @@ std::string WordApp::button_description(const ToolbarItem& item) {
     return item.command;
 }
 
-void WordApp::toolbars_changed() { toolbar_dock_.sync(); }
+// The windows follow once the program's own task takes the notice: an
+// add-in may call from another task, whose windows they must not become,
+// and a run of changes (a toolbar editor writing back every picture) is
+// drawn once.
+void WordApp::toolbars_changed() {
+    if (!save_toolbars(session_.toolbars())) set_status("The toolbars could not be saved.");
+    if (main_window_ == 0) return;
+    if (!toolbars_sync_posted_) toolbars_sync_posted_ = PostMessage(main_window_, kToolbarsChanged, 0, 0) != FALSE;
+}
+
+void WordApp::sync_toolbars() {
+    toolbars_sync_posted_ = false;
+    toolbar_dock_.sync();
+}
 
 std::string WordApp::font_at_selection() {
     const Document* document = session_.active_document();

@@ -27,9 +27,7 @@ LRESULT CALLBACK toolbar_procedure(HWND window, UINT message, WPARAM wparam, LPA
     case WM_LBUTTONDOWN: dock.press(window, point_of(lparam)); return 0;
     case WM_MOUSEMOVE: dock.drag(window, point_of(lparam)); return 0;
     case WM_LBUTTONUP: dock.release(window, point_of(lparam)); return 0;
-    case WM_COMMAND:
-        dock.box_command(window, static_cast<int>(wparam), HIWORD(static_cast<DWORD>(lparam)));
-        return 0;
+    case WM_COMMAND: return dock.box_command(window, static_cast<int>(wparam), HIWORD(static_cast<DWORD>(lparam)));
     }
     return DefWindowProc(window, message, wparam, lparam);
 }
@@ -92,9 +90,14 @@ void ToolbarDock::sync() {
                                      0, 0, 0, 0, main, 0, app_.instance(), nullptr);
         if (docked.window) kept.push_back(std::move(docked));
     }
-    for (Docked& gone : docked_) DestroyWindow(gone.window);
-    if (pressed_window_ && std::none_of(kept.begin(), kept.end(), [&](const Docked& d) { return d.window == pressed_window_; }))
+    // A button held down while its toolbar changes may no longer be there:
+    // the press is given up.
+    if (pressed_window_) {
+        if (GetCapture() == pressed_window_) ReleaseCapture();
         pressed_window_ = 0;
+        app_.set_status(status_before_press_);
+    }
+    for (Docked& gone : docked_) DestroyWindow(gone.window);
     docked_ = std::move(kept);
     app_.layout();
     for (Docked& docked : docked_) {
@@ -240,14 +243,14 @@ void ToolbarDock::release(HWND window, POINT point) {
     if (const ToolbarItem* item = item_at(*toolbar, position)) app_.run_button(ToolbarItem(*item));
 }
 
-void ToolbarDock::box_command(HWND window, int id, int notice) {
+bool ToolbarDock::box_command(HWND window, int id, int notice) {
     Docked* docked = docked_of(window);
     Toolbar* toolbar = docked ? toolbar_of(*docked) : nullptr;
     const ToolbarItem* item = toolbar ? item_at(*toolbar, id - kFirstBoxId + 1) : nullptr;
-    if (item == nullptr || item->kind != ItemKind::Box) return;
+    if (item == nullptr || item->kind != ItemKind::Box) return false;
     const std::size_t index = static_cast<std::size_t>(id - kFirstBoxId);
-    if (index < docked->boxes.size() && docked->boxes[index])
-        box_notice(docked->boxes[index], ToolbarItem(*item), notice, app_);
+    return index < docked->boxes.size() && docked->boxes[index] &&
+           box_notice(docked->boxes[index], ToolbarItem(*item), notice, app_);
 }
 
 }  // namespace winword

@@ -38,7 +38,8 @@ public:
     void press(HWND window, POINT point);
     void drag(HWND window, POINT point);
     void release(HWND window, POINT point);
-    void box_command(HWND window, int id, int notice);
+    // A box's notice; true when it applied what the user chose.
+    bool box_command(HWND window, int id, int notice);
 
 private:
     struct Docked {

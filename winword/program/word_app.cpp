@@ -4,6 +4,7 @@
 #include <map>
 
 #include "model/menu_store.h"
+#include "model/toolbar_store.h"
 #include "program/builtin_commands.h"
 
 namespace winword {
@@ -27,8 +28,16 @@ WordApp::WordApp(HINSTANCE instance) : instance_(instance) {
     running_copies()[GetCurrentTask()] = this;
     session_.set_view(this);
     session_.set_resources(instance);
-    session_.new_document();
+    char folder[144] = "";
+    GetPrivateProfileString("Microsoft Word", "USER-DOT-PATH", kDefaultTemplatesFolder, folder, sizeof folder,
+                            "WINWORD6.INI");
+    session_.templates().set_folder(folder);
+    std::string message;
+    if (!session_.templates().load_normal(message))
+        startup_message_ = "The global template " + session_.templates().normal_path() + " cannot be read: " + message;
+    session_.new_document_from(session_.templates().normal());
     load_menus(session_.menus());
+    load_toolbars(session_.toolbars());
 }
 
 WordApp::~WordApp() {
@@ -52,16 +61,28 @@ int WordApp::run(int show) {
     refresh_menu_bar();
     ShowWindow(main, show);
     UpdateWindow(main);
-    load_global_template();
+    if (!startup_message_.empty()) set_status(startup_message_);
     load_startup_addins();
     offer_recovered_documents();
     if (macro_runner_.find(kAutoExecMacro)) macro_runner_.run(kAutoExecMacro);
     MSG message;
     while (GetMessage(&message, 0, 0, 0)) {
+        if (modeless_dialog_took(message)) continue;
         TranslateMessage(&message);
         DispatchMessage(&message);
     }
     return static_cast<int>(message.wParam);
+}
+
+// A modeless dialog of an add-in's (the style list) runs on this program's
+// loop: its keys (Tab, Enter, Escape, mnemonics) go through the dialog
+// manager while it is the active window.
+bool WordApp::modeless_dialog_took(MSG& message) {
+    const HWND active = GetActiveWindow();
+    if (active == 0 || active == main_window_ || GetWindowTask(active) != GetCurrentTask()) return false;
+    char class_name[16] = "";
+    GetClassName(active, class_name, sizeof class_name);
+    return lstrcmp(class_name, "#32770") == 0 && IsDialogMessage(active, &message);
 }
 
 void WordApp::created(HWND main_window, HWND document_window, HWND status_window) {
@@ -153,13 +174,8 @@ bool WordApp::is_command_name(const std::string& name) {
 
 // A global template that cannot be read is told on the status line rather
 // than in a box, so that the start goes on; a fresh one stands in.
-void WordApp::load_global_template() {
-    std::string message;
-    if (!session_.templates().load_normal(message))
-        set_status("The global template " + session_.templates().normal_path() + " cannot be read: " + message);
-}
-
 void WordApp::run_menu_command(UINT id) {
+    if (macro_windows_.choose_from_menu(id)) return;
     const std::string command = menu_commands_.command_of(id);
     if (!command.empty()) run_and_report(command);
 }
@@ -181,7 +197,19 @@ void WordApp::update_menu_items(HMENU popup) {
         if (command.empty()) continue;  // a separator, a submenu or an item of someone else's
         const UINT state = can_run_command(command) ? MF_ENABLED : MF_GRAYED;
         EnableMenuItem(popup, static_cast<UINT>(position), MF_BYPOSITION | state);
+        // A command that switches something shows a check while it is on.
+        const BuiltinCommand* builtin = find_builtin_command(command);
+        if (builtin && builtin->is_on && !session_.find_function(command))
+            CheckMenuItem(popup, static_cast<UINT>(position),
+                          MF_BYPOSITION | (builtin->is_on(*this) ? MF_CHECKED : MF_UNCHECKED));
     }
+    // The Window menu lists the windows.
+    const MenuType type = session_.active_document() ? MenuType::WithDocument : MenuType::NoDocument;
+    const std::vector<Menu>& menus = session_.menus().menus(type);
+    const HMENU bar = GetMenu(main_window_);
+    for (std::size_t i = 0; i < menus.size(); ++i)
+        if (GetSubMenu(bar, static_cast<int>(i)) == popup && same_menu_name(menus[i].name, kWindowMenu))
+            macro_windows_.list_in_menu(popup, static_cast<int>(menus[i].items.size()));
 }
 
 void WordApp::document_changed() {

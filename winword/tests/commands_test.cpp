@@ -188,6 +188,109 @@ TEST_F(CommandsTest, EditingOptionReadsBackAndSets) {
     EXPECT_FALSE(session.word_selection());
 }
 
+TEST_F(CommandsTest, EditingOptionsWithoutTheirFieldAnswerThatNothingWasDone) {
+    session.set_word_selection(true);
+    struct Case {
+        const char* what;
+        WORD options;
+        short value;
+        WORD field;
+        WORD mode;
+    };
+    const Case cases[] = {
+        {"carried out without any field", kWordOptionsRun, 0, 0, 0},
+        {"carried out with another field", kWordOptionsRun, 0, 658, kWordModeGive},
+        {"carried out with 657 only to read", kWordOptionsRun, 0, 657, kWordModeReadBack},
+        {"read without any field", kWordOptionsReadOnly, 0, 0, 0},
+        {"read with 657 only given", kWordOptionsReadOnly, 0, 657, kWordModeGive},
+    };
+    for (const Case& c : cases) {
+        WordCommandBuffer buffer;
+        InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
+        if (c.field) AddShortField(&buffer, c.value, c.field, c.mode);
+        EXPECT_EQ(DispatchWordCommand(&buffer, 224, c.options, false), kMissingField) << c.what;
+        EXPECT_TRUE(session.word_selection()) << c.what;
+    }
+}
+
+TEST_F(CommandsTest, CommandsWithoutArgumentsRefuseThemAndChangeNothing) {
+    document().type("Teh cat sat");
+    document().select(5, 5);
+    for (WORD command : {33046, 33135, 33136, 32897, 192, 194}) {
+        WordCommandBuffer buffer;
+        InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
+        AddShortArgument(&buffer, 1);
+        EXPECT_EQ(DispatchWordCommand(&buffer, command, kWordOptionsRun, true), kBadArgumentCount) << command;
+        EXPECT_EQ(buffer.result.value.short_value, 0) << command;
+        EXPECT_EQ(document().text(), "Teh cat sat\r") << command;
+        EXPECT_EQ(document().selection_start(), 5u) << command;
+        EXPECT_EQ(document().selection_end(), 5u) << command;
+    }
+}
+
+// A view that keeps what the status line was told.
+class StatusView : public SessionView {
+public:
+    CommandOutcome run_command(const std::string&) override { return CommandOutcome::Unknown; }
+    void check_spelling() override {}
+    void show_thesaurus() override {}
+    void menus_changed(MenuType) override {}
+    void document_changed() override {}
+    void show_status(const std::string& text) override { status = text; }
+    std::string status;
+};
+
+// Calls 32912 for `word` with `slots` element buffers of 64 bytes, one of
+// them null when `null_slot` names it; `filled` says which were written.
+WORD suggest(const char* word, std::size_t slots, std::vector<bool>& filled, int null_slot = -1) {
+    HGLOBAL shape_handle = 0;
+    LPWORD shape = MakeArrayShape(&shape_handle, 1, static_cast<int>(slots));
+    std::vector<std::string> buffers(slots, std::string(64, 'x'));
+    std::vector<LPSTR> elements;
+    for (std::size_t i = 0; i < slots; ++i)
+        elements.push_back(static_cast<int>(i) == null_slot ? nullptr : buffers[i].data());
+    WordCommandBuffer buffer;
+    InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
+    AddStringArrayArgument(&buffer, shape, elements.data(), 64);
+    AddStringArgument(&buffer, word);
+    const WORD answer = DispatchWordCommand(&buffer, 32912, kWordOptionsRun, true);
+    filled.clear();
+    for (const std::string& b : buffers) filled.push_back(b[0] != 'x');
+    GlobalUnlock(shape_handle);
+    GlobalFree(shape_handle);
+    return answer;
+}
+
+TEST_F(CommandsTest, SuggestionsNeedRoomThatCanBeTrustedAndWriteNothingElse) {
+    if (!session.speller().usable()) GTEST_SKIP() << "no en_US dictionary installed";
+    struct Case {
+        std::size_t slots;
+        int null_slot;
+        bool done;
+    };
+    const Case cases[] = {{0, -1, false}, {33, -1, false}, {5, 2, false}, {32, -1, true}, {1, -1, true}};
+    for (const Case& c : cases) {
+        std::vector<bool> filled;
+        EXPECT_EQ(suggest("speling", c.slots, filled, c.null_slot) == kDone, c.done) << c.slots;
+        if (c.done) continue;
+        for (bool f : filled) EXPECT_FALSE(f) << "nothing written for " << c.slots;
+    }
+}
+
+TEST_F(CommandsTest, WithoutADictionarySuggestionsAreRefusedAndTheStatusLineSaysWhy) {
+    Session bare(LanguageFiles{"/nonexistent/dictionary", kDefaultThesaurus});
+    StatusView view;
+    bare.set_view(&view);
+    tests::answer_commands_with(&bare);
+    for (const char* word : {"speling", "spelling"}) {
+        std::vector<bool> filled;
+        EXPECT_EQ(suggest(word, 5, filled), kCommandFailed) << word << " is not judged";
+        for (bool f : filled) EXPECT_FALSE(f) << word;
+    }
+    EXPECT_EQ(view.status, "No dictionary is installed.");
+    tests::answer_commands_with(&session);
+}
+
 TEST_F(CommandsTest, AutoCorrectEntryCorrectsLaterTyping) {
     WordCommandBuffer buffer;
     InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);

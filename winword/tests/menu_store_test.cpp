@@ -37,6 +37,41 @@ TEST(MenuStore, ItemsWithAShortcutKeepTheirWholeText) {
     EXPECT_EQ(items[1].command, "FileNew");
 }
 
+TEST(MenuStore, EveryItemSurvivesASaveAndALoadExactly) {
+    const MenuItem kItems[] = {
+        {"&Plain", "Plain"},
+        {"Two\tTabs\tin it", "TwoTabs"},
+        {"\tLeading tab", "Leading"},
+        {"Trailing tab\t", "Trailing"},
+        {"Back\\slash and \\t as typed", "Backslash"},
+        {"Line\r\nbreak", "LineBreak"},
+        {"Ends with a backslash\\", "EndsWithBackslash"},
+        {"A command with a tab", "Odd\tCommand"},
+        {"", "EmptyText"},
+    };
+    MenuSet menus = MenuSet::defaults();
+    for (const MenuItem& item : kItems) ASSERT_TRUE(menus.add_item(MenuType::Shortcut, "Text", item, -1));
+    MenuSet fresh = MenuSet::defaults();
+    apply_customised_menus(fresh, serialize_customised_menus(menus));
+    const std::vector<MenuItem>& saved = menus.find(MenuType::Shortcut, 21)->items;
+    const std::vector<MenuItem>& loaded = fresh.find(MenuType::Shortcut, 21)->items;
+    ASSERT_EQ(loaded.size(), saved.size());
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        EXPECT_EQ(loaded[i].text, saved[i].text) << i;
+        EXPECT_EQ(loaded[i].command, saved[i].command) << i;
+    }
+}
+
+TEST(MenuStore, AFileOfTheEarlierKindKeepsTheTabsOfItsTexts) {
+    MenuSet menus = MenuSet::defaults();
+    apply_customised_menus(menus, "2\t21\tCu&t\tCtrl+X\tEditCut\r\n2\t21\tC:\\DOCS\\\tOpenDocs\r\n");
+    const std::vector<MenuItem>& items = menus.find(MenuType::Shortcut, 21)->items;
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].text, "Cu&t\tCtrl+X");
+    EXPECT_EQ(items[0].command, "EditCut");
+    EXPECT_EQ(items[1].text, "C:\\DOCS\\") << "a backslash stands for itself";
+}
+
 TEST(MenuStore, MalformedLinesAreSkipped) {
     MenuSet menus = MenuSet::defaults();
     const std::size_t before = menus.find(MenuType::Shortcut, 22)->items.size();

@@ -6,124 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/faults.h"
 #include "testing/ui.h"
-#include "view/toolbar_layout.h"
-#include "word_program.h"
+#include "toolbar_fixture.h"
 
 namespace winword_tests {
 namespace {
 
 namespace ui = velm::testing::ui;
-
-using Picture = std::vector<std::uint32_t>;  // 0x00RRGGBB, rows from the top
-
-constexpr int kPictureInset = 3;  // of a button's picture within the button
-constexpr std::uint32_t kRed = 0xFF0000;
-
-std::uint32_t rgb_of(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
-
-class ToolbarTest : public WordProgramTest {
-protected:
-    WORD call(WORD command, std::initializer_list<Argument> arguments) {
-        WordCommandBuffer buffer;
-        InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
-        add_arguments(buffer, arguments);
-        return dispatch(buffer, command, false);
-    }
-    short number(WORD command, std::initializer_list<Argument> arguments = {}) {
-        WordCommandBuffer buffer;
-        InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
-        add_arguments(buffer, arguments);
-        EXPECT_EQ(dispatch(buffer, command), 0) << command;
-        return buffer.result.value.short_value;
-    }
-    std::string text(WORD command, std::initializer_list<Argument> arguments) {
-        char answer[256] = "";
-        WordCommandBuffer buffer;
-        InitWordCommand(&buffer, kWordTypeString, answer, sizeof answer);
-        add_arguments(buffer, arguments);
-        EXPECT_EQ(dispatch(buffer, command), 0) << command;
-        return answer;
-    }
-    std::vector<std::string> commands_of(const char* toolbar) {
-        std::vector<std::string> commands;
-        const short positions = number(33241, {toolbar});
-        for (short p = 1; p <= positions; ++p) commands.push_back(text(33242, {toolbar, p, 0}));
-        return commands;
-    }
-
-    HWND toolbar_window(const std::string& name) {
-        HWND found = 0;
-        for (HWND child = GetWindow(main_window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-            char text[64] = "", cls[32] = "";
-            GetClassName(child, cls, sizeof cls);
-            GetWindowText(child, text, sizeof text);
-            if (std::string(cls) == "OpusToolbar" && name == text) found = child;
-        }
-        return found;
-    }
-    // The picture a button shows on the screen, at the small size.
-    Picture on_screen(const char* toolbar, int position, winword::ImageSize size = winword::kSmallButtonImage) {
-        HWND window = toolbar_window(toolbar);
-        EXPECT_NE(window, 0) << toolbar << " is shown";
-        winword::Toolbar shape{toolbar, {}, true};
-        for (const std::string& command : commands_of(toolbar))
-            shape.items.push_back(command.empty() ? winword::ToolbarItem::space()
-                                                  : winword::ToolbarItem::of(winword::ButtonCategory::BuiltIn, command));
-        const RECT button = winword::item_rects(shape, size)[static_cast<std::size_t>(position - 1)];
-        POINT origin{button.left + kPictureInset, button.top + kPictureInset};
-        ClientToScreen(window, &origin);
-        Picture picture;
-        for (int y = 0; y < size.height; ++y)
-            for (int x = 0; x < size.width; ++x) picture.push_back(screen_pixel(origin.x + x, origin.y + y));
-        return picture;
-    }
-    POINT button_centre(const char* toolbar, int position) {
-        winword::Toolbar shape{toolbar, {}, true};
-        for (const std::string& command : commands_of(toolbar))
-            shape.items.push_back(command.empty() ? winword::ToolbarItem::space()
-                                                  : winword::ToolbarItem::of(winword::ButtonCategory::BuiltIn, command));
-        const RECT r = winword::item_rects(shape, winword::kSmallButtonImage)[static_cast<std::size_t>(position - 1)];
-        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    }
-
-    // The bitmap on the clipboard, read pixel by pixel; empty when none.
-    Picture clipboard_picture(int* width = nullptr, int* height = nullptr) {
-        Picture picture;
-        if (!OpenClipboard(main_window)) return picture;
-        if (auto bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP))) {
-            BITMAP shape{};
-            GetObject(bitmap, sizeof shape, &shape);
-            if (width) *width = shape.bmWidth;
-            if (height) *height = shape.bmHeight;
-            HDC dc = CreateCompatibleDC(0);
-            HGDIOBJ previous = SelectObject(dc, bitmap);
-            for (int y = 0; y < shape.bmHeight; ++y)
-                for (int x = 0; x < shape.bmWidth; ++x) picture.push_back(rgb_of(GetPixel(dc, x, y)));
-            SelectObject(dc, previous);
-            DeleteDC(dc);
-        }
-        CloseClipboard();
-        return picture;
-    }
-    // Puts a bitmap of `width` x `height` on the clipboard, filled with
-    // `colour` and with a black diagonal.
-    void put_picture(int width, int height, COLORREF colour) {
-        HDC screen = GetDC(0);
-        HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-        ReleaseDC(0, screen);
-        HDC dc = CreateCompatibleDC(0);
-        HGDIOBJ previous = SelectObject(dc, bitmap);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) SetPixel(dc, x, y, x == y ? RGB(0, 0, 0) : colour);
-        SelectObject(dc, previous);
-        DeleteDC(dc);
-        ASSERT_TRUE(OpenClipboard(main_window));
-        EmptyClipboard();
-        SetClipboardData(CF_BITMAP, bitmap);
-        CloseClipboard();
-    }
-};
 
 TEST_F(ToolbarTest, ToolbarsAreCountedAndNamedWithTheirPositionsAndSpaces) {
     const short count = number(33173);
@@ -146,8 +36,9 @@ TEST_F(ToolbarTest, ToolbarsAreCountedAndNamedWithTheirPositionsAndSpaces) {
     EXPECT_EQ(standard[3], "") << "a space between the groups";
     EXPECT_EQ(number(33241, {"standard"}), static_cast<short>(standard.size())) << "names without regard to case";
     const std::vector<std::string> formatting = commands_of("Formatting");
-    EXPECT_EQ(formatting[0], "Font") << "the font box";
-    EXPECT_EQ(formatting[1], "FontSize") << "the size box";
+    EXPECT_EQ(formatting[0], "Style") << "the style box";
+    EXPECT_EQ(formatting[1], "Font") << "the font box";
+    EXPECT_EQ(formatting[2], "FontSize") << "the size box";
 }
 
 TEST_F(ToolbarTest, AButtonsPictureCopiedOutAndPastedOntoAnotherIsShownThere) {
@@ -287,6 +178,39 @@ TEST_F(ToolbarTest, BadArgumentsAreAnsweredWithAnErrorAndChangeNothing) {
     WordCommandBuffer no_result;
     InitWordCommand(&no_result, kWordTypeShort, nullptr, 0);
     EXPECT_NE(dispatch(no_result, 33173, false), 0) << "a count with nowhere to put it";
+}
+
+TEST_F(ToolbarTest, ButtonsCommandsAndPicturesStayFromOneRunToTheNext) {
+    ASSERT_EQ(call(33141, {"Standard", 2, 1, "EditSelectAll", 1}), 0);
+    put_picture(16, 15, RGB(255, 0, 0));
+    ASSERT_EQ(call(33169, {"Standard", 2}), 0);
+    ASSERT_EQ(call(33140, {"Formatting", 4}), 0);
+    pump();
+    const std::vector<std::string> standard = commands_of("Standard");
+    const std::vector<std::string> formatting = commands_of("Formatting");
+    const Picture red = on_screen("Standard", 2);
+
+    close_word();
+    start_word();
+    EXPECT_EQ(commands_of("Standard"), standard);
+    EXPECT_EQ(commands_of("Formatting"), formatting);
+    EXPECT_EQ(on_screen("Standard", 2), red);
+}
+
+TEST_F(ToolbarTest, ASaveThatFailsAtAnyStepKeepsTheToolbarsOfTheLastOne) {
+    ASSERT_EQ(call(33141, {"Standard", 1, 1, "EditSelectAll", 1}), 0);
+    const std::vector<std::string> saved = commands_of("Standard");
+    using Countdown = std::optional<int> plat::Faults::*;
+    for (Countdown step : {&plat::Faults::write_open_successes, &plat::Faults::write_successes,
+                           &plat::Faults::flush_successes, &plat::Faults::rename_successes}) {
+        plat::faults().*step = 0;
+        EXPECT_EQ(call(33140, {"Standard", 1}), 0) << "the toolbar changes all the same";
+        plat::faults().*step = std::nullopt;
+        EXPECT_EQ(ui::control_text(main_window, 2), "The toolbars could not be saved.");
+        close_word();
+        start_word();
+        EXPECT_EQ(commands_of("Standard"), saved) << "the last whole save";
+    }
 }
 
 }  // namespace

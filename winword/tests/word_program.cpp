@@ -9,6 +9,7 @@ namespace ui = velm::testing::ui;
 void WordProgramTest::SetUp() {
     DesktopTest::SetUp();
     install_module("WINWORD.EXE", "WINWORD");
+    before_start();
     start_word();
 }
 
@@ -40,6 +41,30 @@ WORD WordProgramTest::dispatch(WordCommandBuffer& buffer, WORD command, bool wan
     if (entry == nullptr) return 0xFFFF;
     return entry(command, kWordOptionsRun, static_cast<WORD>(buffer.count), buffer.arguments,
                  want_result ? &buffer.result : nullptr);
+}
+
+WORD WordProgramTest::call(WORD command, std::initializer_list<Argument> arguments) {
+    WordCommandBuffer buffer;
+    InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
+    add_arguments(buffer, arguments);
+    return dispatch(buffer, command, false);
+}
+
+short WordProgramTest::number(WORD command, std::initializer_list<Argument> arguments) {
+    WordCommandBuffer buffer;
+    InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
+    add_arguments(buffer, arguments);
+    EXPECT_EQ(dispatch(buffer, command), 0) << command;
+    return buffer.result.value.short_value;
+}
+
+std::string WordProgramTest::text(WORD command, std::initializer_list<Argument> arguments) {
+    char answer[256] = "";
+    WordCommandBuffer buffer;
+    InitWordCommand(&buffer, kWordTypeString, answer, sizeof answer);
+    add_arguments(buffer, arguments);
+    EXPECT_EQ(dispatch(buffer, command), 0) << command;
+    return answer;
 }
 
 void add_arguments(WordCommandBuffer& buffer, std::initializer_list<Argument> arguments) {

@@ -12,23 +12,6 @@
 
 namespace winword_tests {
 
-class WordProgramTest : public velm::testing::DesktopTest {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // Starts the program (SetUp starts the first copy).
-    void start_word();
-    // Closes the program the way its window's close box does.
-    void close_word();
-
-    // Sends a filled buffer to the program's command entry point.
-    WORD dispatch(WordCommandBuffer& buffer, WORD command, bool want_result = true);
-
-    HWND main_window = 0;
-    HWND document_window = 0;
-};
-
 // Arguments of a call, in order: numbers and texts.
 struct Argument {
     Argument(int value) : is_text(false), number(static_cast<short>(value)) {}
@@ -38,5 +21,29 @@ struct Argument {
     const char* text = nullptr;
 };
 void add_arguments(WordCommandBuffer& buffer, std::initializer_list<Argument> arguments);
+
+class WordProgramTest : public velm::testing::DesktopTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // What a test puts on the drives before the program first starts.
+    virtual void before_start() {}
+
+    // Starts the program (SetUp starts the first copy).
+    void start_word();
+    // Closes the program the way its window's close box does.
+    void close_word();
+
+    // Sends a filled buffer to the program's command entry point.
+    WORD dispatch(WordCommandBuffer& buffer, WORD command, bool want_result = true);
+    // The answer of a call without a result record.
+    WORD call(WORD command, std::initializer_list<Argument> arguments);
+    // The value of a call that must succeed.
+    short number(WORD command, std::initializer_list<Argument> arguments = {});
+    std::string text(WORD command, std::initializer_list<Argument> arguments);
+
+    HWND main_window = 0;
+    HWND document_window = 0;
+};
 
 }  // namespace winword_tests

@@ -18,61 +18,52 @@ std::uint32_t system_rgb(int index) {
     return (static_cast<std::uint32_t>(GetRValue(c)) << 16) | (GetGValue(c) << 8) | GetBValue(c);
 }
 
-void fill(HDC dc, const RECT& area, int colour_index) {
-    HBRUSH brush = CreateSolidBrush(GetSysColor(colour_index));
-    FillRect(dc, &area, brush);
-    DeleteObject(brush);
-}
-
-void line(HDC dc, int x1, int y1, int x2, int y2) {
-    MoveTo(dc, x1, y1);
-    LineTo(dc, x2, y2);
-}
-
-// A pen of a system colour, selected for as long as the object lives.
-class SystemPen {
+// The brushes of the colour scheme a toolbar is painted with, for as long
+// as the painting lasts.
+class SchemeBrushes {
 public:
-    SystemPen(HDC dc, int colour_index)
-        : dc_(dc), pen_(CreatePen(PS_SOLID, 1, GetSysColor(colour_index))), previous_(SelectObject(dc, pen_)) {}
-    ~SystemPen() {
-        SelectObject(dc_, previous_);
-        DeleteObject(pen_);
+    SchemeBrushes()
+        : face_(CreateSolidBrush(GetSysColor(COLOR_BTNFACE))),
+          light_(CreateSolidBrush(GetSysColor(COLOR_BTNHIGHLIGHT))),
+          shadow_(CreateSolidBrush(GetSysColor(COLOR_BTNSHADOW))),
+          frame_(CreateSolidBrush(GetSysColor(COLOR_WINDOWFRAME))) {}
+    ~SchemeBrushes() {
+        for (HBRUSH brush : {face_, light_, shadow_, frame_}) DeleteObject(brush);
     }
-    SystemPen(const SystemPen&) = delete;
-    SystemPen& operator=(const SystemPen&) = delete;
+    SchemeBrushes(const SchemeBrushes&) = delete;
+    SchemeBrushes& operator=(const SchemeBrushes&) = delete;
+    HBRUSH face() const { return face_; }
+    HBRUSH light() const { return light_; }
+    HBRUSH shadow() const { return shadow_; }
+    HBRUSH frame() const { return frame_; }
 
 private:
-    HDC dc_;
-    HPEN pen_;
-    HGDIOBJ previous_;
+    HBRUSH face_, light_, shadow_, frame_;
 };
+
+// A band from (x1, y1) to (x2, y2), both inclusive, as one fill.
+void band(HDC dc, int x1, int y1, int x2, int y2, HBRUSH brush) {
+    const RECT area{x1, y1, x2 + 1, y2 + 1};
+    FillRect(dc, &area, brush);
+}
 
 // The frame of a button: black with its corners cut, raised by a light
 // edge at the top left and a shadow at the bottom right, or sunk in.
-void draw_frame(HDC dc, const RECT& r, bool pressed) {
-    {
-        SystemPen frame(dc, COLOR_WINDOWFRAME);
-        line(dc, r.left + 1, r.top, r.right - 1, r.top);
-        line(dc, r.left + 1, r.bottom - 1, r.right - 1, r.bottom - 1);
-        line(dc, r.left, r.top + 1, r.left, r.bottom - 1);
-        line(dc, r.right - 1, r.top + 1, r.right - 1, r.bottom - 1);
-    }
+void draw_frame(HDC dc, const RECT& r, bool pressed, const SchemeBrushes& brushes) {
+    const int right = r.right - 1, bottom = r.bottom - 1;
+    band(dc, r.left + 1, r.top, right - 1, r.top, brushes.frame());
+    band(dc, r.left + 1, bottom, right - 1, bottom, brushes.frame());
+    band(dc, r.left, r.top + 1, r.left, bottom - 1, brushes.frame());
+    band(dc, right, r.top + 1, right, bottom - 1, brushes.frame());
     if (pressed) {
-        SystemPen shadow(dc, COLOR_BTNSHADOW);
-        line(dc, r.left + 1, r.top + 1, r.right - 1, r.top + 1);
-        line(dc, r.left + 1, r.top + 1, r.left + 1, r.bottom - 1);
+        band(dc, r.left + 1, r.top + 1, right - 1, r.top + 1, brushes.shadow());
+        band(dc, r.left + 1, r.top + 1, r.left + 1, bottom - 1, brushes.shadow());
         return;
     }
-    {
-        SystemPen light(dc, COLOR_BTNHIGHLIGHT);
-        line(dc, r.left + 1, r.top + 1, r.right - 2, r.top + 1);
-        line(dc, r.left + 1, r.top + 1, r.left + 1, r.bottom - 2);
-    }
-    SystemPen shadow(dc, COLOR_BTNSHADOW);
-    for (int i = 1; i <= 2; ++i) {
-        line(dc, r.left + i, r.bottom - 1 - i, r.right - 1, r.bottom - 1 - i);
-        line(dc, r.right - 1 - i, r.top + i, r.right - 1 - i, r.bottom - 1);
-    }
+    band(dc, r.left + 1, r.top + 1, right - 2, r.top + 1, brushes.light());
+    band(dc, r.left + 1, r.top + 1, r.left + 1, bottom - 2, brushes.light());
+    band(dc, r.left + 1, bottom - 2, right - 1, bottom - 1, brushes.shadow());
+    band(dc, right - 2, r.top + 1, right - 1, bottom - 1, brushes.shadow());
 }
 
 // The button face of the pictures becomes the face of the colour scheme,
@@ -123,15 +114,10 @@ const ButtonImage& ToolbarPainter::picture(const ToolbarItem& item, ImageSize si
 
 void ToolbarPainter::paint(HDC dc, const RECT& client, const Toolbar& toolbar, ImageSize image,
                            const std::vector<ButtonLook>& looks) {
-    fill(dc, client, COLOR_BTNFACE);
-    {
-        SystemPen light(dc, COLOR_BTNHIGHLIGHT);
-        line(dc, client.left, client.top, client.right, client.top);
-    }
-    {
-        SystemPen shadow(dc, COLOR_BTNSHADOW);
-        line(dc, client.left, client.bottom - 1, client.right, client.bottom - 1);
-    }
+    const SchemeBrushes brushes;
+    FillRect(dc, &client, brushes.face());
+    band(dc, client.left, client.top, client.right - 1, client.top, brushes.light());
+    band(dc, client.left, client.bottom - 1, client.right - 1, client.bottom - 1, brushes.shadow());
     const bool monochrome = GetDeviceCaps(dc, BITSPIXEL) == 1;
     const std::uint32_t face = system_rgb(COLOR_BTNFACE);
     const std::vector<RECT> rects = item_rects(toolbar, image);
@@ -143,7 +129,7 @@ void ToolbarPainter::paint(HDC dc, const RECT& client, const Toolbar& toolbar, I
         const ButtonLook look = i < looks.size() ? looks[i] : ButtonLook::Up;
         const bool latched = look == ButtonLook::Latched;
         const bool down = look == ButtonLook::Pressed || latched;
-        draw_frame(dc, r, down);
+        draw_frame(dc, r, down, brushes);
         if (latched) {
             // The face inside the frame, dotted as the picture's is.
             const POINT inside{r.left + 2, r.top + 2};

@@ -1,7 +1,8 @@
-// _dos_findfirst and _dos_findnext. A search lists its directory when it
+// _dos_findfirst and _dos_findnext, and the platform's wider search that
+// lists names longer than 8.3 too. A search lists its directory when it
 // starts; the entries still to come wait in a table of searches, whose
-// number the search keeps in find_t's reserved bytes. DOS has no call that
-// ends a search, so the oldest of too many unfinished ones is dropped.
+// number the search keeps in the record's reserved bytes. DOS has no call
+// that ends a search, so the oldest of too many unfinished ones is dropped.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -63,20 +64,27 @@ SearchTable& searches() {
     return table;
 }
 
-void store_search_id(find_t& found, DWORD id) {
+// Which names a search lists: those that fit 8.3, or every valid name
+// that fits the record's name field.
+enum class Names { Short, Whole };
+
+template <class Record>
+void store_search_id(Record& found, DWORD id) {
     std::memset(found.reserved, 0, sizeof found.reserved);
     std::memcpy(found.reserved, kSearchMark, sizeof kSearchMark);
     std::memcpy(found.reserved + sizeof kSearchMark, &id, sizeof id);
 }
 
-DWORD search_id(const find_t& found) {
+template <class Record>
+DWORD search_id(const Record& found) {
     if (std::memcmp(found.reserved, kSearchMark, sizeof kSearchMark) != 0) return 0;
     DWORD id = 0;
     std::memcpy(&id, found.reserved + sizeof kSearchMark, sizeof id);
     return id;
 }
 
-void fill(find_t& found, const FoundEntry& entry) {
+template <class Record>
+void fill(Record& found, const FoundEntry& entry) {
     found.attrib = entry.attributes;
     found.wr_time = entry.stamp.time;
     found.wr_date = entry.stamp.date;
@@ -115,13 +123,14 @@ std::pair<int, std::string_view> look_up_order(std::string_view host_name, const
 // The entries of `directory` that match, one per DOS name, in name order,
 // each the host entry that path look-up takes.
 std::vector<FoundEntry> list_directory(const std::filesystem::path& directory, const std::filesystem::path& root,
-                                       std::string_view pattern) {
+                                       std::string_view pattern, Names names, std::size_t name_room) {
     std::map<std::string, std::string> spellings;  // DOS name -> host name
     std::error_code ec;
     for (std::filesystem::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
         std::string host_name = it->path().filename().string();
-        if (!short_name(host_name) || !matches_pattern(host_name, pattern) || is_unfinished_write_name(host_name))
-            continue;
+        const bool listed = names == Names::Short ? short_name(host_name)
+                                                  : valid_name(host_name) && host_name.size() < name_room;
+        if (!listed || !matches_pattern(host_name, pattern) || is_unfinished_write_name(host_name)) continue;
         std::string dos_name = upper(host_name);
         auto [slot, added] = spellings.emplace(dos_name, host_name);
         if (!added && look_up_order(host_name, dos_name) < look_up_order(slot->second, dos_name))
@@ -136,7 +145,8 @@ std::vector<FoundEntry> list_directory(const std::filesystem::path& directory, c
     return entries;
 }
 
-UINT start_search(LPCSTR path, UINT attributes, find_t& found) {
+template <class Record>
+UINT start_search(LPCSTR path, UINT attributes, Record& found, Names names) {
     // A record that held an unfinished search gives that search up.
     if (const DWORD earlier = search_id(found); earlier != 0) searches().remove(earlier);
     store_search_id(found, 0);
@@ -159,7 +169,7 @@ UINT start_search(LPCSTR path, UINT attributes, find_t& found) {
         if (auto self = describe(*host, ".")) search.entries.push_back(std::move(*self));
         if (auto parent = describe(host->parent_path(), "..")) search.entries.push_back(std::move(*parent));
     }
-    for (FoundEntry& entry : list_directory(*host, root, pattern)) {
+    for (FoundEntry& entry : list_directory(*host, root, pattern, names, sizeof found.name)) {
         if ((entry.attributes & kSelectiveBits & ~attributes) == 0) search.entries.push_back(std::move(entry));
     }
     if (search.entries.empty()) return fail_with(ERROR_NO_MORE_FILES);
@@ -173,7 +183,8 @@ UINT start_search(LPCSTR path, UINT attributes, find_t& found) {
     return 0;
 }
 
-UINT continue_search(find_t& found) {
+template <class Record>
+UINT continue_search(Record& found) {
     const DWORD id = search_id(found);
     Search* search = id != 0 ? searches().find(id) : nullptr;
     if (search == nullptr || search->next >= search->entries.size()) {
@@ -193,10 +204,20 @@ UINT continue_search(find_t& found) {
 
 UINT _dos_findfirst(LPCSTR path, UINT attributes, find_t* found) {
     if (found == nullptr) return plat::dos::fail_with(ERROR_INVALID_PARAMETER);
-    return plat::dos::start_search(path, attributes, *found);
+    return plat::dos::start_search(path, attributes, *found, plat::dos::Names::Short);
 }
 
 UINT _dos_findnext(find_t* found) {
     if (found == nullptr) return plat::dos::fail_with(ERROR_INVALID_PARAMETER);
     return plat::dos::continue_search(*found);
+}
+
+UINT plat::dos::find_first_long(LPCSTR path, UINT attributes, long_find_t* found) {
+    if (found == nullptr) return fail_with(ERROR_INVALID_PARAMETER);
+    return start_search(path, attributes, *found, Names::Whole);
+}
+
+UINT plat::dos::find_next_long(long_find_t* found) {
+    if (found == nullptr) return fail_with(ERROR_INVALID_PARAMETER);
+    return continue_search(*found);
 }

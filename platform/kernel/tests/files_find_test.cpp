@@ -23,6 +23,8 @@ protected:
         write_file(drive_c("DOCS/SECRET.DOC"), "4");
         write_file(drive_c("DOCS/BOOT.SYS"), "5");
         write_file(drive_c("DOCS/A Long Host Name.document"), "6");
+        write_file(drive_c("DOCS/velmstyle.wll"), "77");
+        write_file(drive_c("DOCS/" + std::string(130, 'L') + ".DOC"), "8");  // longer than any path
         fs::create_directories(drive_c("DOCS/OLD"));
         EXPECT_EQ(_dos_setfileattr("C:\\DOCS\\SECRET.DOC", _A_HIDDEN), 0u);
         EXPECT_EQ(_dos_setfileattr("C:\\DOCS\\BOOT.SYS", _A_SYSTEM | _A_RDONLY), 0u);
@@ -33,6 +35,16 @@ protected:
         std::vector<std::string> names;
         find_t found{};
         for (UINT error = _dos_findfirst(pattern, attributes, &found); error == 0; error = _dos_findnext(&found)) {
+            names.push_back(found.name);
+            if (names.size() > 100) break;
+        }
+        return names;
+    }
+    std::vector<std::string> find_long(const char* pattern, UINT attributes) {
+        std::vector<std::string> names;
+        plat::dos::long_find_t found{};
+        for (UINT error = plat::dos::find_first_long(pattern, attributes, &found); error == 0;
+             error = plat::dos::find_next_long(&found)) {
             names.push_back(found.name);
             if (names.size() > 100) break;
         }
@@ -67,6 +79,31 @@ TEST_F(FilesFindTest, WildcardsAndAttributesSelectTheEntries) {
         {"C:\\*.*", _A_SUBDIR, {"DOCS", "WINDOWS"}},  // no "." or ".." in the root
     };
     for (const FindCase& c : cases) EXPECT_EQ(find(c.pattern, c.attributes), c.names) << c.pattern;
+}
+
+TEST_F(FilesFindTest, TheWiderSearchListsLongNamesWholeAndTheDosSearchLeavesThemOut) {
+    const FindCase cases[] = {
+        {"C:\\DOCS\\*.*", _A_NORMAL, {"LETTER.DOC", "MEMO.DOC", "MEMO.TXT", "README", "VELMSTYLE.WLL"}},
+        {"C:\\DOCS\\*.WLL", _A_NORMAL, {"VELMSTYLE.WLL"}},
+        {"C:\\DOCS\\V*.*", _A_NORMAL, {"VELMSTYLE.WLL"}},
+        {"C:\\DOCS\\velmstyle.wll", _A_NORMAL, {"VELMSTYLE.WLL"}},
+        {"C:\\DOCS\\*.*", _A_HIDDEN | _A_SYSTEM | _A_SUBDIR,
+         {".", "..", "BOOT.SYS", "LETTER.DOC", "MEMO.DOC", "MEMO.TXT", "OLD", "README", "SECRET.DOC", "VELMSTYLE.WLL"}},
+        {"C:\\DOCS\\*.XLS", _A_NORMAL, {}},
+    };
+    for (const FindCase& c : cases) {
+        EXPECT_EQ(find_long(c.pattern, c.attributes), c.names) << c.pattern;
+        Names short_ones = c.names;
+        std::erase(short_ones, "VELMSTYLE.WLL");
+        EXPECT_EQ(find(c.pattern, c.attributes), short_ones) << c.pattern;
+    }
+    plat::dos::long_find_t found{};
+    ASSERT_EQ(plat::dos::find_first_long("C:\\DOCS\\*.WLL", _A_NORMAL, &found), 0u);
+    EXPECT_EQ(found.size, 2u);
+    EXPECT_EQ(plat::dos::find_next_long(&found), ERROR_NO_MORE_FILES);
+    EXPECT_EQ(plat::dos::find_first_long("C:\\NODIR\\*.*", _A_NORMAL, &found), ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(plat::dos::find_first_long("C:\\*.*", _A_NORMAL, nullptr), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(plat::dos::find_next_long(nullptr), ERROR_INVALID_PARAMETER);
 }
 
 TEST_F(FilesFindTest, EntriesCarryTheirDetails) {

@@ -84,6 +84,14 @@ void start_dialog(HWND dialog, const DialogRequest& request, DialogInfo& info) {
     if (answer && first && (request.layout->style & WS_VISIBLE) && !request.modal) focus_dialog_control(dialog, first);
 }
 
+// The menu bar a template names, for a dialog that is no child window.
+HMENU load_template_menu(const DialogRequest& request) {
+    const res::DialogTemplate& layout = *request.layout;
+    if (!layout.has_menu || (layout.style & WS_CHILD)) return 0;
+    const LPCSTR name = layout.menu.is_number() ? MAKEINTRESOURCE(layout.menu.number) : layout.menu.name.c_str();
+    return LoadMenu(request.instance, name);
+}
+
 }  // namespace
 
 HWND create_dialog(const DialogRequest& request) {
@@ -96,10 +104,12 @@ HWND create_dialog(const DialogRequest& request) {
     const BaseUnits base = base_units_of(font);
     const RECT r = placement_of(layout, base, request.owner);
     const char* class_name = layout.class_name.empty() ? kDialogClass : layout.class_name.c_str();
+    const HMENU menu = load_template_menu(request);
     HWND dialog = CreateWindowEx(extended_style_of(layout.style), class_name, layout.caption.c_str(),
                                  layout.style & ~WS_VISIBLE, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                                 request.owner, 0, request.instance, nullptr);
+                                 request.owner, menu, request.instance, nullptr);
     if (!dialog) {
+        if (menu) DestroyMenu(menu);
         if (font) DeleteObject(font);
         return 0;
     }

@@ -82,6 +82,26 @@ TEST_F(DialogTemplateTest, TheDialogFreesItsOwnFontAndNoOther) {
     DeleteObject(given);
 }
 
+TEST_F(DialogTemplateTest, ATemplatesMenuBecomesTheDialogsMenuBarAboveTheTemplatesClientArea) {
+    HWND dialog = open(MAKEINTRESOURCE(IDD_WITH_MENU));
+    ASSERT_NE(dialog, 0);
+    const HMENU bar = GetMenu(dialog);
+    ASSERT_NE(bar, 0);
+    ASSERT_EQ(GetMenuItemCount(bar), 1);
+    char text[32] = "";
+    GetMenuString(bar, 0, text, sizeof text, MF_BYPOSITION);
+    EXPECT_STREQ(text, "&Show");
+    EXPECT_EQ(GetMenuItemID(GetSubMenu(bar, 0), 0), static_cast<UINT>(IDM_FIRST));
+    RECT whole{0, 0, 100, 60};
+    MapDialogRect(dialog, &whole);
+    RECT client{};
+    GetClientRect(dialog, &client);
+    EXPECT_EQ(client.right, whole.right);
+    EXPECT_EQ(client.bottom, whole.bottom) << "the menu bar comes on top of the template's height";
+    DestroyWindow(dialog);
+    EXPECT_FALSE(IsMenu(bar)) << "the bar goes with the dialog";
+}
+
 TEST_F(DialogTemplateTest, MissingTemplatesAndBadProceduresFail) {
     EXPECT_EQ(CreateDialog(module_, "NO SUCH DIALOG", 0, recording_proc), 0);
     EXPECT_EQ(DialogBox(module_, "NO SUCH DIALOG", 0, recording_proc), -1);

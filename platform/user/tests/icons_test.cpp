@@ -102,6 +102,26 @@ TEST_F(IconTest, AClickOnAnIconOpensItsSystemMenuAndSoDoesARightClick) {
     EXPECT_TRUE(same_place(rect_of(icon), before)) << "a click moves nothing";
 }
 
+TEST_F(IconTest, OneEscapeEndsAnIconsMenuAndTheNextKeysAreTheIcons) {
+    HWND icon = make_icon("Escaped");
+    const RECT r = rect_of(icon);
+    int idles = 0;
+    answer_with([&idles](HWND, UINT message, WPARAM wParam, LPARAM, LRESULT*) {
+        if (message == WM_ENTERIDLE && wParam == MSGF_MENU) {
+            ++idles;
+            queue_press(VK_ESCAPE);
+        }
+        return false;
+    });
+    ui::click_screen({r.left + 16, r.top + 16});
+    pump();
+    EXPECT_EQ(idles, 1) << "the menu still waited for keys after one Escape";
+    EXPECT_EQ(GetCapture(), 0);
+    clear_log();
+    ui::press('Q');
+    EXPECT_EQ(messages_of(icon, {WM_SYSKEYDOWN, WM_SYSCHAR}), (std::vector<UINT>{WM_SYSKEYDOWN, WM_SYSCHAR}));
+}
+
 TEST_F(IconTest, AnIconThatRepaintsWhileItsMenuIsOpenLooksAsBeforeWhenItCloses) {
     HWND icon = make_icon("Repainted");
     const RECT r = rect_of(icon);

@@ -221,4 +221,19 @@ void set_temp_directory(const char* dos_path);
 // that is open, is not replaced. 0 or the DOS error.
 UINT replace_file(LPCSTR path, const void* bytes, DWORD size);
 UINT rename_over(LPCSTR finished, LPCSTR target);
+
+// The platform's own directory search for the suite's programs that know
+// names longer than 8.3: as _dos_findfirst and _dos_findnext, but every
+// valid name is listed whole ("VELMSTYLE.WLL"), in upper case and in name
+// order with the short ones. DOS callers keep their 13-byte records.
+struct long_find_t {
+    char reserved[21];  // the search's state
+    BYTE attrib;
+    UINT wr_time;
+    UINT wr_date;
+    DWORD size;
+    char name[OFS_MAXPATHNAME];  // no longer than a path can be
+};
+UINT find_first_long(LPCSTR path, UINT attributes, long_find_t* found);
+UINT find_next_long(long_find_t* found);
 }  // namespace plat::dos

@@ -11,3 +11,6 @@
 #define IDC_SCROLL 109
 #define IDC_PATH 110
 #define IDC_LABEL 111
+#define IDD_WITH_MENU 201
+#define IDM_WITH_MENU 202
+#define IDM_FIRST 40001

@@ -1,0 +1,10 @@
+#include "library_state.h"
+
+namespace velmstyle {
+
+LibraryState& state() {
+    static LibraryState library;
+    return library;
+}
+
+}  // namespace velmstyle

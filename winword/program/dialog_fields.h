@@ -1,0 +1,36 @@
+// What the stand-in's dialogs share: numbers typed in points, the font
+// names for their font boxes, and the texts of their controls.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "win16/win16.h"
+
+namespace winword {
+
+// A size or measure typed in points ("10", "10.5"); empty for text that is
+// no number or lies outside [lowest, highest], in points.
+std::optional<double> points_of(const std::string& text, double lowest, double highest);
+// Twips or half-points as the boxes show them, in points.
+std::string points_text(int units, int units_per_point);
+
+std::string item_text(HWND dialog, int id);
+
+// The parameter a dialog was opened with, kept by its window (window data
+// holds 32 bits, a pointer does not fit): kept at WM_INITDIALOG, forgotten
+// at WM_DESTROY.
+void keep_parameter(HWND dialog, LPARAM parameter);
+void forget_parameter(HWND dialog);
+void* kept_parameter(HWND dialog);
+template <class T>
+T* parameter_of(HWND dialog) {
+    return static_cast<T*>(kept_parameter(dialog));
+}
+// The fonts the dialogs offer: the installed families and the Windows
+// names the platform maps onto them (which documents name), sorted, each once.
+std::vector<std::string> font_names();
+void fill_font_box(HWND dialog, int id, const std::string& chosen);
+
+}  // namespace winword

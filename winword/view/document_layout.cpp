@@ -1,0 +1,166 @@
+#include "view/document_layout.h"
+
+#include <algorithm>
+
+namespace winword {
+
+namespace {
+
+int scaled(int twips, double units_per_twip) { return static_cast<int>(twips * units_per_twip + (twips >= 0 ? 0.5 : -0.5)); }
+
+// The formats of one paragraph's characters, its mark's last.
+class ParagraphText {
+public:
+    ParagraphText(const Document& document, std::size_t start, std::size_t end, TextMeasurer& measurer)
+        : text_(document.text()), start_(start), measurer_(measurer) {
+        const std::optional<StyleDefinition> style = document.styles().lookup(document.paragraph_style(document.paragraph_at(start)));
+        const CharacterFormat base = style ? style->character_format() : CharacterFormat{};
+        for (std::size_t i = start; i < end; ++i) {
+            CharacterFormat format = base;
+            document.direct_format_at(i).apply_to(format);
+            formats_.push_back(std::move(format));
+        }
+    }
+
+    const CharacterFormat& format_at(std::size_t position) const { return formats_[position - start_]; }
+
+    // The width of [from, to), one format at a time.
+    int width(std::size_t from, std::size_t to) const {
+        int total = 0;
+        for (std::size_t a = from; a < to;) {
+            std::size_t b = a + 1;
+            while (b < to && format_at(b) == format_at(a)) ++b;
+            total += measurer_.width(format_at(a), std::string_view(text_).substr(a, b - a));
+            a = b;
+        }
+        return total;
+    }
+
+    // The pieces of [from, to) from `x` on.
+    std::vector<LayoutPiece> pieces(std::size_t from, std::size_t to) const {
+        std::vector<LayoutPiece> result;
+        int x = 0;
+        for (std::size_t a = from; a < to;) {
+            std::size_t b = a + 1;
+            while (b < to && format_at(b) == format_at(a)) ++b;
+            const int w = measurer_.width(format_at(a), std::string_view(text_).substr(a, b - a));
+            result.push_back({a, b, x, w, format_at(a)});
+            x += w;
+            a = b;
+        }
+        return result;
+    }
+
+private:
+    const std::string& text_;
+    std::size_t start_;
+    TextMeasurer& measurer_;
+    std::vector<CharacterFormat> formats_;
+};
+
+}  // namespace
+
+DocumentLayout::DocumentLayout(const Document& document, int width, TextMeasurer& measurer)
+    : document_(document), measurer_(measurer), width_(std::max(width, 1)) {
+    int top = 0;
+    for (std::size_t paragraph = 0; paragraph < document.paragraph_count(); ++paragraph) lay_out_paragraph(paragraph, top);
+}
+
+void DocumentLayout::lay_out_paragraph(std::size_t paragraph, int& top) {
+    const std::string& text = document_.text();
+    const auto [start, end] = document_.paragraph_range(paragraph);
+    const std::size_t mark = end - 1;
+    const ParagraphFormat format = document_.paragraph_format(paragraph);
+    const double u = measurer_.units_per_twip();
+    const ParagraphText formats(document_, start, end, measurer_);
+    top += scaled(format.space_before, u);
+    std::size_t position = start;
+    bool first = true;
+    while (true) {
+        const int indent = std::max(0, scaled(format.left_indent + (first ? format.first_line_indent : 0), u));
+        const int room = std::max(width_ - indent - std::max(0, scaled(format.right_indent, u)), 1);
+        // Take words while they fit; the spaces after a word stay on its line.
+        std::size_t fits = position;
+        for (std::size_t word = position; word < mark;) {
+            std::size_t word_end = word;
+            while (word_end < mark && text[word_end] != ' ') ++word_end;
+            while (word_end < mark && text[word_end] == ' ') ++word_end;
+            std::size_t visible_end = word_end;
+            while (visible_end > word && text[visible_end - 1] == ' ') --visible_end;
+            if (formats.width(position, visible_end) > room) break;
+            fits = word = word_end;
+        }
+        if (fits == position && position < mark) {
+            // One word wider than the line: broken at the last character that fits.
+            fits = position + 1;
+            while (fits < mark && formats.width(position, fits + 1) <= room) ++fits;
+        }
+        const bool last = fits >= mark;
+        LayoutLine line;
+        line.start = position;
+        line.end = last ? mark : fits;
+        line.next = last ? mark + 1 : fits;
+        line.pieces = formats.pieces(line.start, line.end);
+        FontMetrics tallest = measurer_.metrics(formats.format_at(line.pieces.empty() ? mark : line.start));
+        for (const LayoutPiece& piece : line.pieces) {
+            const FontMetrics m = measurer_.metrics(piece.format);
+            tallest.ascent = std::max(tallest.ascent, m.ascent);
+            tallest.descent = std::max(tallest.descent, m.descent);
+        }
+        line.baseline = tallest.ascent;
+        line.height = tallest.ascent + tallest.descent;
+        std::size_t visible = line.end;
+        while (visible > line.start && text[visible - 1] == ' ') --visible;
+        const int used = formats.width(line.start, visible);
+        switch (format.alignment) {
+        case formats::Alignment::Centre: line.x = indent + std::max(0, (room - used) / 2); break;
+        case formats::Alignment::Right: line.x = indent + std::max(0, room - used); break;
+        default: line.x = indent; break;
+        }
+        line.top = top;
+        top += line.height;
+        lines_.push_back(std::move(line));
+        if (last) break;
+        position = fits;
+        first = false;
+    }
+    const int after = scaled(format.space_after, u);
+    top += after;
+    bottom_space_ = after;
+}
+
+std::size_t DocumentLayout::line_of(std::size_t position) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        if (position < lines_[i].next) return i;
+    return lines_.size() - 1;
+}
+
+int DocumentLayout::x_in_line(const LayoutLine& line, std::size_t position) const {
+    for (const LayoutPiece& piece : line.pieces) {
+        if (position >= piece.end) continue;
+        if (position <= piece.start) return line.x + piece.x;
+        return line.x + piece.x +
+               measurer_.width(piece.format, std::string_view(document_.text()).substr(piece.start, position - piece.start));
+    }
+    return line.x + (line.pieces.empty() ? 0 : line.pieces.back().x + line.pieces.back().width);
+}
+
+std::pair<int, int> DocumentLayout::point_of(std::size_t position) const {
+    const LayoutLine& line = lines_[line_of(position)];
+    return {x_in_line(line, std::min(position, line.end)), line.top};
+}
+
+std::size_t DocumentLayout::position_at(int x, int y) const {
+    std::size_t index = 0;
+    while (index + 1 < lines_.size() && y >= lines_[index + 1].top) ++index;
+    const LayoutLine& line = lines_[index];
+    // The character boundary nearest to x.
+    for (std::size_t p = line.start; p < line.end; ++p) {
+        const int left = x_in_line(line, p);
+        const int right = x_in_line(line, p + 1);
+        if (x < (left + right) / 2) return p;
+    }
+    return line.end;
+}
+
+}  // namespace winword
