@@ -163,16 +163,15 @@ void MacroWindows::save_all() {
 }
 
 void MacroWindows::destroy(Editing& editing) {
+    const bool was_active = active_ == editing.window;
     if (editing.busy) {
-        // Its macro is running a statement: it goes when that is done.
+        // Its macro is running a statement: the window goes when that is done.
         editing.closing = true;
         ShowWindow(editing.window, SW_HIDE);
     } else {
         DestroyWindow(editing.window);
-    }
-    const bool was_active = active_ == editing.window;
-    if (!editing.busy)
         std::erase_if(windows_, [&](const std::unique_ptr<Editing>& e) { return e.get() == &editing; });
+    }
     if (!was_active) return;
     active_ = 0;
     for (const auto& other : windows_) {
@@ -181,6 +180,12 @@ void MacroWindows::destroy(Editing& editing) {
             return;
         }
     }
+    show_document_view();
+}
+
+void MacroWindows::show_document_view() {
+    if (active_ != 0) ShowWindow(active_, SW_HIDE);
+    active_ = 0;
     ShowWindow(app_.document_window(), SW_SHOW);
     SetFocus(app_.document_window());
     app_.show_document_title();
@@ -279,13 +284,8 @@ bool MacroWindows::choose_from_menu(UINT id) {
         if (!windows_[number - 1]->closing) bring_forward(*windows_[number - 1]);
         return true;
     }
-    if (active_ == 0) return true;
     if (Editing* editing = editing_of(active_)) save(*editing);
-    ShowWindow(active_, SW_HIDE);
-    active_ = 0;
-    ShowWindow(app_.document_window(), SW_SHOW);
-    SetFocus(app_.document_window());
-    app_.show_document_title();
+    show_document_view();
     return true;
 }
 

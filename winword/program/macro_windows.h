@@ -81,6 +81,7 @@ private:
     void create_controls(Editing& editing);
     void place_controls(Editing& editing);
     void bring_forward(Editing& editing);
+    void show_document_view();
     void save(Editing& editing);
     void destroy(Editing& editing);
     void start(Editing& editing);

@@ -67,10 +67,22 @@ int WordApp::run(int show) {
     if (macro_runner_.find(kAutoExecMacro)) macro_runner_.run(kAutoExecMacro);
     MSG message;
     while (GetMessage(&message, 0, 0, 0)) {
+        if (modeless_dialog_took(message)) continue;
         TranslateMessage(&message);
         DispatchMessage(&message);
     }
     return static_cast<int>(message.wParam);
+}
+
+// A modeless dialog of an add-in's (the style list) runs on this program's
+// loop: its keys (Tab, Enter, Escape, mnemonics) go through the dialog
+// manager while it is the active window.
+bool WordApp::modeless_dialog_took(MSG& message) {
+    const HWND active = GetActiveWindow();
+    if (active == 0 || active == main_window_ || GetWindowTask(active) != GetCurrentTask()) return false;
+    char class_name[16] = "";
+    GetClassName(active, class_name, sizeof class_name);
+    return lstrcmp(class_name, "#32770") == 0 && IsDialogMessage(active, &message);
 }
 
 void WordApp::created(HWND main_window, HWND document_window, HWND status_window) {

@@ -115,6 +115,8 @@ public:
     void update_menu_items(HMENU popup);
     // The shortcut menu of the text, tracked at a screen point.
     void show_shortcut_menu(POINT screen);
+    // Whether an add-in's modeless dialog took the message as its key.
+    bool modeless_dialog_took(MSG& message);
     // Puts the menu bar of the session's menus on the main window.
     void refresh_menu_bar();
 

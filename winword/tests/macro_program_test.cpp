@@ -405,3 +405,36 @@ TEST_F(MacroProgramTest, TheWindowMenuListsTheDocumentAndTheMacroWindowsAndBring
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MacroProgramTest, TheProgramsStatementsEditTheDocumentAndCustomiseTheMenus) {
+    global_macros({{"Editing", "", lines({
+        "Sub MAIN",
+        "Insert \"one two three\"",
+        "StartOfDocument",
+        "WordRight 1, 1",
+        "MsgBox \"[\" + Selection$() + \"]\"",
+        "WordRight : CharRight 2",
+        "MsgBox \"[\" + Selection$() + \"]\"",
+        "EndOfDocument",
+        "InsertPara",
+        "Insert \"four\"",
+        "MsgBox Str$(CharLeft(30)) + Str$(WordRight())",
+        "Style \"Heading 1\"",
+        "Font \"Arial\", 14",
+        "ToolsCustomizeMenus .Name = \"Editing\", .Menu = \"&Tools\", .MenuText = \"&Edit Again\", .Add",
+        "End Sub"})}});
+    start();
+    in_macro_dialog("Editing", IDC_MACRO_RUN);
+    EXPECT_EQ(answer_box(), "[one ]") << "the first word, selected";
+    EXPECT_EQ(answer_box(), "[r]") << "the character after the insertion point";
+    EXPECT_EQ(answer_box(), " 0-1") << "the start came before 30 characters; a word to the right";
+    EXPECT_EQ(window_text(document_window), "one two three\rfour\r");
+    HMENU tools = GetSubMenu(GetMenu(main_window), 5);
+    char text[32] = "";
+    GetMenuString(tools, static_cast<UINT>(GetMenuItemCount(tools) - 1), text, sizeof text, MF_BYPOSITION);
+    EXPECT_STREQ(text, "&Edit Again");
+}
+
+}  // namespace
