@@ -7,12 +7,12 @@
 #include <sstream>
 #include <thread>
 
-#include "disk_window.h"
 #include "script_player.h"
 #include "session_end.h"
 #include "stop_signals.h"
 
 #include "options.h"
+#include "program_manager.h"
 #include "platform/display.h"
 #include "platform/screen.h"
 #include "platform/system.h"
@@ -31,10 +31,40 @@ constexpr DWORD kSettleLongestMs = 12000;
 constexpr DWORD kDisplayOpenMs = 5000;
 constexpr DWORD kForeverMs = 24 * 60 * 60 * 1000;
 
-// Loads each library of the suite once and says what it is.
-void report_libraries(const std::vector<InstalledModule>& modules) {
+// The programs of the suite the shell offers and starts, where this build
+// has them: the word processor first, as the main program.
+struct SuiteProgram {
+    const char* title;
+    const char* dos_path;
+};
+constexpr SuiteProgram kSuitePrograms[] = {
+    {"Word", "C:\\WINWORD\\WINWORD.EXE"},
+    {"Tamsel Lite", "C:\\TAMSEL\\TAMSEL.EXE"},
+};
+
+bool installed(const std::vector<InstalledModule>& modules, const std::string& dos_path) {
+    return std::any_of(modules.begin(), modules.end(), [&](const InstalledModule& m) { return m.dos_path == dos_path; });
+}
+
+ShellSettings shell_settings(const std::filesystem::path& root, const Options& options,
+                             const std::vector<InstalledModule>& modules) {
+    ShellSettings settings{root, options.disk, {}, {}};
+    for (const SuiteProgram& program : kSuitePrograms) {
+        if (!installed(modules, program.dos_path)) continue;
+        settings.programs.push_back({program.title, program.dos_path});
+        settings.startup.push_back(program.dos_path);
+    }
+    return settings;
+}
+
+// With --verbose: the module files, and whether each library loads.
+void report_modules(const std::vector<InstalledModule>& modules) {
+    std::printf("velm: %zu module files installed\n", modules.size());
     for (const auto& module : modules) {
-        if (!module.library) continue;
+        if (!module.library) {
+            std::printf("  %s\n", module.dos_path.c_str());
+            continue;
+        }
         HINSTANCE instance = LoadLibrary(module.dos_path.c_str());
         if (instance <= 32) {
             std::printf("  %-32s could not be loaded (error %u)\n", module.dos_path.c_str(), instance);
@@ -45,16 +75,11 @@ void report_libraries(const std::vector<InstalledModule>& modules) {
     }
 }
 
-// Starts the programs of the suite that this build has.
-void start_programs(const std::vector<InstalledModule>& modules) {
-    for (const char* program : {"C:\\WINWORD\\WINWORD.EXE", "C:\\TAMSEL\\TAMSEL.EXE"}) {
-        bool built = false;
-        for (const auto& module : modules) built = built || module.dos_path == program;
-        if (!built) continue;
-        UINT result = WinExec(program, 1 /* SW_SHOWNORMAL */);
-        if (result <= 32) std::printf("velm: %s did not start (error %u)\n", program, result);
-        else std::printf("velm: started %s\n", program);
-    }
+// The one line that says what runs where.
+std::string what_runs(const std::filesystem::path& root, bool new_root, const ShellSettings& shell) {
+    std::string line = std::string("on ") + (new_root ? "a new root " : "") + root.string() + ": the program manager";
+    for (const std::string& program : shell.startup) line += ", " + program.substr(program.find_last_of('\\') + 1);
+    return line;
 }
 
 bool save_screenshot(const std::filesystem::path& file) {
@@ -99,33 +124,37 @@ int run_session(const Options& options, const std::vector<ScriptStep>& script, c
     int status = 0;
     const auto asked = [&end] { return end.asked(); };
     if (!options.screenshot.empty() && !write_screenshot(options.screenshot)) status = 1;
-    bool ends_by_itself = !until_ended;
+    bool script_ended_it = false;
     if (!options.script.empty()) {
         const ScriptHost host{root, save_screenshot, asked};
         switch (play_script(script, host)) {
         case ScriptEnd::Failed: status = 1; [[fallthrough]];
-        case ScriptEnd::Quit: ends_by_itself = true; break;
+        case ScriptEnd::Quit: script_ended_it = true; break;
         case ScriptEnd::Stopped:
         case ScriptEnd::Finished: break;
         }
     }
-    if (options.run_for_seconds && !ends_by_itself) {
-        const DWORD until = plat::system().clock().ticks() + milliseconds(*options.run_for_seconds);
-        while (wait_for(until - std::min(until, plat::system().clock().ticks()), asked) && end.asked() &&
-               !end.settle()) {
+    // Until the time runs out or the session ends, whichever comes first;
+    // a close that a program refuses goes on waiting.
+    auto wait_for_end = [&](DWORD longest) {
+        const DWORD until = plat::system().clock().ticks() + longest;
+        while (wait_for(until - std::min(until, plat::system().clock().ticks()), asked) && end.asked()) {
+            if (end.settle()) return;
         }
-        ends_by_itself = true;
+    };
+    if (!script_ended_it && options.run_for_seconds) {
+        wait_for_end(milliseconds(*options.run_for_seconds));
+    } else if (!script_ended_it && until_ended) {
+        while (!plat::user::session_ended() && !plat::system().scheduler().shutting_down()) wait_for_end(kForeverMs);
     }
-    if (!ends_by_itself)
-        while (wait_for(kForeverMs, asked) && !(end.asked() && end.settle())) {
-        }
     end.end_unasked();
     return status;
 }
 
 // Runs the desktop without a window.
 int run_headless(const Options& options, const std::vector<ScriptStep>& script, const std::filesystem::path& root,
-                 SessionEnd& end) {
+                 SessionEnd& end, const std::string& runs) {
+    std::printf("velm: running headless %s\n", runs.c_str());
     if (options.screenshot.empty() && options.script.empty() && !options.run_for_seconds)
         std::printf("velm: headless, with no screenshot, script or time to run for: nothing to do.\n");
     return run_session(options, script, root, end, false);
@@ -133,7 +162,7 @@ int run_headless(const Options& options, const std::vector<ScriptStep>& script, 
 
 // Shows the screen in a window until the session ends.
 int run_with_display(const Options& options, const std::vector<ScriptStep>& script,
-                     const std::filesystem::path& root, SessionEnd& end) {
+                     const std::filesystem::path& root, SessionEnd& end, const std::string& runs) {
     std::atomic<bool> opened{false}, finished{false};
     std::string problem;
     std::thread display_thread([&] {
@@ -153,12 +182,12 @@ int run_with_display(const Options& options, const std::vector<ScriptStep>& scri
         if (headless.screenshot.empty() && headless.script.empty()) {
             headless.screenshot = root / "screenshot.png";
         }
-        return run_headless(headless, script, root, end);
+        return run_headless(headless, script, root, end, runs);
     }
     std::string no_sound;
     std::unique_ptr<plat::display::Speaker> speaker = plat::display::Speaker::open(no_sound);
     if (!speaker) std::printf("velm: no sound (%s)\n", no_sound.c_str());
-    std::printf("velm: showing the desktop in a window; close it to quit.\n");
+    std::printf("velm: showing the desktop in a window (close it to quit) %s\n", runs.c_str());
     const int status = run_session(options, script, root, end, true);
     speaker.reset();
     finished = true;
@@ -195,7 +224,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velm: cannot set up the root %s: %s\n", root.c_str(), setup.problem.c_str());
         return 1;
     }
-    if (setup.made_new) std::printf("velm: made a new root in %s\n", root.c_str());
     std::vector<InstalledModule> modules = install_modules(root, module_directory());
 
     plat::BootOptions boot;
@@ -204,18 +232,18 @@ int main(int argc, char** argv) {
     plat::System::boot(boot);
     plat::gdi::set_screen_mode({options->screen_width, options->screen_height, options->depth});
     plat::user::screen_changed();
-    std::printf("velm: booted on %s with %zu module files\n", root.c_str(), modules.size());
+    if (options->verbose) report_modules(modules);
     if (const std::string problem = write_missing_samples(); !problem.empty())
         std::fprintf(stderr, "velm: %s\n", problem.c_str());
-    start_disk_window(root, options->disk);
-    report_libraries(modules);
-    start_programs(modules);
+    const ShellSettings shell = shell_settings(root, *options, modules);
+    start_program_manager(shell);
+    const std::string runs = what_runs(root, setup.made_new, shell);
     int status = 0;
     {
         const StopSignals signals;  // ended before the system shuts down
         SessionEnd end(signals);
-        status = options->headless ? run_headless(*options, script, root, end)
-                                   : run_with_display(*options, script, root, end);
+        status = options->headless ? run_headless(*options, script, root, end, runs)
+                                   : run_with_display(*options, script, root, end, runs);
     }
     plat::System::shut_down();
     return status;

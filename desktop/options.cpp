@@ -31,8 +31,9 @@ const char* usage_text() {
            "  --screenshot FILE  write a PNG of the screen once the desktop has settled, then quit\n"
            "  --run-for SECONDS  quit after this many seconds\n"
            "  --script FILE      play a list of input events and waits (see desktop/script.h)\n"
-           "  --disk DIR         the directory that the Drive A: window's Disk menu inserts\n"
+           "  --disk DIR         the directory that the program manager's Disk menu inserts\n"
            "                     (default: the root's folder disks/A)\n"
+           "  --verbose          say which module files are installed and that they load\n"
            "  --help             show this text\n";
 }
 
@@ -53,6 +54,8 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
             options.help = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--root") {
             if (!value(text)) return std::nullopt;
             options.root = text;

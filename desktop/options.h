@@ -17,7 +17,8 @@ struct Options {
     std::filesystem::path screenshot;
     std::optional<double> run_for_seconds;
     std::filesystem::path script;
-    std::filesystem::path disk;  // what the Drive A: window inserts; empty = <root>/disks/A
+    std::filesystem::path disk;  // what the Disk menu inserts; empty = <root>/disks/A
+    bool verbose = false;        // say which modules are installed and load
     bool help = false;
 };
 

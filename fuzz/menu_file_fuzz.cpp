@@ -32,10 +32,11 @@ void check_same_menus(const winword::MenuSet& a, const winword::MenuSet& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    winword::MenuSet read = winword::MenuSet::defaults();
+    static const winword::MenuSet kDefaults = winword::MenuSet::defaults();
+    winword::MenuSet read = kDefaults;
     winword::apply_customised_menus(read, std::string(reinterpret_cast<const char*>(data), size));
     const std::string saved = winword::serialize_customised_menus(read);
-    winword::MenuSet reread = winword::MenuSet::defaults();
+    winword::MenuSet reread = kDefaults;
     winword::apply_customised_menus(reread, saved);
     check_same_menus(read, reread);
     check(winword::serialize_customised_menus(reread) == saved);

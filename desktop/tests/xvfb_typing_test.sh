@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Starts velm in a window on a virtual X display and drives it with the real
 # mouse and keyboard (xdotool), checking each step through the program's own
-# screenshots: text typed into the stand-in's document is drawn; closing
-# the stand-in with that text unsaved puts up the question, and Cancel keeps
-# the text; the Drive A: window's Disk menu inserts a disk; velm quits
-# cleanly. The script and this test hand over to each other through files
-# (the script's `await`). Usage: xvfb_typing_test.sh VELM PNG_REGION_DIFF
+# screenshots: text typed into the stand-in's document is drawn; after a
+# click on the break reminder's icon the keys go to the icon, not into the
+# document; closing the stand-in with that text unsaved puts up the
+# question, and Cancel keeps the text; the stand-in closed for good is
+# started again from the program manager; the program manager's Disk menu
+# inserts a disk; velm quits cleanly. The script and this test hand over to
+# each other through files (the script's `await`).
+# Usage: xvfb_typing_test.sh VELM PNG_REGION_DIFF
 set -uo pipefail
 
 velm=$1
@@ -21,8 +24,14 @@ readonly least_text_pixels=40
 readonly question_box=(200 200 600 400)
 readonly least_question_pixels=2000
 readonly typed="Hello Xvfb"
-# The Disk menu of the Drive A: window in the screen's bottom right corner.
-readonly disk_menu=(578 556)
+# The break reminder's icon in the bottom left corner, and the program
+# manager at the right edge: its caption and its icon of the word processor.
+readonly reminder_icon=(32 554)
+readonly shell_caption=(700 170)
+readonly shell_word_icon=(651 222)
+# The stand-in's window, which goes when it closes and comes back.
+readonly word_box=(0 0 600 420)
+readonly least_window_pixels=20000
 
 for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null; then
@@ -81,18 +90,27 @@ screenshot $work/empty.png
 await $work/typed
 settle 1000
 screenshot $work/typed.png
+await $work/icon
+settle 1000
+screenshot $work/icon.png
 await $work/closing
 settle 1000
 screenshot $work/question.png
 await $work/cancelled
 settle 1000
 screenshot $work/kept.png
+await $work/closed
+settle 1000
+screenshot $work/closed.png
+await $work/restarted
+settle 2000
+screenshot $work/restarted.png
 await $work/inserted
 settle 1000
 quit
 SCRIPT
 
-SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 timeout 150 "$velm" --root "$work/root" --script "$work/script.txt" >"$work/velm.log" 2>&1 &
+SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 timeout 170 "$velm" --root "$work/root" --script "$work/script.txt" >"$work/velm.log" 2>&1 &
 velm_pid=$!
 wait_for_file "$work/empty.png" 900 || fail "velm wrote no first screenshot"
 
@@ -106,7 +124,17 @@ read -r inside outside < <(changed empty.png typed.png "${text_box[@]}")
 echo "typing: $inside pixels changed where the text stands, $outside elsewhere"
 ((inside >= least_text_pixels)) || fail "the typed text was not drawn in the document ($inside pixels changed)"
 
-xdotool key alt+F4 || fail "xdotool could not press Alt+F4"
+# A click on the icon opens its system menu; Escape closes it. The keys
+# typed then are the icon's: the document stays as it was.
+xdotool mousemove --window "$window" "${reminder_icon[@]}" click 1 || fail "xdotool could not click the icon"
+xdotool key Escape || fail "xdotool could not press Escape"
+xdotool type --delay 40 "qqqqqqqq" || fail "xdotool could not type"
+hand_over icon icon.png
+read -r inside outside < <(changed typed.png icon.png "${text_box[@]}")
+echo "typing after the icon: $inside pixels changed where the text stands"
+((inside < least_text_pixels)) || fail "keys typed after clicking the icon went into the document ($inside pixels)"
+
+xdotool mousemove --window "$window" 300 200 click 1 key alt+F4 || fail "xdotool could not press Alt+F4"
 hand_over closing question.png
 read -r inside outside < <(changed typed.png question.png "${question_box[@]}")
 echo "closing: $inside pixels changed where the question stands, $outside elsewhere"
@@ -120,8 +148,22 @@ echo "cancelled: $inside pixels changed where the text stands, $outside elsewher
 read -r inside outside < <(changed typed.png kept.png "${question_box[@]}")
 ((inside < least_question_pixels / 4)) || fail "the question or the stand-in changed after Cancel ($inside pixels)"
 
-# Disk, then I for "Insert disk".
-xdotool mousemove --window "$window" "${disk_menu[@]}" click 1 key i || fail "xdotool could not open the Disk menu"
+# Closed for good (No: do not save), the stand-in comes back from the program manager.
+xdotool key alt+F4 sleep 0.5 key n || fail "xdotool could not close the stand-in"
+hand_over closed closed.png
+read -r inside outside < <(changed kept.png closed.png "${word_box[@]}")
+echo "closed: $inside pixels changed where the stand-in stood"
+((inside >= least_window_pixels)) || fail "the stand-in did not close"
+xdotool mousemove --window "$window" "${shell_word_icon[@]}" click --repeat 2 --delay 80 1 ||
+    fail "xdotool could not double-click the program manager's icon"
+hand_over restarted restarted.png
+read -r inside outside < <(changed closed.png restarted.png "${word_box[@]}")
+echo "started again: $inside pixels changed where the stand-in stands"
+((inside >= least_window_pixels)) || fail "the program manager did not start the stand-in again"
+
+# The program manager's Disk menu: Alt+D, then I for "Insert disk".
+xdotool mousemove --window "$window" "${shell_caption[@]}" click 1 key alt+d key i ||
+    fail "xdotool could not open the Disk menu"
 echo done >"$work/inserted"
 
 wait "$velm_pid"

@@ -337,7 +337,7 @@ TEST_F(EditorDialogTest, AButtonFileIsSavedReloadedAndCheckedAgainstTheToolbarsS
     PostMessage(save, WM_COMMAND, IDOK, 0);
     for (int i = 0; i < 6 && IsWindow(save); ++i) pump();
     // The file dialog hands back the name in lower case, as the system's did.
-    const std::string file = read_file(drive_c("WINWORD/mine.tbs"));
+    const std::string file = read_file(drive_c("WINWORD/MINE.TBS"));
     ASSERT_GT(file.size(), 16u);
     EXPECT_EQ(file[0], 3) << "three buttons";
     EXPECT_EQ(ui::control_text(dialog, IDC_FILE_NAME), "c:\\winword\\mine.tbs");
@@ -388,7 +388,7 @@ TEST_F(EditorDialogTest, AButtonFileThatCannotBeSavedKeepsItsButtonsAndTheEditor
     SetDlgItemText(save, 1152, "C:\\WINWORD\\KEEP.TBS");
     PostMessage(save, WM_COMMAND, IDOK, 0);
     for (int i = 0; i < 6 && IsWindow(save); ++i) pump();
-    const std::string kept = read_file(drive_c("WINWORD/keep.tbs"));
+    const std::string kept = read_file(drive_c("WINWORD/KEEP.TBS"));
     ASSERT_FALSE(kept.empty());
     command(IDC_ADD_BUTTON);
     ASSERT_EQ(array_command(IDC_FILE_ARRAY, kArrayModified), 1);
@@ -397,7 +397,7 @@ TEST_F(EditorDialogTest, AButtonFileThatCannotBeSavedKeepsItsButtonsAndTheEditor
     PostMessage(dialog, WM_COMMAND, IDC_SAVE, 0);
     pump();
     EXPECT_NE(message_box("PixBar 6").find("could not be saved"), std::string::npos);
-    EXPECT_EQ(read_file(drive_c("WINWORD/keep.tbs")), kept) << "the old file is whole";
+    EXPECT_EQ(read_file(drive_c("WINWORD/KEEP.TBS")), kept) << "the old file is whole";
     EXPECT_EQ(array_command(IDC_FILE_ARRAY, kArrayModified), 1) << "the new button still counts as not saved";
     PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
     pump();

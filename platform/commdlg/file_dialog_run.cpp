@@ -6,6 +6,7 @@
 #include "extended_error.h"
 #include "file_dialog.h"
 #include "path_text.h"
+#include "platform/dialog_template.h"
 #include "platform/resource_formats.h"
 
 namespace plat::commdlg {
@@ -37,7 +38,7 @@ int show(FileDialog& run, OPENFILENAME& ofn, DialogKind kind, DWORD* error) {
         const std::span<const BYTE> resource = res::loaded_resource_bytes(ofn.hInstance);
         if (resource.empty())
             return DialogBoxIndirectParam(0, ofn.hInstance, ofn.hwndOwner, FileDialog::procedure, param);
-        const TemplateBlock copy(block_holding(std::vector<BYTE>(resource.begin(), resource.end())));
+        const TemplateBlock copy(plat::block_holding(std::vector<BYTE>(resource.begin(), resource.end())));
         if (!copy.get()) {
             *error = CDERR_MEMALLOCFAILURE;
             return -1;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/byte_writer.h"
+#include "platform/dialog_template.h"
 #include "platform/resource_formats.h"
 #include "win16/commdlg.h"
 #include "win16/win16.h"
@@ -13,7 +13,7 @@ namespace plat::commdlg {
 
 namespace {
 
-constexpr DWORD kDialogStyle = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kDialogStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr WORD kPointSize = 8;
 constexpr char kFace[] = "Helv";
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
@@ -23,13 +23,7 @@ constexpr DWORD kDropList = kChild | CBS_DROPDOWNLIST | CBS_AUTOHSCROLL | CBS_HA
 constexpr DWORD kButton = kChild | WS_GROUP | WS_TABSTOP;
 constexpr WORD kNoId = 0xFFFF;
 
-struct Control {
-    int x, y, cx, cy;
-    WORD id;
-    DWORD style;
-    BYTE class_code;
-    std::string text;
-};
+using Control = plat::TemplateControl;
 
 std::vector<Control> controls_of(DialogKind kind, bool multiple) {
     const DWORD file_list = kList | LBS_SORT | (multiple ? LBS_EXTENDEDSEL : 0);
@@ -55,25 +49,9 @@ std::vector<Control> controls_of(DialogKind kind, bool multiple) {
 }
 
 std::vector<BYTE> template_bytes(DialogKind kind, bool multiple) {
-    const std::vector<Control> controls = controls_of(kind, multiple);
-    plat::ByteWriter w;
-    w.u32(kDialogStyle);
-    w.u8(static_cast<BYTE>(controls.size()));
-    for (WORD v : {36, 24, 264, 134}) w.u16(v);
-    w.u8(0);  // no menu
-    w.u8(0);  // the dialog class
-    w.text(kind == DialogKind::Save ? "Save As" : "Open");
-    w.u16(kPointSize);
-    w.text(kFace);
-    for (const Control& c : controls) {
-        for (int v : {c.x, c.y, c.cx, c.cy}) w.u16(static_cast<WORD>(v));
-        w.u16(c.id);
-        w.u32(c.style);
-        w.u8(c.class_code);
-        w.text(c.text);
-        w.u8(0);  // no creation data
-    }
-    return w.bytes;
+    plat::TemplateDialog dialog{kDialogStyle, 36, 24, 264, 134, kind == DialogKind::Save ? "Save As" : "Open",
+                                kPointSize, kFace, controls_of(kind, multiple)};
+    return plat::dialog_template_bytes(dialog);
 }
 
 }  // namespace
@@ -82,19 +60,8 @@ TemplateBlock::~TemplateBlock() {
     if (block_) GlobalFree(block_);
 }
 
-HGLOBAL make_standard_template(DialogKind kind, bool multiple) { return block_holding(template_bytes(kind, multiple)); }
-
-HGLOBAL block_holding(const std::vector<BYTE>& bytes) {
-    const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, static_cast<DWORD>(bytes.size()));
-    if (!block) return 0;
-    void* at = GlobalLock(block);
-    if (!at) {
-        GlobalFree(block);
-        return 0;
-    }
-    std::memcpy(at, bytes.data(), bytes.size());
-    GlobalUnlock(block);
-    return block;
+HGLOBAL make_standard_template(DialogKind kind, bool multiple) {
+    return plat::block_holding(template_bytes(kind, multiple));
 }
 
 }  // namespace plat::commdlg

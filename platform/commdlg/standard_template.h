@@ -27,7 +27,5 @@ private:
 // 0 in the block when memory runs out. `multiple` lets the file list
 // select more than one name.
 HGLOBAL make_standard_template(DialogKind kind, bool multiple);
-// A global block holding a copy of `bytes`; 0 when memory runs out.
-HGLOBAL block_holding(const std::vector<BYTE>& bytes);
 
 }  // namespace plat::commdlg

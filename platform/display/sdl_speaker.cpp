@@ -2,6 +2,7 @@
 // that starts a sound hands the decoded wave over; the device's own thread
 // resamples it (nearest frame) into whatever format the device took.
 #include <SDL2/SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,9 @@
 namespace plat::display {
 
 namespace {
+
+// The sound library's own reports, which the speaker's error replaces.
+void ignore_sound_library_errors(const char*, int, const char*, int, const char*, ...) {}
 
 constexpr int kWantedRate = 22050;
 constexpr int kWantedChannels = 2;
@@ -129,6 +133,9 @@ private:
 }  // namespace
 
 std::unique_ptr<Speaker> Speaker::open(std::string& error) {
+    // Without a sound card the host's sound library reports each failed
+    // try on standard error; SDL's own answer says it once, in `error`.
+    snd_lib_error_set_handler(ignore_sound_library_errors);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;

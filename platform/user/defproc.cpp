@@ -7,6 +7,7 @@
 #include "menus/nonclient.h"
 #include "messaging.h"
 #include "names.h"
+#include "platform/window_system.h"
 #include "state.h"
 #include "windowing.h"
 
@@ -122,6 +123,9 @@ LRESULT on_sys_command(Window& w, WPARAM wParam, LPARAM lParam) {
         return 0;
     case SC_KEYMENU:
     case SC_MOUSEMENU: menus::track_system_command(w.handle, wParam, lParam); return 0;
+    case SC_TASKLIST:
+        if (HWND shell = task_list_window(); shell && shell != w.handle) PostMessage(shell, WM_SYSCOMMAND, SC_TASKLIST, 0);
+        return 0;
     case SC_SIZE:
         if (wParam & 0x000F) track_move_size(w.handle, static_cast<int>(wParam & 0x000F) + kSizeSideBase, point_of(lParam));
         else if (w.style & WS_THICKFRAME) move_or_size(w.handle, 0, {0, 0}, false);

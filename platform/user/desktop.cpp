@@ -27,6 +27,8 @@ LRESULT CALLBACK desktop_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         fill(static_cast<HDC>(wParam), r, COLOR_BACKGROUND);
         return TRUE;
     }
+    // A double click on the bare desktop asks for the task list.
+    case WM_LBUTTONDBLCLK: return SendMessage(hwnd, WM_SYSCOMMAND, SC_TASKLIST, 0);
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
@@ -48,6 +50,7 @@ void create_desktop_window(WindowSystem& ws) {
     cls->name = kDesktopClass;
     cls->atom = 32769;
     cls->proc = desktop_proc;
+    cls->style = CS_DBLCLKS;
     cls->global = true;
     auto desktop = std::make_shared<Window>();
     desktop->cls = cls;
@@ -60,6 +63,13 @@ void create_desktop_window(WindowSystem& ws) {
 }
 
 void screen_changed() { resize_desktop(); }
+
+void set_task_list_window(HWND window) { state().task_list_window = window; }
+
+HWND task_list_window() {
+    const HWND window = has_state() ? state().task_list_window : 0;
+    return IsWindow(window) ? window : 0;
+}
 
 void resize_desktop() {
     Window* desktop = find_window(state().desktop);

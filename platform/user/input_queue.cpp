@@ -187,6 +187,13 @@ bool hit_test_event(InputEvent& e) {
     return true;
 }
 
+// Ctrl+Esc asks for the task list rather than being a key of the window;
+// Ctrl is down as of the keys the task took before this one.
+bool asks_for_task_list(const InputEvent& e, const TaskQueue& queue) {
+    return e.kind == InputEvent::Kind::Key && e.down && e.vk == VK_ESCAPE && !e.alt &&
+           (queue.keys[VK_CONTROL] & 0x80) != 0;
+}
+
 // A task takes the input of its own windows, and any task that asks first
 // takes the input of a window of no task (the desktop).
 bool takes(const Task& task, const Window& w) { return w.task == task.handle || w.task == 0; }
@@ -254,6 +261,12 @@ bool take_input(Task& task, MSG* out, HWND filter, UINT first, UINT last, bool r
         if (discard) {
             apply_to_task_keys(queue_of(task), e);
             queue.pop_front();
+            continue;
+        }
+        if (remove && asks_for_task_list(e, queue_of(task))) {
+            queue.pop_front();
+            apply_to_task_keys(queue_of(task), e);
+            if (Window* top = top_level_of(w.get())) PostMessage(top->handle, WM_SYSCOMMAND, SC_TASKLIST, 0);
             continue;
         }
         if (!remove) {

@@ -145,6 +145,12 @@ BOOL PeekMessage(MSG* msg, HWND filter, UINT first, UINT last, UINT flags) {
             return TRUE;
         }
     }
+    // The system is ending: a task that only peeks (an idle loop) is told
+    // to quit, as a waiting one is.
+    if (system().scheduler().shutting_down()) {
+        *msg = MSG{0, WM_QUIT, 0, 0, system().clock().ticks(), {0, 0}};
+        return TRUE;
+    }
     return FALSE;
 }
 

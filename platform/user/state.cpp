@@ -5,6 +5,7 @@
 #include "menus/nonclient.h"
 #include "platform/modules.h"
 #include "platform/system.h"
+#include "timers.h"
 
 namespace plat::user {
 
@@ -34,6 +35,7 @@ struct UnloadListener {
         modules::on_unload([](HMODULE module) {
             if (!g_state) return;
             remove_hooks_of_module(module);
+            kill_timers_of_module(module);
             unregister_classes_of_module(module);
         });
     }

@@ -132,6 +132,8 @@ struct WindowSystem {
 
     SystemMenuProvider system_menu;
 
+    HWND task_list_window = 0;  // the shell's, which shows the task list
+
     bool session_ended = false;
     bool ending_session = false;  // ExitWindows is asking the windows
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "filters.h"
+#include "platform/modules.h"
 #include "platform/system.h"
 #include "window.h"
 
@@ -28,6 +29,11 @@ Timer* find_timer(HWND window, UINT id, HTASK task) {
     return nullptr;
 }
 
+// A timer of no window goes with its task: nobody can take it any more.
+void drop_timers_of_ended_tasks() {
+    std::erase_if(state().timers, [](const Timer& t) { return t.window == 0 && !IsTask(t.task); });
+}
+
 UINT fresh_task_timer_id(HTASK task) {
     WindowSystem& ws = state();
     for (;;) {
@@ -43,6 +49,12 @@ namespace plat::user {
 
 void kill_timers_of_window(HWND window) {
     std::erase_if(state().timers, [window](const Timer& t) { return t.window == window; });
+}
+
+void kill_timers_of_module(HMODULE module) {
+    std::erase_if(state().timers, [module](const Timer& t) {
+        return t.proc != nullptr && modules::holds_address(module, reinterpret_cast<const void*>(t.proc));
+    });
 }
 
 bool has_due_timer(const Task& task) {
@@ -92,6 +104,7 @@ UINT SetTimer(HWND window, UINT id, UINT elapse, TIMERPROC proc) {
         existing->due = now() + elapse;
         return window != 0 && id == 0 ? 1 : id;
     }
+    drop_timers_of_ended_tasks();
     if (ws.timers.size() >= kMaxTimers) return 0;
     ws.timers.push_back(Timer{window, id, elapse, proc, task, now() + elapse});
     return window != 0 && id == 0 ? 1 : id;

@@ -6,6 +6,8 @@
 namespace plat::user {
 
 void kill_timers_of_window(HWND window);
+// Kills the timers whose procedure lives in `module` (it is being unloaded).
+void kill_timers_of_module(HMODULE module);
 // The due timer of a task that matches a filter, as WM_TIMER; with
 // `remove` the timer starts its next period now (missed periods coalesce).
 bool take_timer(Task& task, MSG* msg, HWND filter, UINT first, UINT last, bool remove);

@@ -266,3 +266,29 @@ TEST(ExtendedErrors, EachCommonDialogErrorHasItsText) {
 }
 
 }  // namespace
+
+#include "dialog/title_cache.h"
+
+namespace {
+
+TEST(TitleCache, EntriesFollowOneAnotherUntilTheBlockIsFull) {
+    velmfile::TitleCache cache;
+    ASSERT_TRUE(cache.take());
+    const BYTE* first = cache.add(" Memo");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first[0], 5);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(first + 1), 5), " Memo");
+    const BYTE* second = cache.add(std::string(300, 't').c_str());
+    EXPECT_EQ(second, first + 6) << "right after the first";
+    EXPECT_EQ(second[0], 255) << "cut to what a length byte holds";
+    int added = 2;
+    while (cache.add(std::string(255, 'x').c_str())) ++added;
+    EXPECT_EQ(added, 2 + (65000 - 6 - 256 - 1) / 256) << "only whole entries that fit within 65000 bytes";
+    EXPECT_EQ(first[6 + 256 * (added - 1)], 0) << "the cache still reads as one string";
+    cache.clear();
+    EXPECT_EQ(cache.add(" Again"), first) << "cleared, it starts again";
+    cache.release();
+    EXPECT_EQ(cache.add(" Gone"), nullptr);
+}
+
+}  // namespace

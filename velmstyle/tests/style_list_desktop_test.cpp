@@ -233,6 +233,26 @@ TEST_F(StyleListTest, ADoubleClickOrApplyGivesWordTheStyleAndWithNothingSelected
     EXPECT_EQ(style_at_insertion_point(), "Normal");
 }
 
+TEST_F(StyleListTest, TheKeysMoveRoundTheListAndEnterApplies) {
+    type_heading_and_body();
+    show();
+    SetActiveWindow(style_window);
+    SetFocus(list);
+    pump();
+    ui::press(VK_TAB);
+    pump();
+    EXPECT_EQ(GetFocus(), GetDlgItem(style_window, kApply)) << "Tab moves to Apply";
+    ui::press(VK_TAB);
+    pump();
+    EXPECT_EQ(GetFocus(), list);
+    const std::vector<std::string> shown = entries();
+    const int heading_2 = static_cast<int>(std::find(shown.begin(), shown.end(), "Heading 2") - shown.begin());
+    SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(heading_2), 0);
+    ui::press(VK_RETURN);
+    pump();
+    EXPECT_EQ(style_at_insertion_point(), "Heading 2") << "Enter presses the default button";
+}
+
 TEST_F(StyleListTest, TheShowMenuChoosesTheDocumentsOrTheTemplatesStylesWithOrWithoutAll) {
     type_text("Some text");
     apply_style("List Bullet");  // in the document, not in its template

@@ -54,15 +54,6 @@ constexpr HeadingLook kHeadings[] = {
     {"Arial", 18, true, true, 12 * kPoint},
 };
 
-// The whole character format of a paragraph style, from the default one.
-void set_all(StyleDefinition& style, const CharacterFormat& format) {
-    style.character.font = format.font;
-    style.character.half_points = format.half_points;
-    style.character.bold = format.bold;
-    style.character.italic = format.italic;
-    style.character.underline = format.underline;
-}
-
 }  // namespace
 
 std::span<const BuiltinStyle> builtin_styles() { return kStyles; }
@@ -129,7 +120,7 @@ StyleDefinition builtin_definition(const BuiltinStyle& builtin) {
     } else if (id == 66) {
         style.paragraph.space_after = 6 * kPoint;
     }
-    set_all(style, format);
+    style.character = CharacterChange::of(format);
     return style;
 }
 

@@ -171,7 +171,7 @@ void RtfParser::end_style_entry() {
             // A paragraph style's look is whole: unset fields are the plain ones.
             CharacterFormat look = plain();
             entry_.character.apply_to(look);
-            entry_.character = {look.font, look.half_points, look.bold, look.italic, look.underline};
+            entry_.character = CharacterChange::of(look);
         }
         styles_[entry_style_] = entry_;
         if (entry_next_ >= 0) next_styles_[entry_style_] = entry_next_;

@@ -31,6 +31,10 @@ struct CharacterChange {
     std::optional<bool> underline;
     bool operator==(const CharacterChange&) const = default;
 
+    // Every field of a whole format.
+    static CharacterChange of(const CharacterFormat& format) {
+        return {format.font, format.half_points, format.bold, format.italic, format.underline};
+    }
     bool empty() const { return !font && !half_points && !bold && !italic && !underline; }
     void apply_to(CharacterFormat& format) const {
         if (font) format.font = *font;

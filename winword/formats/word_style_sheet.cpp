@@ -128,8 +128,7 @@ ParsedStyleSheet parse_style_sheet(Bytes sheet, const FontNumbers& fonts) {
         resolve(raw, index, fonts, 0, character, definition.character, definition.paragraph);
         if (definition.kind == StyleKind::Paragraph) {
             // A paragraph style shows its whole look.
-            definition.character = {character.font, character.half_points, character.bold, character.italic,
-                                    character.underline};
+            definition.character = CharacterChange::of(character);
         }
         parsed.styles[index] = std::move(definition);
     }

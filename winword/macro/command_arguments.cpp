@@ -51,9 +51,11 @@ double CommandArguments::number(std::string_view field, int index) const {
 }
 
 void CommandArguments::only_fields(std::initializer_list<std::string_view> known) const {
-    for (const auto& [name, value] : fields)
-        if (std::none_of(known.begin(), known.end(), [&](std::string_view k) { return same_name(k, name); }))
+    for (const auto& field : fields) {
+        const std::string& name = field.first;
+        if (std::none_of(known.begin(), known.end(), [&name](std::string_view k) { return same_name(k, name); }))
             fail(kIllegalCall, "The command takes no ." + name + ".");
+    }
 }
 
 void CommandArguments::most_positional(std::size_t count) const {

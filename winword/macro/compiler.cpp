@@ -116,14 +116,19 @@ void Compiler::skip_line() {
     while (peek().kind != TokenKind::EndOfLine && peek().kind != TokenKind::EndOfText) take();
 }
 
+void Compiler::skip_statement() {
+    while (peek().kind != TokenKind::EndOfLine && peek().kind != TokenKind::EndOfText && !at_symbol(":")) take();
+}
+
 void Compiler::declare_names() {
     Procedure setup;
     setup.name = kSetupName;
     program_.procedures.push_back(std::move(setup));
     program_.setup = 0;
     bool inside = false;
+    // Statement by statement, as the second pass meets them.
     while (peek().kind != TokenKind::EndOfText) {
-        if (peek().kind == TokenKind::EndOfLine) {
+        if (peek().kind == TokenKind::EndOfLine || at_symbol(":")) {
             take();
             continue;
         }
@@ -156,7 +161,7 @@ void Compiler::declare_names() {
                 }
             } while (accept_symbol(","));
         }
-        skip_line();
+        skip_statement();
     }
     position_ = 0;
 }

@@ -59,6 +59,7 @@ private:
     void declare_library_call();
     std::vector<VariableKind> parameter_list(std::vector<std::string>* names);
     void skip_line();
+    void skip_statement();
 
     // --- Procedures and statements (statements.cpp)
     void compile_top_level();

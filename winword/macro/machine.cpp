@@ -231,7 +231,8 @@ Machine::State Machine::execute(bool single_step) {
                 }
                 leave_this_statement = false;
                 frame.line = in.a;
-                if (++steps_ > limits_.most_steps) fail(kStepLimit);
+                if (steps_ >= limits_.most_steps) fail(kStepLimit);
+                ++steps_;
                 if (steps_ % limits_.poll_interval == 0 && host_.interrupted()) fail(kInterrupted);
                 break;
             case Op::PushNumber: numbers_.push_back(program_->numbers[static_cast<std::size_t>(in.a)]); break;

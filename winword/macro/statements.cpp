@@ -26,7 +26,7 @@ void Compiler::compile_top_level() {
         if (at_word("Sub") || at_word("Function")) {
             compile_procedure();
         } else if (at_word("Declare")) {
-            skip_line();
+            skip_statement();
         } else if (at_word("Dim") && at_word("Shared", 1)) {
             procedure_ = &program_.procedures[static_cast<std::size_t>(program_.setup)];
             locals_.clear();
@@ -45,7 +45,9 @@ void Compiler::compile_top_level() {
 void Compiler::compile_procedure() {
     take();  // Sub or Function
     const std::string name = expect_name();
-    procedure_ = &program_.procedures[static_cast<std::size_t>(procedures_.at(lower(name)))];
+    const auto declared = procedures_.find(lower(name));
+    if (declared == procedures_.end()) fail("A Sub or Function cannot begin here.");
+    procedure_ = &program_.procedures[static_cast<std::size_t>(declared->second)];
     locals_.clear();
     labels_.clear();
     gotos_.clear();
@@ -380,7 +382,9 @@ void Compiler::dim_statement(bool redim) {
         if (at_word("As")) fail("Dim ... As is not part of this language; a name ending in $ holds a string.");
         Variable target;
         if (top_level) {
-            target = globals_.at(lower(name));
+            const auto global = globals_.find(lower(name));
+            if (global == globals_.end()) fail("Dim Shared stands outside every Sub and Function.");
+            target = global->second;
         } else if (redim) {
             const std::optional<Variable> found = find_variable(name);
             if (found && !is_array(found->kind)) fail(kTypeMismatch, name + " is not an array.");

@@ -259,35 +259,25 @@ void Document::apply_character_change(const CharacterChange& change) {
     touched();
 }
 
-void Document::set_font(const std::string& name) {
+namespace {
+
+// A change of one field.
+template <class T>
+CharacterChange one_field(std::optional<T> CharacterChange::*field, T value) {
     CharacterChange change;
-    change.font = name;
-    apply_character_change(change);
+    change.*field = std::move(value);
+    return change;
 }
 
+}  // namespace
+
+void Document::set_font(const std::string& name) { apply_character_change(one_field(&CharacterChange::font, name)); }
 void Document::set_font_size(int half_points) {
-    CharacterChange change;
-    change.half_points = half_points;
-    apply_character_change(change);
+    apply_character_change(one_field(&CharacterChange::half_points, half_points));
 }
-
-void Document::set_bold(bool on) {
-    CharacterChange change;
-    change.bold = on;
-    apply_character_change(change);
-}
-
-void Document::set_italic(bool on) {
-    CharacterChange change;
-    change.italic = on;
-    apply_character_change(change);
-}
-
-void Document::set_underline(bool on) {
-    CharacterChange change;
-    change.underline = on;
-    apply_character_change(change);
-}
+void Document::set_bold(bool on) { apply_character_change(one_field(&CharacterChange::bold, on)); }
+void Document::set_italic(bool on) { apply_character_change(one_field(&CharacterChange::italic, on)); }
+void Document::set_underline(bool on) { apply_character_change(one_field(&CharacterChange::underline, on)); }
 
 void Document::clear_character_formatting() {
     if (start_ == end_) {

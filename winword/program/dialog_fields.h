@@ -32,7 +32,8 @@ template <class T>
 T* parameter_of(HWND dialog) {
     return static_cast<T*>(kept_parameter(dialog));
 }
-// The families of the installed fonts, sorted, each once.
+// The fonts the dialogs offer: the installed families and the Windows
+// names the platform maps onto them (which documents name), sorted, each once.
 std::vector<std::string> font_names();
 void fill_font_box(HWND dialog, int id, const std::string& chosen);
 

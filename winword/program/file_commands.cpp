@@ -68,7 +68,12 @@ void WordApp::show_document_title() {
         return;
     }
     const Document* document = session_.active_document();
-    SetWindowText(main_window_, document ? ("Word - " + file_name_of(document->name())).c_str() : "Word");
+    SetWindowText(main_window_, document ? ("Word - " + document_title()).c_str() : "Word");
+}
+
+std::string WordApp::document_title() {
+    const Document* document = session_.active_document();
+    return document ? file_name_of(document->name()) : std::string();
 }
 
 bool WordApp::open_document(const std::string& path) {

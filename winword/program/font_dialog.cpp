@@ -62,13 +62,7 @@ void WordApp::format_font() {
     FontChoice choice{document->character_format()};
     if (DialogBoxParam(instance_, "FONTS", main_window_, font_procedure, reinterpret_cast<LPARAM>(&choice)) != IDOK)
         return;
-    CharacterChange change;
-    change.font = choice.format.font;
-    change.half_points = choice.format.half_points;
-    change.bold = choice.format.bold;
-    change.italic = choice.format.italic;
-    change.underline = choice.format.underline;
-    document->apply_character_change(change);
+    document->apply_character_change(CharacterChange::of(choice.format));
     document_changed();
 }
 

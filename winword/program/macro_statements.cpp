@@ -3,7 +3,6 @@
 #include <strings.h>
 
 #include <algorithm>
-#include <array>
 
 #include "macro/lexer.h"
 #include "macro/macro_error.h"

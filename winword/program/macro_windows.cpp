@@ -21,10 +21,10 @@ struct ButtonEntry {
     const char* text;
 };
 constexpr ButtonEntry kButtons[] = {
-    {kMacroStart, "&Start"},
-    {kMacroStep, "S&tep"},
-    {kMacroStop, "Sto&p"},
-    {kMacroClose, "&Close"},
+    {kMacroStart, "Start"},
+    {kMacroStep, "Step"},
+    {kMacroStop, "Stop"},
+    {kMacroClose, "Close"},
 };
 
 std::string window_text(HWND window) {
@@ -38,7 +38,9 @@ std::string window_text(HWND window) {
 
 MacroWindows::MacroWindows(WordApp& app) : app_(app) {}
 
-MacroWindows::~MacroWindows() = default;
+MacroWindows::~MacroWindows() {
+    if (strip_brush_) DeleteObject(strip_brush_);
+}
 
 MacroWindows::Editing* MacroWindows::editing_of(HWND window) {
     for (const auto& editing : windows_)
@@ -161,16 +163,15 @@ void MacroWindows::save_all() {
 }
 
 void MacroWindows::destroy(Editing& editing) {
+    const bool was_active = active_ == editing.window;
     if (editing.busy) {
-        // Its macro is running a statement: it goes when that is done.
+        // Its macro is running a statement: the window goes when that is done.
         editing.closing = true;
         ShowWindow(editing.window, SW_HIDE);
     } else {
         DestroyWindow(editing.window);
-    }
-    const bool was_active = active_ == editing.window;
-    if (!editing.busy)
         std::erase_if(windows_, [&](const std::unique_ptr<Editing>& e) { return e.get() == &editing; });
+    }
     if (!was_active) return;
     active_ = 0;
     for (const auto& other : windows_) {
@@ -179,6 +180,12 @@ void MacroWindows::destroy(Editing& editing) {
             return;
         }
     }
+    show_document_view();
+}
+
+void MacroWindows::show_document_view() {
+    if (active_ != 0) ShowWindow(active_, SW_HIDE);
+    active_ = 0;
     ShowWindow(app_.document_window(), SW_SHOW);
     SetFocus(app_.document_window());
     app_.show_document_title();
@@ -256,6 +263,32 @@ void MacroWindows::after_run(Editing& editing, macro::Machine::State state) {
     else if (error.number != macro::kCalledMacroFailed) app_.macros().report(editing.name, error);
 }
 
+void MacroWindows::list_in_menu(HMENU window_menu, int own_items) {
+    while (GetMenuItemCount(window_menu) > own_items) DeleteMenu(window_menu, static_cast<UINT>(own_items), MF_BYPOSITION);
+    if (windows_.empty()) return;
+    AppendMenu(window_menu, MF_SEPARATOR, 0, nullptr);
+    const auto add = [&](std::size_t number, const std::string& title, bool in_front) {
+        const std::string text = "&" + std::to_string(number + 1) + " " + title;
+        AppendMenu(window_menu, MF_STRING | (in_front ? MF_CHECKED : MF_UNCHECKED), kFirstListedWindow + number,
+                   text.c_str());
+    };
+    add(0, app_.document_title(), active_ == 0);
+    for (std::size_t i = 0; i < windows_.size(); ++i)
+        if (!windows_[i]->closing) add(i + 1, windows_[i]->title, windows_[i]->window == active_);
+}
+
+bool MacroWindows::choose_from_menu(UINT id) {
+    if (id < kFirstListedWindow || id > kFirstListedWindow + windows_.size()) return false;
+    const std::size_t number = id - kFirstListedWindow;
+    if (number > 0) {
+        if (!windows_[number - 1]->closing) bring_forward(*windows_[number - 1]);
+        return true;
+    }
+    if (Editing* editing = editing_of(active_)) save(*editing);
+    show_document_view();
+    return true;
+}
+
 LRESULT MacroWindows::handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     Editing* editing = editing_of(window);
     switch (message) {
@@ -265,6 +298,14 @@ LRESULT MacroWindows::handle(HWND window, UINT message, WPARAM wparam, LPARAM lp
     case WM_SETFOCUS:
         if (editing) SetFocus(editing->text);
         return 0;
+    case WM_CTLCOLOR:
+        // The title on the strip of buttons has the strip's colour.
+        if (HIWORD(static_cast<DWORD>(lparam)) == CTLCOLOR_STATIC) {
+            if (strip_brush_ == 0) strip_brush_ = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+            SetBkColor(static_cast<HDC>(wparam), GetSysColor(COLOR_BTNFACE));
+            return static_cast<LRESULT>(strip_brush_);
+        }
+        break;
     case WM_COMMAND:
         if (editing == nullptr || editing->busy) return 0;
         switch (wparam) {

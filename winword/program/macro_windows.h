@@ -53,6 +53,14 @@ public:
     // Puts the windows where the document view is.
     void layout();
 
+    // The Window menu lists the document and the macro windows after its
+    // own `own_items`, the one in front checked; choosing one brings it
+    // forward.
+    static constexpr UINT kFirstListedWindow = 900;
+    void list_in_menu(HMENU window_menu, int own_items);
+    // False for an item number that is none of the list's.
+    bool choose_from_menu(UINT id);
+
     LRESULT handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 private:
@@ -73,6 +81,7 @@ private:
     void create_controls(Editing& editing);
     void place_controls(Editing& editing);
     void bring_forward(Editing& editing);
+    void show_document_view();
     void save(Editing& editing);
     void destroy(Editing& editing);
     void start(Editing& editing);
@@ -85,6 +94,7 @@ private:
     WordApp& app_;
     std::vector<std::unique_ptr<Editing>> windows_;
     HWND active_ = 0;
+    HBRUSH strip_brush_ = 0;
 };
 
 LRESULT CALLBACK macro_window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

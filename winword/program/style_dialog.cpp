@@ -133,9 +133,10 @@ bool on_definition_ok(HWND dialog, Definition& definition) {
     style.paragraph.alignment = static_cast<formats::Alignment>(std::max<LRESULT>(alignment, 0) & 3);
     const std::string next = item_text(dialog, IDC_DEF_NEXT);
     style.next = next == style.name ? "" : next;
-    style.character = {font.substr(0, LF_FACESIZE - 1), static_cast<int>(*size * 2 + 0.5),
-                       IsDlgButtonChecked(dialog, IDC_DEF_BOLD) != 0, IsDlgButtonChecked(dialog, IDC_DEF_ITALIC) != 0,
-                       IsDlgButtonChecked(dialog, IDC_DEF_UNDERLINE) != 0};
+    style.character = CharacterChange::of({font.substr(0, LF_FACESIZE - 1), static_cast<int>(*size * 2 + 0.5),
+                                           IsDlgButtonChecked(dialog, IDC_DEF_BOLD) != 0,
+                                           IsDlgButtonChecked(dialog, IDC_DEF_ITALIC) != 0,
+                                           IsDlgButtonChecked(dialog, IDC_DEF_UNDERLINE) != 0});
     definition.style = std::move(style);
     return true;
 }

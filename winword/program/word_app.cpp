@@ -70,11 +70,22 @@ int WordApp::run(int show) {
     if (macro_runner_.find(kAutoExecMacro)) macro_runner_.run(kAutoExecMacro);
     MSG message;
     while (GetMessage(&message, 0, 0, 0)) {
-        if (run_shortcut(message)) continue;
+        if (modeless_dialog_took(message) || run_shortcut(message)) continue;
         TranslateMessage(&message);
         DispatchMessage(&message);
     }
     return static_cast<int>(message.wParam);
+}
+
+// A modeless dialog of an add-in's (the style list) runs on this program's
+// loop: its keys (Tab, Enter, Escape, mnemonics) go through the dialog
+// manager while it is the active window.
+bool WordApp::modeless_dialog_took(MSG& message) {
+    const HWND active = GetActiveWindow();
+    if (active == 0 || active == main_window_ || GetWindowTask(active) != GetCurrentTask()) return false;
+    char class_name[16] = "";
+    GetClassName(active, class_name, sizeof class_name);
+    return lstrcmp(class_name, "#32770") == 0 && IsDialogMessage(active, &message);
 }
 
 void WordApp::created(HWND main_window, HWND document_window, HWND status_window) {
@@ -167,6 +178,7 @@ bool WordApp::is_command_name(const std::string& name) {
 // A global template that cannot be read is told on the status line rather
 // than in a box, so that the start goes on; a fresh one stands in.
 void WordApp::run_menu_command(UINT id) {
+    if (macro_windows_.choose_from_menu(id)) return;
     const std::string command = menu_commands_.command_of(id);
     if (!command.empty()) run_and_report(command);
 }
@@ -207,6 +219,13 @@ void WordApp::update_menu_items(HMENU popup) {
             CheckMenuItem(popup, static_cast<UINT>(position),
                           MF_BYPOSITION | (builtin->is_on(*this) ? MF_CHECKED : MF_UNCHECKED));
     }
+    // The Window menu lists the windows.
+    const MenuType type = session_.active_document() ? MenuType::WithDocument : MenuType::NoDocument;
+    const std::vector<Menu>& menus = session_.menus().menus(type);
+    const HMENU bar = GetMenu(main_window_);
+    for (std::size_t i = 0; i < menus.size(); ++i)
+        if (GetSubMenu(bar, static_cast<int>(i)) == popup && same_menu_name(menus[i].name, kWindowMenu))
+            macro_windows_.list_in_menu(popup, static_cast<int>(menus[i].items.size()));
 }
 
 void WordApp::document_changed() {

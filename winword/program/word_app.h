@@ -106,6 +106,7 @@ public:
     MacroWindows& macro_windows() { return macro_windows_; }
     // The caption names the document, or the macro whose window is in front.
     void show_document_title();
+    std::string document_title();
     // Runs the command of a menu item number (built-in or an add-in's).
     void run_menu_command(UINT id);
     // Runs a command by name, saying on the status line when it cannot run.
@@ -118,6 +119,8 @@ public:
     void update_menu_items(HMENU popup);
     // The shortcut menu of the text, tracked at a screen point.
     void show_shortcut_menu(POINT screen);
+    // Whether an add-in's modeless dialog took the message as its key.
+    bool modeless_dialog_took(MSG& message);
     // Puts the menu bar of the session's menus on the main window.
     void refresh_menu_bar();
 
@@ -190,6 +193,9 @@ private:
     MacroRunner macro_runner_{*this};
     MacroWindows macro_windows_{*this};
 };
+
+// The menu that lists the windows.
+inline constexpr const char* kWindowMenu = "&Window";
 
 // Posted to the main window when the toolbars changed.
 constexpr UINT kToolbarsChanged = WM_USER + 100;

@@ -28,9 +28,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace winword;
 
-constexpr int kRounds = 30;
-// A round of the four saves takes a few milliseconds.
-constexpr long kLatestKillUs = 40'000;
+constexpr int kRounds = 24;
+// The four saves take some 80 milliseconds together in the sanitizer
+// build; the kills fall anywhere in the first round or so.
+constexpr long kLatestKillUs = 120'000;
 constexpr int kPayloadBytes = 3000;
 constexpr int kMenuItems = 60;
 constexpr int kParagraphs = 150;
@@ -199,6 +200,7 @@ TEST_F(KillTest, EveryFileHoldsAWholeVersionAfterAKillAndNothingIsLeftBeside) {
         next_version += 1;
     }
     RecordProperty("rounds_with_leftovers", rounds_with_leftovers);
+    RecordProperty("versions", next_version);
 }
 
 }  // namespace

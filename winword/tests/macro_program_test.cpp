@@ -3,6 +3,7 @@
 // and command names that run macros, and the add-ins' commands by name.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -116,14 +117,19 @@ protected:
         return text;
     }
 
+    // A call of the program's command entry point, as an add-in makes it.
+    WORD dispatch(WordCommandBuffer& buffer, WORD command, bool want_result = true) {
+        using Dispatch = WORD(WORD, WORD, WORD, WordArgument*, WordArgument*);
+        auto* entry = ProcPointerAs<Dispatch>(GetProcAddress(GetModuleHandle("WINWORD"), "WDCOMMANDDISPATCH"));
+        return entry(command, kWordOptionsRun, static_cast<WORD>(buffer.count), buffer.arguments,
+                     want_result ? &buffer.result : nullptr);
+    }
     // 32950 with 27, as the style list add-in asks it.
     short macro_window_answer() {
-        using Dispatch = WORD(WORD, WORD, WORD, WordArgument*, WordArgument*);
-        auto* dispatch = ProcPointerAs<Dispatch>(GetProcAddress(GetModuleHandle("WINWORD"), "WDCOMMANDDISPATCH"));
         WordCommandBuffer buffer;
         InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
         AddShortArgument(&buffer, 27);
-        EXPECT_EQ(dispatch(32950, kWordOptionsRun, 1, buffer.arguments, &buffer.result), 0);
+        EXPECT_EQ(dispatch(buffer, 32950), 0);
         return buffer.result.value.short_value;
     }
 
@@ -295,6 +301,140 @@ TEST_F(MacroProgramTest, AGlobalTemplateThatCannotBeReadIsToldOnTheStatusLineAnd
     EXPECT_TRUE(ui::list_items(GetDlgItem(dialog, IDC_MACRO_LIST)).empty());
     ui::press(VK_ESCAPE);
     pump();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MacroProgramTest, AMenuItemAToolbarButtonAndAnAddinsActionRunTheMacroTheyName) {
+    global_macros({{"Greet", "", lines({"Sub MAIN", "MsgBox \"Greetings\"", "End Sub"})},
+                   {"Note", "", lines({"Sub MAIN", "SetPrivateProfileString \"Ran\", \"Note\", \"ran\", \"MACROS.INI\"",
+                                       "End Sub"})}});
+    start();
+    // 433 adds "&Greet" to the Tools menu, running the macro.
+    WordCommandBuffer item;
+    InitWordCommand(&item, kWordTypeShort, nullptr, 0);
+    AddShortField(&item, 0, 3, 1);
+    AddStringField(&item, const_cast<LPSTR>("&Tools"), 7, 1, 0);
+    AddStringField(&item, const_cast<LPSTR>("Greet"), 1, 1, 0);
+    AddStringField(&item, const_cast<LPSTR>("&Greet"), 8, 1, 0);
+    AddShortField(&item, -1, 43, 1);
+    AddShortField(&item, 0, 684, 1);
+    AddShortField(&item, 1, 328, 1);
+    ASSERT_EQ(dispatch(item, 433, false), 0);
+    pump();
+    HMENU tools = GetSubMenu(GetMenu(main_window), 5);
+    const int last = GetMenuItemCount(tools) - 1;
+    char text[32] = "";
+    GetMenuString(tools, static_cast<UINT>(last), text, sizeof text, MF_BYPOSITION);
+    ASSERT_STREQ(text, "&Greet");
+    PostMessage(main_window, WM_COMMAND, GetMenuItemID(tools, last), 0);
+    pump();
+    EXPECT_EQ(answer_box(), "Greetings") << "the menu item ran the macro";
+
+    // 33141 puts a button of category 2 (a macro) first on the Standard toolbar.
+    WordCommandBuffer button;
+    InitWordCommand(&button, kWordTypeShort, nullptr, 0);
+    AddStringArgument(&button, const_cast<LPSTR>("Standard"));
+    AddShortArgument(&button, 1);
+    AddShortArgument(&button, 2);
+    AddStringArgument(&button, const_cast<LPSTR>("Greet"));
+    AddShortArgument(&button, 1);
+    ASSERT_EQ(dispatch(button, 33141, false), 0);
+    pump();
+    HWND standard = 0;
+    for (HWND child = GetWindow(main_window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[32] = "";
+        GetWindowText(child, name, sizeof name);
+        if (std::string(name) == "Standard") standard = child;
+    }
+    ASSERT_NE(standard, 0);
+    ui::click(standard, POINT{14, 12});  // the middle of the first button
+    pump();
+    EXPECT_EQ(answer_box(), "Greetings") << "the button ran the macro";
+
+    // An add-in's action text (33015, then 32947) names it too.
+    WordCommandBuffer context;
+    InitWordCommand(&context, kWordTypeDouble, nullptr, 0);
+    ASSERT_EQ(dispatch(context, 33015), 0);
+    WordCommandBuffer action;
+    InitWordCommand(&action, kWordTypeShort, nullptr, 0);
+    AddDoubleArgument(&action, context.result.value.double_value);
+    AddStringArgument(&action, const_cast<LPSTR>("Note"));
+    EXPECT_EQ(dispatch(action, 32947, false), 0);
+    EXPECT_NE(read_file(drive_c("WINDOWS/MACROS.INI")).find("Note=ran"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MacroProgramTest, TheWindowMenuListsTheDocumentAndTheMacroWindowsAndBringsOneForward) {
+    global_macros({{"First", "", lines({"Sub MAIN", "End Sub"})}, {"Second", "", lines({"Sub MAIN", "End Sub"})}});
+    start();
+    in_macro_dialog("First", IDC_MACRO_EDIT);
+    in_macro_dialog("Second", IDC_MACRO_EDIT);
+    const auto window_menu = [&] {
+        ui::press('W', false, false, /*alt=*/true);
+        pump();
+        HMENU menu = GetSubMenu(GetMenu(main_window), 7);
+        std::vector<std::string> items;
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            char text[64] = "";
+            GetMenuString(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+            if (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED) std::strcat(text, " *");
+            items.push_back(text);
+        }
+        return items;
+    };
+    EXPECT_EQ(window_menu(), (std::vector<std::string>{"&New Window", "&Arrange All", "", "&1 Document1",
+                                                        "&2 Global: First", "&3 Global: Second *"}));
+    ui::press('1');
+    pump();
+    EXPECT_TRUE(IsWindowVisible(document_window));
+    EXPECT_EQ(macro_window_answer(), 0);
+    EXPECT_EQ(window_text(main_window), "Word - Document1");
+    EXPECT_EQ(window_menu(), (std::vector<std::string>{"&New Window", "&Arrange All", "", "&1 Document1 *",
+                                                        "&2 Global: First", "&3 Global: Second"}));
+    ui::press('2');
+    pump();
+    EXPECT_FALSE(IsWindowVisible(document_window));
+    EXPECT_EQ(window_text(main_window), "Word - Global: First");
+    EXPECT_EQ(macro_window_answer(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MacroProgramTest, TheProgramsStatementsEditTheDocumentAndCustomiseTheMenus) {
+    global_macros({{"Editing", "", lines({
+        "Sub MAIN",
+        "Insert \"one two three\"",
+        "StartOfDocument",
+        "WordRight 1, 1",
+        "MsgBox \"[\" + Selection$() + \"]\"",
+        "WordRight : CharRight 2",
+        "MsgBox \"[\" + Selection$() + \"]\"",
+        "EndOfDocument",
+        "InsertPara",
+        "Insert \"four\"",
+        "MsgBox Str$(CharLeft(30)) + Str$(WordRight())",
+        "Style \"Heading 1\"",
+        "Font \"Arial\", 14",
+        "ToolsCustomizeMenus .Name = \"Editing\", .Menu = \"&Tools\", .MenuText = \"&Edit Again\", .Add",
+        "End Sub"})}});
+    start();
+    in_macro_dialog("Editing", IDC_MACRO_RUN);
+    EXPECT_EQ(answer_box(), "[one ]") << "the first word, selected";
+    EXPECT_EQ(answer_box(), "[r]") << "the character after the insertion point";
+    EXPECT_EQ(answer_box(), " 0-1") << "the start came before 30 characters; a word to the right";
+    EXPECT_EQ(window_text(document_window), "one two three\rfour\r");
+    HMENU tools = GetSubMenu(GetMenu(main_window), 5);
+    char text[32] = "";
+    GetMenuString(tools, static_cast<UINT>(GetMenuItemCount(tools) - 1), text, sizeof text, MF_BYPOSITION);
+    EXPECT_STREQ(text, "&Edit Again");
 }
 
 }  // namespace

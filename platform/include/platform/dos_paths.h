@@ -40,8 +40,8 @@ DriveTable& drives();
 std::optional<std::string> full_path(std::string_view path, WORD* error = nullptr);
 
 // The host path of a DOS path. Each existing component is matched without
-// regard to case; components that do not exist keep the case given, so the
-// result can name a file about to be created.
+// regard to case; components that do not exist take upper case, so that
+// the result names a file about to be created as DOS shows it.
 std::optional<std::filesystem::path> host_path(std::string_view path, WORD* error = nullptr);
 
 // The DOS path of a host path that lies inside one of the drives.

@@ -19,6 +19,9 @@ std::string dos_path_of(HINSTANCE instance_or_module);
 // The host file of a loaded module.
 std::filesystem::path host_path_of(HINSTANCE instance_or_module);
 
+// Whether `address` lies in the code or data of the loaded module.
+bool holds_address(HMODULE module, const void* address);
+
 // Runs `listener` whenever a module is about to be unloaded, so that the
 // hooks, classes and timers that point into its code go with it.
 void on_unload(std::function<void(HMODULE)> listener);

@@ -24,6 +24,12 @@ bool session_ended();
 // every top-level window hears WM_ENDSESSION with TRUE, without a query.
 void end_session_unasked();
 
+// The window that shows the task list: it is posted WM_SYSCOMMAND with
+// SC_TASKLIST when the user asks for the list (Ctrl+Esc, a double click on
+// the desktop, the system menu's Switch To). 0 when there is none.
+void set_task_list_window(HWND window);
+HWND task_list_window();
+
 // The text of the open message box `box`; empty when it is none, so that
 // tests can read what a box says.
 std::string message_box_text(HWND box);

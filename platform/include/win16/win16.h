@@ -9,3 +9,4 @@
 #include "win16/ctl3d.h"
 #include "win16/commdlg.h"
 #include "win16/ole.h"
+#include "win16/shellapi.h"

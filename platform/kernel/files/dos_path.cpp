@@ -195,7 +195,8 @@ std::optional<std::filesystem::path> host_path_of(const DosPath& path, WORD& err
             }
             existing = false;
         }
-        result /= component;
+        // A name made on the host is stored as DOS shows it: in upper case.
+        result /= upper(component);
     }
     return result;
 }

@@ -1,5 +1,7 @@
 #include "module_table.h"
 
+#include "procedures.h"
+
 #include <strings.h>
 
 #include "platform/system.h"
@@ -70,6 +72,11 @@ const ModuleImage* image_of(HINSTANCE instance_or_module) {
 HMODULE module_of(HINSTANCE instance_or_module) {
     Module* module = find_module(instance_or_module);
     return module ? module->handle : 0;
+}
+
+bool holds_address(HMODULE handle, const void* address) {
+    Module* module = find_module(handle);
+    return module && library_holds(module->library, address);
 }
 
 std::string dos_path_of(HINSTANCE instance_or_module) {

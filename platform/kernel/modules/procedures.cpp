@@ -44,16 +44,19 @@ void* procedure_address(FARPROC handle) {
     return t.functions[handle - kFirstProcedure];
 }
 
-void forget_procedures_of(void* library) {
-    if (library == nullptr) return;
+bool library_holds(void* library, const void* address) {
+    if (library == nullptr || address == nullptr) return false;
     link_map* map = nullptr;
-    if (dlinfo(library, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr) return;
+    if (dlinfo(library, RTLD_DI_LINKMAP, &map) != 0 || map == nullptr) return false;
+    Dl_info info{};
+    link_map* owner = nullptr;
+    return dladdr1(address, &info, reinterpret_cast<void**>(&owner), RTLD_DL_LINKMAP) != 0 && owner == map;
+}
+
+void forget_procedures_of(void* library) {
     ProcedureTable& t = table();
     for (void*& function : t.functions) {
-        if (function == nullptr) continue;
-        Dl_info info{};
-        link_map* owner = nullptr;
-        if (dladdr1(function, &info, reinterpret_cast<void**>(&owner), RTLD_DL_LINKMAP) != 0 && owner == map) {
+        if (function != nullptr && library_holds(library, function)) {
             t.handles.erase(function);
             function = nullptr;
         }

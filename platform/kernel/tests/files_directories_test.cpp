@@ -122,7 +122,7 @@ TEST_F(FilesDirectoriesTest, RenameAndMove) {
     EXPECT_EQ(_rename("C:\\DRAFT.DOC", "C:\\FINAL.DOC"), 0);
     EXPECT_EQ(read_file(drive_c("FINAL.DOC")), "draft");
     EXPECT_EQ(_rename("final.doc", "archive\\final.doc"), 0);  // a move on one drive
-    EXPECT_EQ(read_file(drive_c("ARCHIVE/final.doc")), "draft");
+    EXPECT_EQ(read_file(drive_c("ARCHIVE/FINAL.DOC")), "draft") << "a new name is made in upper case";
     EXPECT_EQ(_rename("C:\\ARCHIVE", "C:\\OLD"), 0);          // a directory in place
     EXPECT_TRUE(fs::is_directory(drive_c("OLD")));
 
@@ -147,7 +147,7 @@ TEST_F(FilesDirectoriesTest, RenameAndMove) {
         EXPECT_EQ(_rename(c.from, c.to), -1) << c.from << " -> " << c.to;
         EXPECT_EQ(plat::dos::last_error(), c.error) << c.from << " -> " << c.to;
     }
-    EXPECT_EQ(read_file(drive_c("OLD/final.doc")), "draft");
+    EXPECT_EQ(read_file(drive_c("OLD/FINAL.DOC")), "draft");
     EXPECT_EQ(read_file(drive_c("OTHER.DOC")), "other");
 }
 

@@ -84,10 +84,11 @@ TEST_F(FilesPathsTest, HostPathsAreFoundWithoutRegardToCase) {
     ASSERT_TRUE(host);
     EXPECT_EQ(*host, drive_c("WinWord/Startup/PixBar6.wll"));
 
-    // Missing components keep the case they were given in.
+    // Missing components, names about to be made, take the upper case
+    // that DOS shows them in; existing ones keep the host's case.
     host = plat::dos::host_path("c:\\winword\\New\\Letter.doc");
     ASSERT_TRUE(host);
-    EXPECT_EQ(*host, drive_c("WinWord/New/Letter.doc"));
+    EXPECT_EQ(*host, drive_c("WinWord/NEW/LETTER.DOC"));
 
     EXPECT_EQ(plat::dos::dos_path_of(drive_c("WinWord/Startup/PixBar6.wll")), "C:\\WINWORD\\STARTUP\\PIXBAR6.WLL");
     EXPECT_EQ(plat::dos::dos_path_of(root() / "elsewhere.txt"), std::nullopt);
@@ -120,7 +121,7 @@ TEST_F(FilesPathsTest, DotDotNeverLeavesTheDrive) {
     write_file(root() / "secret.txt", "outside");
     auto host = plat::dos::host_path("C:\\..\\..\\secret.txt");
     ASSERT_TRUE(host);
-    EXPECT_EQ(*host, drive_c("secret.txt"));
+    EXPECT_EQ(*host, drive_c("SECRET.TXT"));
 }
 
 TEST_F(FilesPathsTest, LinksThatLeadOffTheDriveAreRefused) {

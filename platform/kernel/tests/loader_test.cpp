@@ -6,6 +6,7 @@
 
 #include "testing/test_system.h"
 #include "win16/kernel.h"
+#include "win16/user.h"
 
 namespace {
 
@@ -39,6 +40,19 @@ protected:
         return ProcPointerAs<Fn>(proc);
     }
 };
+
+TEST_F(LoaderTest, TheTimersOfAModulesProceduresGoWithTheModule) {
+    HINSTANCE base = LoadLibrary("C:\\TEST\\LDRBASE.DLL");
+    ASSERT_GT(base, 32);
+    // Any function of the library serves: the timer must never be called once it has gone.
+    const auto procedure = ProcPointerAs<void CALLBACK(HWND, UINT, UINT, DWORD)>(GetProcAddress(base, "BASEVALUE"));
+    const UINT kept = SetTimer(0, 0, 10, nullptr);
+    const UINT id = SetTimer(0, 0, 10, procedure);
+    ASSERT_NE(id, 0u);
+    FreeLibrary(base);
+    EXPECT_FALSE(KillTimer(0, id)) << "the timer went with the library";
+    EXPECT_TRUE(KillTimer(0, kept)) << "other timers stay";
+}
 
 TEST_F(LoaderTest, ImportedLibraryIsLoadedFirstAndCalledByOrdinalAndName) {
     HINSTANCE user = LoadLibrary("C:\\TEST\\LDRUSER.DLL");

@@ -39,12 +39,13 @@ void Tracker::on_key(WPARAM vk) {
     switch (vk) {
     case VK_ESCAPE:
         // One level at a time; the bar stays selected when its popup goes.
+        // An icon has no bar to stay in: its menu ends with its popup.
         if (open_.empty()) {
             cancel();
             return;
         }
         close_from(open_.size() - 1);
-        if (open_.empty() && (request_.popup || bar_selected_ < 0)) cancel();
+        if (open_.empty() && (request_.popup || bar_selected_ < 0 || IsIconic(owner_))) cancel();
         return;
     case VK_LEFT:
         if (open_.size() >= 2 || bar_.empty()) {

@@ -40,6 +40,22 @@ TEST_F(ModuleResourcesTest, IconsAndCursorsLoadOnceFromTheModule) {
     FreeLibrary(library_);
 }
 
+TEST_F(ModuleResourcesTest, IconsAreReadFromAModuleFileWithoutLoadingIt) {
+    FreeLibrary(library_);
+    const HICON first = ExtractIcon(0, "C:\\TEST\\RESTEST.DLL", 0);
+    ASSERT_GT(first, 1);
+    // Each call hands the caller an icon of its own, drawn as the loaded one is.
+    const HICON again = ExtractIcon(0, "c:\\test\\restest.dll", 0);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(ExtractIcon(0, "C:\\TEST\\RESTEST.DLL", 99), 0) << "no such icon";
+    write_file(drive_c("TEST/NOTES.TXT"), "not a module");
+    EXPECT_EQ(ExtractIcon(0, "C:\\TEST\\NOTES.TXT", 0), 1);
+    EXPECT_EQ(ExtractIcon(0, "C:\\TEST\\MISSING.DLL", 0), 1);
+    EXPECT_EQ(ExtractIcon(0, nullptr, 0), 1);
+    DestroyIcon(first);
+    DestroyIcon(again);
+}
+
 TEST_F(ModuleResourcesTest, EachBitmapLoadMakesANewBitmapOfTheResource) {
     const HBITMAP first = LoadBitmap(library_, MAKEINTRESOURCE(60));
     const HBITMAP second = LoadBitmap(library_, MAKEINTRESOURCE(60));

@@ -51,6 +51,18 @@ TEST_F(TimerTest, CallbackTimerCallsItsProcedureThroughDispatch) {
     EXPECT_TRUE(KillTimer(0, id));
 }
 
+TEST_F(TimerTest, ATasksTimersGoWithTheTask) {
+    // More tasks than the system has timers, each leaving a timer behind.
+    constexpr int kTasks = 1100;
+    for (int i = 0; i < kTasks; ++i) {
+        ASSERT_NE(system().scheduler().spawn("TIMED", 0, 0, [] { SetTimer(0, 0, 1000, on_timer); }), 0) << i;
+        settle();
+    }
+    const UINT id = SetTimer(0, 0, 50, on_timer);
+    EXPECT_NE(id, 0) << "the ended tasks' timers no longer count";
+    KillTimer(0, id);
+}
+
 TEST_F(TimerTest, ForgedTimerMessagesCallNothing) {
     g_callback_times.clear();
     HWND hwnd = make_window("Timed", WS_OVERLAPPED, {0, 0, 50, 50});
