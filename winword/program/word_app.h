@@ -146,6 +146,9 @@ public:
     // kToolbarsChanged notice asks for it).
     void sync_toolbars();
 
+    // The Find dialog, or the Replace dialog.
+    void find_text(bool replacing);
+
     // The character format of the selection, as the font and size boxes
     // show and change it; empty and 0 where the selection has no one value.
     std::string font_at_selection();
