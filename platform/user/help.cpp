@@ -73,8 +73,10 @@ int scroll_room(HWND hwnd) {
     RECT area = text_area(hwnd);
     const int visible = area.bottom - area.top;
     HDC dc = GetDC(hwnd);
+    const HGDIOBJ font = SelectObject(dc, GetStockObject(ANSI_VAR_FONT));
     const std::string& text = help().shown;
     DrawText(dc, text.c_str(), static_cast<int>(text.size()), &area, kTextFormat | DT_CALCRECT);
+    SelectObject(dc, font);
     ReleaseDC(hwnd, dc);
     return std::max(0, static_cast<int>(area.bottom - area.top) - visible);
 }
@@ -96,6 +98,7 @@ LRESULT paint_viewer(HWND hwnd) {
         r.top -= help().scrolled;
         r.bottom = r.top + 0x4000;
         const std::string& text = help().shown;
+        SelectObject(dc, GetStockObject(ANSI_VAR_FONT));
         SetBkMode(dc, TRANSPARENT);
         DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r, kTextFormat);
     }
