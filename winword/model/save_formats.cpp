@@ -23,14 +23,17 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// A converter writes what the program writes when its extension is one of
-// the program's own formats.
-std::optional<SaveFormat> format_of_extension(const std::string& extension) {
+// A converter writes what the program writes when it names one of the
+// program's own formats: RTF and plain text by their extensions, Word
+// documents and templates only of version 6.0 (a converter of another
+// Word's .doc files is not written as a Word 6.0 one).
+std::optional<SaveFormat> format_of(const std::string& name, const std::string& extension) {
     const std::string ext = lower(extension);
-    if (ext == "doc") return SaveFormat::WordDocument;
-    if (ext == "dot") return SaveFormat::DocumentTemplate;
     if (ext == "rtf") return SaveFormat::RichText;
     if (ext == "txt" || ext == "ans" || ext == "asc") return SaveFormat::TextOnly;
+    const bool version_6 = lower(name).find("6.0") != std::string::npos;
+    if (ext == "doc" && version_6) return SaveFormat::WordDocument;
+    if (ext == "dot" && version_6) return SaveFormat::DocumentTemplate;
     return std::nullopt;
 }
 
@@ -48,7 +51,7 @@ void read_section(const char* section, const char* file, std::vector<Converter>&
         const std::size_t last = text.find_last_of(" ,");
         converter.extension = trimmed(last == std::string::npos ? text : text.substr(last + 1));
         if (converter.name.empty()) continue;
-        converter.writes = format_of_extension(converter.extension);
+        converter.writes = format_of(converter.name, converter.extension);
         converters.push_back(std::move(converter));
     }
 }
