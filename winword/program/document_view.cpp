@@ -180,17 +180,32 @@ std::size_t position_at(HWND window, const Document& document, LPARAM lparam) {
     return position;
 }
 
-// Where the button went down for a drag.
+// Where the button went down for a drag, and whether a double click began
+// it (it then goes word by word).
 std::size_t g_drag_from = 0;
+bool g_drag_by_words = false;
 
-LRESULT on_button_down(HWND window, LPARAM lparam, bool double_click) {
+// A click puts the insertion point there; with Shift it extends the
+// selection from the end that stays, in whole words while the option
+// says so; a double click selects the word.
+LRESULT on_button_down(HWND window, WPARAM keys, LPARAM lparam, bool double_click) {
     Document* document = document_of();
-    if (document == nullptr) return 0;
+    WordApp* app = WordApp::current();
+    if (document == nullptr || app == nullptr) return 0;
     SetFocus(window);
     const std::size_t position = position_at(window, *document, lparam);
-    if (double_click) document->select_word_at(position);
-    else document->select(position, position);
-    g_drag_from = document->selection_anchor();
+    g_drag_by_words = double_click;
+    if (double_click) {
+        document->select_word_at(position);
+        g_drag_from = position;
+    } else if (keys & MK_SHIFT) {
+        g_drag_from = document->selection_anchor();
+        const auto [anchor, caret] = dragged_selection(*document, g_drag_from, position, app->session().word_selection());
+        document->select(anchor, caret);
+    } else {
+        document->select(position, position);
+        g_drag_from = position;
+    }
     SetCapture(window);
     changed(window);
     return 0;
@@ -218,8 +233,10 @@ LRESULT on_mouse_move(HWND window, LPARAM lparam) {
     Document* document = document_of();
     WordApp* app = WordApp::current();
     if (document == nullptr || app == nullptr || GetCapture() != window) return 0;
-    const auto [anchor, caret] = dragged_selection(*document, g_drag_from, position_at(window, *document, lparam),
-                                                   app->session().word_selection());
+    const std::size_t position = position_at(window, *document, lparam);
+    const auto [anchor, caret] = g_drag_by_words ? dragged_words(*document, g_drag_from, position)
+                                                 : dragged_selection(*document, g_drag_from, position,
+                                                                     app->session().word_selection());
     document->select(anchor, caret);
     changed(window);
     return 0;
@@ -251,8 +268,8 @@ LRESULT CALLBACK document_procedure(HWND window, UINT message, WPARAM wparam, LP
     case WM_KILLFOCUS: DestroyCaret(); return 0;
     case WM_CHAR: return on_char(window, static_cast<char>(wparam));
     case WM_KEYDOWN: return on_key_down(window, wparam);
-    case WM_LBUTTONDOWN: return on_button_down(window, lparam, false);
-    case WM_LBUTTONDBLCLK: return on_button_down(window, lparam, true);
+    case WM_LBUTTONDOWN: return on_button_down(window, wparam, lparam, false);
+    case WM_LBUTTONDBLCLK: return on_button_down(window, wparam, lparam, true);
     case WM_MOUSEMOVE: return on_mouse_move(window, lparam);
     case WM_RBUTTONUP: return on_right_button_up(window, lparam);
     case WM_GETTEXT: return on_get_text(reinterpret_cast<LPSTR>(lparam), wparam);
