@@ -139,6 +139,8 @@ public:
     const Summary& summary() const { return summary_; }
 
     bool dirty() const { return dirty_; }
+    // A new document nothing was done to: no text, no file, nothing to undo.
+    bool untouched() const { return path_.empty() && text_.size() == 1 && !dirty_ && undo_.empty(); }
     void mark_saved() { dirty_ = false; }
     // Text that no file holds yet (a recovered copy) counts as unsaved.
     void mark_unsaved() { dirty_ = true; }

@@ -75,7 +75,7 @@ LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPARAM wparam,
         return 0;
     case WM_INITMENUPOPUP:
         if (WordApp* app = app_of(window); app && !HIWORD(static_cast<DWORD>(lparam))) {
-            app->update_menu_items(static_cast<HMENU>(wparam));
+            app->menu_opens(static_cast<HMENU>(wparam));
         }
         return 0;
     case kToolbarsChanged:
