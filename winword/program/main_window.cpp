@@ -17,7 +17,7 @@ WordApp* app_of(HWND) { return WordApp::current(); }
 
 LRESULT on_create(HWND window, const CREATESTRUCT* create) {
     auto* app = static_cast<WordApp*>(create->lpCreateParams);
-    HWND document = CreateWindow(kDocumentClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 0, 0, window,
+    HWND document = CreateWindow(kDocumentClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL, 0, 0, 0, 0, window,
                                  static_cast<HMENU>(kDocumentId), app->instance(), app);
     HWND status = CreateWindow(kStatusClass, "Ready", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window,
                                static_cast<HMENU>(kStatusId), app->instance(), nullptr);
