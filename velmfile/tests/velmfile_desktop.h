@@ -111,20 +111,21 @@ protected:
         words.clear();
         word = 0;
     }
-    // Chooses "VELM File Manager..." in the File menu of `window`.
-    void choose_file_manager(HWND window) {
+    // Chooses the item that reads `item` in the File menu of `window`.
+    void choose_in_file_menu(HWND window, const std::string& item) {
         const HMENU file_menu = GetSubMenu(GetMenu(window), 0);
         for (int i = 0; i < GetMenuItemCount(file_menu); ++i) {
             char text[64] = "";
             GetMenuString(file_menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
-            if (std::string(text) == "VELM File Manager...") {
+            if (text == item) {
                 PostMessage(window, WM_COMMAND, GetMenuItemID(file_menu, i), 0);
                 pump();
                 return;
             }
         }
-        ADD_FAILURE() << "no File Manager item";
+        ADD_FAILURE() << "no item " << item;
     }
+    void choose_file_manager(HWND window) { choose_in_file_menu(window, "VELM File Manager..."); }
     void open_file_manager() {
         if (!word) start_word();
         choose_file_manager(word);
