@@ -83,8 +83,19 @@ void choose_cubbyhole(HWND dialog) {
     if (chosen >= 0) apply_cubbyhole(dialog, chosen);
 }
 
+// Before the system dialog goes to a directory the user chose.
+void keep_name(HWND dialog) {
+    const std::string typed = control_text(dialog, IDC_FILE_NAME);
+    const bool pattern = typed.find_first_of("*?") != std::string::npos;
+    lstrcpyn(save_state().name_kept, pattern ? "" : typed.c_str(), sizeof save_state().name_kept);
+    PostMessage(dialog, kDirectoryChanged, 0, 0);
+}
+
 void directory_changed(HWND dialog) {
     DialogState& d = dialog_state();
+    SaveAsState& save = save_state();
+    if (save.name_kept[0] != '\0') SetDlgItemText(dialog, IDC_FILE_NAME, save.name_kept);
+    save.name_kept[0] = '\0';
     d.current_cubbyhole = select_cubbyhole_of_current_directory(dialog, IDC_CUBBYHOLE_LIST);
     if (d.current_cubbyhole < 0) {
         post_change(dialog, IDC_SHOW_ALL_TYPES, BN_CLICKED);
@@ -201,10 +212,10 @@ BOOL command(HWND dialog, WPARAM id, WORD code) {
         if (code == LBN_SELCHANGE || code == LBN_DBLCLK) choose_cubbyhole(dialog);
         return TRUE;
     case IDC_DIRECTORY_LIST:
-        if (code == LBN_DBLCLK && !dialog_state().navigating) PostMessage(dialog, kDirectoryChanged, 0, 0);
+        if (code == LBN_DBLCLK && !dialog_state().navigating) keep_name(dialog);
         return FALSE;
     case IDC_DRIVE_LIST:
-        if (code == CBN_SELCHANGE && !dialog_state().navigating) PostMessage(dialog, kDirectoryChanged, 0, 0);
+        if (code == CBN_SELCHANGE && !dialog_state().navigating) keep_name(dialog);
         return FALSE;
     case IDC_SAVE_AS_EXTENSION:
         if (code == CBN_SELCHANGE) report_change(dialog, IDC_TYPE_LIST, CBN_SELCHANGE);

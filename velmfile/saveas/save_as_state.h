@@ -20,6 +20,9 @@ struct SaveAsState {
     char proposed_name[kPathRoom] = "";
     char start_directory[kPathRoom] = "";
     char extension[kExtensionRoom] = "";  // what the type gives the file name
+    // The name being saved while the system dialog changes directory (and
+    // shows its patterns in the name box meanwhile).
+    char name_kept[kPathRoom] = "";
     UINT file_ok_message = 0;             // the system dialog's registered "name accepted"
 };
 
