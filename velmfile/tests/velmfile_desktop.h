@@ -16,6 +16,7 @@
 #include "testing/desktop_test.h"
 #include "testing/ui.h"
 #include "win16/win16.h"
+#include "wordaddin/word_command_buffer.h"
 
 namespace velmfile_test {
 
@@ -110,6 +111,12 @@ protected:
         pump();
         words.clear();
         word = 0;
+    }
+    // Sends a command to Word as an add-in would.
+    static WORD send_to_word(WORD command, WordCommandBuffer& buffer, WORD options = kWordOptionsRun) {
+        auto dispatch = ProcPointerAs<decltype(WDCOMMANDDISPATCH)>(GetProcAddress(GetModuleHandle("WINWORD"), "WDCOMMANDDISPATCH"));
+        if (!dispatch) return 0xFFFF;
+        return dispatch(command, options, static_cast<WORD>(buffer.count), buffer.arguments, &buffer.result);
     }
     // Chooses the item that reads `item` in the File menu of `window`.
     void choose_in_file_menu(HWND window, const std::string& item) {

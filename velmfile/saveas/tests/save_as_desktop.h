@@ -20,12 +20,13 @@ inline constexpr const char* kConverters =
 // RTF; Reports keeps documents and saves Word documents; Notes keeps text
 // and saves Write files without an extension; Anything keeps every file
 // (its type lists "*" before "doc") and saves RTF with the extension doc.
-inline constexpr const char* kTypesAndCubbyholes =
+inline constexpr const char* kFileTypes =
     "NumFilters=4\r\nFilter1=All Files\r\nFilter2=Documents\r\nFilter3=Texts\r\nFilter4=Mixed\r\n"
     "[All Files]\r\nNumExtensions=1\r\nExtension1=*\r\n[Documents]\r\nNumExtensions=1\r\nExtension1=doc\r\n"
     "[Texts]\r\nNumExtensions=2\r\nExtension1=txt\r\nExtension2=asc\r\n"
-    "[Mixed]\r\nNumExtensions=2\r\nExtension1=*\r\nExtension2=doc\r\n"
-    "[Cubbyholes]\r\nNumCubbies=4\r\n"
+    "[Mixed]\r\nNumExtensions=2\r\nExtension1=*\r\nExtension2=doc\r\n";
+inline constexpr int kCubbyholes = 4;
+inline constexpr const char* kCubbyholeEntries =
     "CubbieName1=Letters\r\nCubbiePath1=C:\\WINWORD\\DOCS\r\nCubbieFilter1=1\r\n"
     "CubbieSaveAsConverter1=Rich Text Format\r\nCubbieSaveAsExtension1=-1\r\n"
     "CubbieName2=Reports\r\nCubbiePath2=C:\\REPORTS\r\nCubbieFilter2=1\r\n"
@@ -41,7 +42,14 @@ protected:
         FileManagerDesktop::SetUp();
         write_file(drive_c("WINDOWS/WINWORD6.INI"), std::string(kWordSettings) + kConverters);
         for (const char* folder : {"REPORTS", "NOTES", "ANY"}) std::filesystem::create_directories(drive_c(folder));
-        settings(std::string("[VELM File Open]\r\nLastDir=C:\\WORK\r\n") + kTypesAndCubbyholes);
+        settings_with();
+    }
+    // The settings file: LastDir C:\WORK, `keys` more of the main section,
+    // the file types, the four cubbyholes and `more` entries of cubbyholes
+    // numbered from 5.
+    void settings_with(const std::string& keys = "", const std::string& more = "", int more_count = 0) {
+        settings("[VELM File Open]\r\nLastDir=C:\\WORK\r\n" + keys + kFileTypes + "[Cubbyholes]\r\nNumCubbies=" +
+                 std::to_string(kCubbyholes + more_count) + "\r\n" + kCubbyholeEntries + more);
     }
 
     void open_save_as() {

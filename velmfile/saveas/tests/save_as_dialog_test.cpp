@@ -42,6 +42,21 @@ TEST_F(SaveAsDialog, ANamedDocumentStartsInItsDirectoryWithItsNameAndSummary) {
     EXPECT_EQ(text_of(item(IDC_TYPE_LABEL)), "Save As T&ype:");
 }
 
+// The cubbyhole of the last run does not choose the types of a run that
+// starts in no cubbyhole.
+TEST_F(SaveAsDialog, ARunOutsideTheCubbyholesListsEveryType) {
+    open_save_as();
+    click_entry(IDC_CUBBYHOLE_LIST, "Reports");
+    ASSERT_EQ(types().size(), 3u);
+    type_into(IDC_FILE_NAME, "C:\\WORK\\OTHER.DOC");
+    save();
+    ASSERT_EQ(dialog, 0);
+    open_save_as();
+    EXPECT_EQ(current_directory(), "c:\\work");
+    EXPECT_EQ(cubbyhole(), "");
+    EXPECT_EQ(types(), kEveryType);
+}
+
 TEST_F(SaveAsDialog, AnUnsavedDocumentProposesDocAndItsNumberInLastDir) {
     start_word();
     choose_in_file_menu(word, "&New...\tCtrl+N");
