@@ -83,7 +83,8 @@ void choose_cubbyhole(HWND dialog) {
     if (chosen >= 0) apply_cubbyhole(dialog, chosen);
 }
 
-// Before the system dialog goes to a directory the user chose.
+// Before the system dialog goes to a directory the user chose, or reads
+// the lists again after a new directory.
 void keep_name(HWND dialog) {
     const std::string typed = control_text(dialog, IDC_FILE_NAME);
     const bool pattern = typed.find_first_of("*?") != std::string::npos;
@@ -174,13 +175,6 @@ void edit_cubbyholes(HWND dialog) {
     directory_changed(dialog);
 }
 
-// The name being saved stays in the name box while the lists are read again.
-void new_directory(HWND dialog) {
-    const std::string typed = control_text(dialog, IDC_FILE_NAME);
-    make_directory(dialog);
-    SetDlgItemText(dialog, IDC_FILE_NAME, typed.c_str());
-}
-
 BOOL initialise(HWND dialog) {
     DialogState& d = dialog_state();
     SaveAsState& save = save_state();
@@ -222,7 +216,7 @@ BOOL command(HWND dialog, WPARAM id, WORD code) {
         return TRUE;
     case IDC_SHOW_ALL_TYPES: show_all_types(dialog); return TRUE;
     case IDC_SET_CUBBYHOLES: edit_cubbyholes(dialog); return TRUE;
-    case IDC_NEW_DIRECTORY: new_directory(dialog); return TRUE;
+    case IDC_NEW_DIRECTORY: make_directory(dialog); return TRUE;
     case IDC_HELP: WinHelp(dialog, state().help_path, HELP_CONTEXT, kHelpContext); return TRUE;
     case IDC_ABOUT: show_about_box(dialog); return TRUE;
     }
