@@ -2,6 +2,7 @@
 // has its own procedure again before the library leaves memory, and the
 // unloader ends once the library is gone.
 #include "platform/modules.h"
+#include "platform/window_system.h"
 #include "torvin_desktop.h"
 
 namespace torvin_test {
@@ -78,6 +79,21 @@ TEST_F(TorvinClosing, WordClosesWithTheAddInLoaded) {
     expect_everything_gone("closed");
 }
 
+// The session ended without a question (the desktop stopped) while a dialog
+// of Word's runs inside the add-in's window procedure: every holder lets go,
+// but the library stays until that procedure has returned.
+TEST_F(TorvinClosing, TheSessionsEndNeverFreesTheLibraryUnderItsOwnProcedure) {
+    start_watched_word();
+    ui::press('F', false, false, /*alt=*/true);
+    ui::press('O');  // Open..., a modal dialog run from the menu command
+    pump();
+    ASSERT_NE(GetActiveWindow(), main_window) << "the Open dialog is up";
+    plat::user::end_session_unasked();
+    for (int i = 0; i < 8; ++i) pump();
+    EXPECT_FALSE(watch.unloaded) << "the add-in's procedure is still running below the dialog";
+    EXPECT_EQ(GetModuleUsage(torvin()), 1) << "only the procedure's own hold is left";
+}
+
 TEST_F(TorvinClosing, AfterACancelledCloseTheAddInStaysInFrontOfWord) {
     write_definitions("[Torvin]\r\n&Open...=1\r\n");
     start_watched_word();
@@ -144,6 +160,19 @@ TEST_F(TorvinClosing, TheUnloaderGivesBackTheProcedureTheStateFileRecords) {
     remove_in_the_addins_dialog();
     EXPECT_EQ(word_procedure(), forwarding);
     expect_everything_gone("removed");
+}
+
+// Somebody refused to end the session: the unloader hears that it goes on
+// and keeps the add-in in front of Word.
+TEST_F(TorvinClosing, ASessionThatGoesOnLeavesWordWithTheAddIn) {
+    start_watched_word();
+    const int holds = GetModuleUsage(torvin());
+    SendMessage(unloader_window(), WM_ENDSESSION, FALSE, 0);
+    pump();
+    EXPECT_EQ(word_procedure(), torvin_procedure());
+    EXPECT_EQ(GetModuleUsage(torvin()), holds);
+    close_word();
+    expect_everything_gone("closed afterwards");
 }
 
 TEST_F(TorvinClosing, TwoCopiesOfWordEachHaveTheirOwnWindowTakenOverAndGivenBack) {
