@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialog/word_commands.h"
 #include "win16/kernel.h"
 #include "wordaddin/word_command_buffer.h"
 
@@ -76,13 +77,7 @@ void give_summary(const char (&summary)[kSummaryFields][kSummaryTextRoom]) {
     summary_command(kWordOptionsRun, kWordModeGive, given);
 }
 
-short summary_prompt() {
-    WordCommandBuffer buffer;
-    InitWordCommand(&buffer, kWordTypeNone, nullptr, 0);
-    AddShortField(&buffer, 0, kFieldSummaryPrompt, kWordModeReadBack);
-    DispatchWordCommand(&buffer, kWordSaveOptions, kWordOptionsReadOnly, false);
-    return buffer.arguments[0].value.short_value;
-}
+short summary_prompt() { return read_option_field(kWordSaveOptions, kFieldSummaryPrompt); }
 
 void set_summary_prompt(short value) {
     WordCommandBuffer buffer;
