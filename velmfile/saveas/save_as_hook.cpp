@@ -10,6 +10,7 @@
 #include "dialog/type_list.h"
 #include "editors/editors.h"
 #include "operations/file_operations.h"
+#include "saveas/about_box.h"
 #include "saveas/extension_list.h"
 #include "saveas/save_as_ids.h"
 #include "saveas/save_as_types.h"
@@ -137,7 +138,6 @@ void type_chosen(HWND dialog) {
     const std::string extension = extension_to_apply(dialog);
     // A converter listed for every extension gives the name no pattern.
     if (extension.find_first_of("*?") != std::string::npos) return;
-    lstrcpyn(save_state().extension, extension.c_str(), sizeof save_state().extension);
     const std::string name = control_text(dialog, IDC_FILE_NAME);
     const std::string renamed = with_extension(name, extension);
     if (renamed != name) SetDlgItemText(dialog, IDC_FILE_NAME, renamed.c_str());
@@ -235,15 +235,6 @@ UINT save_as_hook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == save_state().file_ok_message) return accept_name(dialog) ? FALSE : TRUE;
     if (message == dialog_state().selection_message && wParam == IDC_TYPE_LIST) type_chosen(dialog);
     return FALSE;
-}
-
-void show_about_box(HWND owner) { DialogBoxParam(state().instance, "ABOUT", owner, ABOUTDLGPROC, 0); }
-
-extern "C" BOOL CALLBACK ABOUTDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-    if (message == WM_INITDIALOG) return TRUE;
-    if (message != WM_COMMAND || (wParam != IDOK && wParam != IDCANCEL)) return FALSE;
-    EndDialog(dialog, static_cast<int>(wParam));
-    return TRUE;
 }
 
 }  // namespace velmfile

@@ -10,8 +10,4 @@ namespace velmfile {
 
 UINT save_as_hook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The About box ("ABOUT"), over `owner`.
-void show_about_box(HWND owner);
-extern "C" BOOL CALLBACK ABOUTDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
-
 }  // namespace velmfile

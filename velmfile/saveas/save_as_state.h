@@ -19,7 +19,6 @@ struct SaveAsState {
     short format = 0;  // Word's number of the chosen type
     char proposed_name[kPathRoom] = "";
     char start_directory[kPathRoom] = "";
-    char extension[kExtensionRoom] = "";  // what the type gives the file name
     // The name being saved while the system dialog changes directory (and
     // shows its patterns in the name box meanwhile).
     char name_kept[kPathRoom] = "";
