@@ -17,15 +17,16 @@ const Texts kFixedExtensions = {velmfile::kDefaultExtensionEntry, velmfile::kNoE
 class SaveAsDialog : public SaveAsDesktop {};
 
 TEST_F(SaveAsDialog, ANamedDocumentStartsInItsDirectoryWithItsNameAndSummary) {
-    document("C:\\WORK\\MEMO.DOC", "Memo", "Smith");
-    open_in_word("C:\\WORK", "MEMO.DOC");
+    std::filesystem::create_directories(drive_c("OLD"));
+    document("C:\\OLD\\MEMO.TXT", "Memo", "Smith");
+    open_in_word("C:\\OLD", "MEMO.TXT");
     open_save_as();
-    EXPECT_EQ(current_directory(), "c:\\work");
+    EXPECT_EQ(current_directory(), "c:\\old") << "not LastDir";
     EXPECT_EQ(name(), "memo.doc") << "the name, with the extension of the first type";
     EXPECT_EQ(text(IDC_TITLE), "Memo");
     EXPECT_EQ(text(IDC_AUTHOR), "Smith");
     EXPECT_EQ(text(IDC_SUBJECT), "");
-    EXPECT_EQ(cubbyhole(), "") << "C:\\WORK is no cubbyhole";
+    EXPECT_EQ(cubbyhole(), "") << "C:\\OLD is no cubbyhole";
     EXPECT_EQ(types(), kEveryType);
     EXPECT_EQ(chosen_type(), "Word Document");
     EXPECT_EQ(extensions(), kFixedExtensions);
