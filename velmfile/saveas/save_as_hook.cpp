@@ -37,6 +37,8 @@ SaveAsState& save_state() { return state().save_as; }
 HWND type_list(HWND dialog) { return GetDlgItem(dialog, IDC_TYPE_LIST); }
 HWND extension_list(HWND dialog) { return GetDlgItem(dialog, IDC_SAVE_AS_EXTENSION); }
 
+bool is_pattern(const std::string& text) { return text.find_first_of("*?") != std::string::npos; }
+
 void reset_extension_list(HWND dialog) { fill_extension_list(extension_list(dialog), nullptr); }
 
 // A prefix search for the name, then the entry of exactly that name where
@@ -88,8 +90,7 @@ void choose_cubbyhole(HWND dialog) {
 // the lists again after a new directory.
 void keep_name(HWND dialog) {
     const std::string typed = control_text(dialog, IDC_FILE_NAME);
-    const bool pattern = typed.find_first_of("*?") != std::string::npos;
-    lstrcpyn(save_state().name_kept, pattern ? "" : typed.c_str(), sizeof save_state().name_kept);
+    lstrcpyn(save_state().name_kept, is_pattern(typed) ? "" : typed.c_str(), sizeof save_state().name_kept);
     PostMessage(dialog, kDirectoryChanged, 0, 0);
 }
 
@@ -137,7 +138,7 @@ std::string extension_to_apply(HWND dialog) {
 void type_chosen(HWND dialog) {
     const std::string extension = extension_to_apply(dialog);
     // A converter listed for every extension gives the name no pattern.
-    if (extension.find_first_of("*?") != std::string::npos) return;
+    if (is_pattern(extension)) return;
     const std::string name = control_text(dialog, IDC_FILE_NAME);
     const std::string renamed = with_extension(name, extension);
     if (renamed != name) SetDlgItemText(dialog, IDC_FILE_NAME, renamed.c_str());
