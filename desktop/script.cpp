@@ -23,8 +23,8 @@ constexpr Command kCommands[] = {
     {"move", Kind::Move},           {"click", Kind::Click},         {"double-click", Kind::DoubleClick},
     {"right-click", Kind::RightClick}, {"type", Kind::Type},         {"key", Kind::Key},
     {"wait", Kind::Wait},           {"settle", Kind::Settle},       {"screenshot", Kind::Screenshot},
-    {"await", Kind::Await},         {"insert-disk", Kind::InsertDisk}, {"eject-disk", Kind::EjectDisk},
-    {"quit", Kind::Quit},
+    {"await", Kind::Await},         {"await-window", Kind::AwaitWindow}, {"await-text", Kind::AwaitText},
+    {"insert-disk", Kind::InsertDisk}, {"eject-disk", Kind::EjectDisk}, {"quit", Kind::Quit},
 };
 
 std::string_view trim(std::string_view text) {
@@ -91,6 +91,14 @@ std::string read_arguments(ScriptStep& step, std::string_view rest) {
         if (rest.empty()) return "needs the text to type";
         std::optional<std::string> text = windows_text(rest);
         if (!text) return "can type printable characters of Latin-1 only, written in UTF-8";
+        step.text = std::move(*text);
+        return {};
+    }
+    case Kind::AwaitWindow:
+    case Kind::AwaitText: {
+        if (rest.empty()) return "needs the text to wait for";
+        std::optional<std::string> text = windows_text(rest);
+        if (!text) return "can wait for printable characters of Latin-1 only, written in UTF-8";
         step.text = std::move(*text);
         return {};
     }
