@@ -24,6 +24,21 @@ std::string class_of(HWND window) {
     return name;
 }
 
+// A label as the user reads it: "Save &As..." shows as "Save As...".
+std::string without_mnemonics(const std::string& label) {
+    std::string shown;
+    for (std::size_t i = 0; i < label.size(); ++i) {
+        if (label[i] == '&' && i + 1 < label.size()) ++i;
+        shown += label[i];
+    }
+    return shown;
+}
+
+// Does `label` hold `text`, as it is written or as it shows?
+bool holds(const std::string& label, std::string_view text) {
+    return label.find(text) != std::string::npos || without_mnemonics(label).find(text) != std::string::npos;
+}
+
 // Calls `visit` for every visible window, top-level windows and their
 // descendants, until it answers true.
 bool any_visible(HWND first, const std::function<bool(HWND)>& visit) {
@@ -34,8 +49,8 @@ bool any_visible(HWND first, const std::function<bool(HWND)>& visit) {
     return false;
 }
 
-// The items of a list box or a combo box that keep strings.
-bool item_holds(HWND window, std::string_view text) {
+// The items of a list box or of a combo box that keeps strings.
+bool list_item_holds(HWND window, std::string_view text) {
     const std::string name = class_of(window);
     const bool list = lstrcmpi(name.c_str(), "ListBox") == 0;
     if (!list && lstrcmpi(name.c_str(), "ComboBox") != 0) return false;
@@ -59,6 +74,18 @@ bool item_holds(HWND window, std::string_view text) {
     return false;
 }
 
+// The items of the popup menu that `window` shows, if it shows one.
+bool menu_item_holds(HWND window, std::string_view text) {
+    const HMENU menu = plat::user::menu_of_popup_window(window);
+    const int count = menu ? GetMenuItemCount(menu) : 0;
+    for (int i = 0; i < count; ++i) {
+        char item[kTextRoom] = "";
+        GetMenuString(menu, static_cast<UINT>(i), item, sizeof item, MF_BYPOSITION);
+        if (holds(item, text)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool window_shown(std::string_view caption) {
@@ -69,8 +96,8 @@ bool window_shown(std::string_view caption) {
 
 bool text_shown(std::string_view text) {
     return any_visible(GetTopWindow(0), [text](HWND window) {
-        return text_of(window).find(text) != std::string::npos ||
-               plat::user::message_box_text(window).find(text) != std::string::npos || item_holds(window, text);
+        return holds(text_of(window), text) || holds(plat::user::message_box_text(window), text) ||
+               list_item_holds(window, text) || menu_item_holds(window, text);
     });
 }
 

@@ -10,7 +10,9 @@ namespace velm::desktop {
 bool window_shown(std::string_view caption);
 
 // Does a visible window show `text` as part of its caption or its text,
-// of what its message box says, or of one of its list's items?
+// of what its message box says, of one of its list's items or of an item
+// of the popup menu it shows? Labels match as they show, without the '&'
+// of their mnemonics.
 bool text_shown(std::string_view text);
 
 }  // namespace velm::desktop

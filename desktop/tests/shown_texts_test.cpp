@@ -2,6 +2,9 @@
 // windows carry, never what is hidden.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "platform/input.h"
 #include "shown_texts.h"
 #include "testing/desktop_test.h"
 #include "win16/win16.h"
@@ -9,12 +12,29 @@
 namespace velm::desktop {
 namespace {
 
+// What an owner does once its menu or its message box waits for the user.
+std::function<void()> g_when_idle;
+
 LRESULT CALLBACK plain_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_ENTERIDLE && g_when_idle) {
+        const std::function<void()> once = std::move(g_when_idle);
+        g_when_idle = nullptr;
+        once();
+    }
     return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+void press_escape() {
+    plat::user::post_key(VK_ESCAPE, 1, true);
+    plat::user::post_key(VK_ESCAPE, 1, false);
 }
 
 class ShownTextsTest : public velm::testing::DesktopTest {
 protected:
+    void TearDown() override {
+        g_when_idle = nullptr;
+        DesktopTest::TearDown();
+    }
     void SetUp() override {
         DesktopTest::SetUp();
         WNDCLASS wc{};
@@ -79,6 +99,36 @@ TEST_F(ShownTextsTest, AnOwnerDrawnListWithoutStringsIsNotRead) {
     SendMessage(drawn, LB_ADDSTRING, 0, 0x41414141);
     pump();
     EXPECT_FALSE(text_shown("AAAA"));
+}
+
+TEST_F(ShownTextsTest, TheItemsOfAnOpenMenuAndTheWordsOfAMessageBoxAreShown) {
+    const HWND owner = top("Owner");
+    pump();
+    const HMENU menu = CreatePopupMenu();
+    AppendMenu(menu, MF_STRING, 1, "Save &As...");
+    AppendMenu(menu, MF_STRING, 2, "sentence");
+    bool menu_shown = false, item_shown = false, label_shown = false;
+    g_when_idle = [&] {
+        menu_shown = true;
+        item_shown = text_shown("sentence");
+        label_shown = text_shown("Save As...");
+        press_escape();
+    };
+    TrackPopupMenu(menu, 0, 40, 40, 0, owner, nullptr);
+    DestroyMenu(menu);
+    ASSERT_TRUE(menu_shown);
+    EXPECT_TRUE(item_shown);
+    EXPECT_TRUE(label_shown) << "an item is read as it shows, without its mnemonic's '&'";
+    EXPECT_FALSE(text_shown("sentence")) << "the menu has closed";
+
+    bool box_text_shown = false;
+    g_when_idle = [&] {
+        box_text_shown = text_shown("could not be copied");
+        press_escape();
+    };
+    MessageBox(owner, "The file could not be copied.", "Copy a File", MB_OK);
+    EXPECT_TRUE(box_text_shown);
+    EXPECT_FALSE(text_shown("could not be copied"));
 }
 
 }  // namespace
