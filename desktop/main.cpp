@@ -124,26 +124,29 @@ int run_session(const Options& options, const std::vector<ScriptStep>& script, c
     int status = 0;
     const auto asked = [&end] { return end.asked(); };
     if (!options.screenshot.empty() && !write_screenshot(options.screenshot)) status = 1;
-    bool ends_by_itself = !until_ended;
+    bool script_ended_it = false;
     if (!options.script.empty()) {
         const ScriptHost host{root, save_screenshot, asked};
         switch (play_script(script, host)) {
         case ScriptEnd::Failed: status = 1; [[fallthrough]];
-        case ScriptEnd::Quit: ends_by_itself = true; break;
+        case ScriptEnd::Quit: script_ended_it = true; break;
         case ScriptEnd::Stopped:
         case ScriptEnd::Finished: break;
         }
     }
-    if (options.run_for_seconds && !ends_by_itself) {
-        const DWORD until = plat::system().clock().ticks() + milliseconds(*options.run_for_seconds);
-        while (wait_for(until - std::min(until, plat::system().clock().ticks()), asked) && end.asked() &&
-               !end.settle()) {
+    // Until the time runs out or the session ends, whichever comes first;
+    // a close that a program refuses goes on waiting.
+    auto wait_for_end = [&](DWORD longest) {
+        const DWORD until = plat::system().clock().ticks() + longest;
+        while (wait_for(until - std::min(until, plat::system().clock().ticks()), asked) && end.asked()) {
+            if (end.settle()) return;
         }
-        ends_by_itself = true;
+    };
+    if (!script_ended_it && options.run_for_seconds) {
+        wait_for_end(milliseconds(*options.run_for_seconds));
+    } else if (!script_ended_it && until_ended) {
+        while (!plat::user::session_ended() && !plat::system().scheduler().shutting_down()) wait_for_end(kForeverMs);
     }
-    if (!ends_by_itself)
-        while (wait_for(kForeverMs, asked) && !(end.asked() && end.settle())) {
-        }
     end.end_unasked();
     return status;
 }

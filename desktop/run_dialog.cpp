@@ -14,7 +14,7 @@ constexpr const char* kCaption = "Run";
 plat::TemplateDialog run_template() {
     using plat::res::kClassButton, plat::res::kClassEdit, plat::res::kClassStatic;
     const DWORD child = WS_CHILD | WS_VISIBLE;
-    return {DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 40, 40, 200, 58, kCaption, 8, "MS Sans Serif",
+    return {DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 200, 58, kCaption, 8, "MS Sans Serif",
             {
                 {6, 8, 130, 9, 0xFFFF, child | SS_LEFT, kClassStatic, "&Command Line:"},
                 {6, 19, 130, 12, kCommandLine, child | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, kClassEdit, ""},

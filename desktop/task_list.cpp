@@ -31,7 +31,7 @@ plat::TemplateDialog task_list_template() {
     using plat::res::kClassButton, plat::res::kClassListBox;
     const DWORD child = WS_CHILD | WS_VISIBLE;
     const DWORD button = child | WS_TABSTOP;
-    return {DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, 60, 40, 184, 104, kCaption, 8, "MS Sans Serif",
+    return {DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 184, 104, kCaption, 8, "MS Sans Serif",
             {
                 {6, 6, 172, 56, kWindowList, child | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY, kClassListBox, ""},
                 {6, 66, 54, 14, kSwitchTo, button | WS_GROUP | BS_DEFPUSHBUTTON, kClassButton, "&Switch To"},

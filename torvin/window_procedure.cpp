@@ -68,7 +68,8 @@ ProcedureHold::~ProcedureHold() {
     // Everyone else let go while the call ran: the unloader frees the
     // library once this call has returned. Without it the library stays
     // until the system ends, which is safe.
-    if (const HWND unloader = unloader_window()) PostMessage(unloader, unloadtv::WM_UNLOAD_RELEASE, window_, 0);
+    if (const HWND unloader = unloader_window())
+        PostMessage(unloader, unloadtv::WM_UNLOAD_RELEASE, window_, unloadtv::kHandedOverHold);
 }
 
 }  // namespace torvin

@@ -104,7 +104,7 @@ void Session::type_character(char c) {
             }
         }
     }
-    document->type(std::string(1, c));
+    document->type(std::string(1, c), /*by_key=*/true);
 }
 
 }  // namespace winword

@@ -2,7 +2,8 @@
 # Starts velm in a window on a virtual X display, where the host has no
 # sound card, and checks what it says: one line when there is no sound, one
 # line for what started, nothing from the host's libraries; with --verbose
-# it also lists the module files. Usage: quiet_start_test.sh VELM
+# it also lists the module files; headless, --run-for ends it.
+# Usage: quiet_start_test.sh VELM
 set -uo pipefail
 
 velm=$1
@@ -51,6 +52,10 @@ no_sound=$(grep -c "^velm: no sound" "$work/out.log")
 ((started == 1)) || fail "no one line that says what started"
 ((lines == 1 + no_sound && no_sound <= 1)) || fail "velm said more than what started and whether there is sound"
 [[ -s $work/err.log ]] && fail "velm wrote to standard error"
+
+# Headless, it says what runs and ends when the time is up.
+run_velm --headless || fail "velm --headless ended with status $?"
+grep -q "^velm: running headless on .*: the program manager" "$work/out.log" || fail "headless, no line says what runs"
 
 run_velm --verbose || fail "velm --verbose ended with status $?"
 grep -q "WINWORD.EXE" "$work/out.log" && grep -q " loaded$" "$work/out.log" ||

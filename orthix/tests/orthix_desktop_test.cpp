@@ -217,7 +217,7 @@ TEST_F(OrthixDesktopTest, TheAddinDialogRemovesAndAddsTheSpeller) {
     char path[80] = "";
     SendMessage(list, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(path));
     EXPECT_STREQ(path, "C:\\WINWORD\\STARTUP\\ORTHIX.WLL");
-    SendMessage(list, LB_SETCURSEL, 0, 0);
+    ui::click(list, POINT{10, 5});                    // the speller chosen
     ui::click(GetDlgItem(dialog, 303), POINT{4, 4});  // Remove
     pump();
     EXPECT_EQ(GetModuleHandle("ORTHIX"), 0) << "removed and unloaded";

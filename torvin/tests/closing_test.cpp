@@ -2,6 +2,7 @@
 // has its own procedure again before the library leaves memory, and the
 // unloader ends once the library is gone.
 #include "platform/modules.h"
+#include "platform/window_system.h"
 #include "torvin_desktop.h"
 
 namespace torvin_test {
@@ -76,6 +77,21 @@ TEST_F(TorvinClosing, WordClosesWithTheAddInLoaded) {
     close_word();
     EXPECT_FALSE(IsWindow(main_window));
     expect_everything_gone("closed");
+}
+
+// The session ended without a question (the desktop stopped) while a dialog
+// of Word's runs inside the add-in's window procedure: every holder lets go,
+// but the library stays until that procedure has returned.
+TEST_F(TorvinClosing, TheSessionsEndNeverFreesTheLibraryUnderItsOwnProcedure) {
+    start_watched_word();
+    ui::press('F', false, false, /*alt=*/true);
+    ui::press('O');  // Open..., a modal dialog run from the menu command
+    pump();
+    ASSERT_NE(GetActiveWindow(), main_window) << "the Open dialog is up";
+    plat::user::end_session_unasked();
+    for (int i = 0; i < 8; ++i) pump();
+    EXPECT_FALSE(watch.unloaded) << "the add-in's procedure is still running below the dialog";
+    EXPECT_EQ(GetModuleUsage(torvin()), 1) << "only the procedure's own hold is left";
 }
 
 TEST_F(TorvinClosing, AfterACancelledCloseTheAddInStaysInFrontOfWord) {

@@ -9,6 +9,10 @@ namespace unloadtv {
 
 constexpr UINT WM_UNLOAD_ADDREF = WM_USER + 1;     // wParam 0
 constexpr UINT WM_UNLOAD_RELEASE = WM_USER + 2;    // wParam Word's main window
+// lParam of WM_UNLOAD_RELEASE when the add-in hands over the hold its own
+// window procedure took, to be freed once that procedure has returned; 0
+// when Word let go and the unloader's own hold for the window is to go.
+constexpr LPARAM kHandedOverHold = 1;
 constexpr UINT WM_UNLOAD_CLOSEWORD = WM_USER + 3;  // wParam Word's main window
 
 inline constexpr const char* kUnloaderClass = "UnLoadTorvinClass";

@@ -29,7 +29,7 @@ bool uses_add_in(HWND window) {
 Unloader::Unloader(std::string record_file) : record_file_(std::move(record_file)) {}
 
 void Unloader::add_reference() {
-    if (add_in() != 0) LoadLibrary(kLibraryModule);
+    if (add_in() != 0 && LoadLibrary(kLibraryModule) > HINSTANCE{32}) ++holds_;
 }
 
 FARPROC Unloader::give_back_procedure(HWND word) {
@@ -42,7 +42,11 @@ FARPROC Unloader::give_back_procedure(HWND word) {
 }
 
 void Unloader::let_go_once() {
-    if (const HMODULE library = add_in()) FreeLibrary(library);
+    if (holds_ == 0) return;
+    if (const HMODULE library = add_in()) {
+        FreeLibrary(library);
+        --holds_;
+    }
 }
 
 void Unloader::take_back(HWND word, FARPROC given_back) {
@@ -50,6 +54,7 @@ void Unloader::take_back(HWND word, FARPROC given_back) {
     if (library == 0 || procedure_of(word) != given_back) return;
     const FARPROC replacing = add_in_procedure(library);
     if (replacing == 0 || LoadLibrary(kLibraryModule) != library) return;
+    ++holds_;
     SetWindowLong(word, GWL_WNDPROC, static_cast<LONG>(replacing));
     forget_released(word);
 }
@@ -59,6 +64,11 @@ bool Unloader::forget_released(HWND word) {
     if (it == released_by_close_.end()) return false;
     released_by_close_.erase(it);
     return true;
+}
+
+void Unloader::free_handed_over_hold(HWND word) {
+    if (const HMODULE library = add_in()) FreeLibrary(library);
+    if (add_in() == 0 && window_ != 0) PostMessage(window_, WM_CLOSE, 0, 0);
 }
 
 void Unloader::release(HWND word) {

@@ -27,12 +27,17 @@ public:
     // is freed, unless Word's close request freed it already; the program
     // ends once the add-in is gone.
     void release(HWND word);
+    // WM_UNLOAD_RELEASE with kHandedOverHold: the add-in's window procedure
+    // handed over the hold it took while it ran; freed now that it returned,
+    // and the program ends once the add-in is gone.
+    void free_handed_over_hold(HWND word);
     // WM_UNLOAD_CLOSEWORD: the window's procedure goes back and its hold is
     // freed, then Word's close request comes again. When Word stays open
     // (its user cancelled), the add-in goes back in front of it with its hold.
     void close_word(HWND word);
     // WM_ENDSESSION: the first Word window gets its procedure back and one
-    // hold is freed; the program stays until the system ends it.
+    // hold is freed (if one is still held); the program stays until the
+    // system ends it.
     void end_session();
 
 private:
@@ -45,6 +50,9 @@ private:
     HWND window_ = 0;
     // Windows whose hold went with Word's close request, until their release.
     std::vector<HWND> released_by_close_;
+    // The holds the unloader has on the add-in: it never lets go of more,
+    // whatever order the session's end, releases and close requests come in.
+    int holds_ = 0;
 };
 
 // The record file named by the program's command line, else the default.

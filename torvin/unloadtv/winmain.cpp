@@ -25,7 +25,10 @@ extern "C" LRESULT CALLBACK MAINWNDPROC(HWND window, UINT message, WPARAM wparam
     if (g_unloader != nullptr) {
         switch (message) {
         case unloadtv::WM_UNLOAD_ADDREF: g_unloader->add_reference(); break;
-        case unloadtv::WM_UNLOAD_RELEASE: g_unloader->release(wparam); break;
+        case unloadtv::WM_UNLOAD_RELEASE:
+            if (lparam == unloadtv::kHandedOverHold) g_unloader->free_handed_over_hold(wparam);
+            else g_unloader->release(wparam);
+            break;
         case unloadtv::WM_UNLOAD_CLOSEWORD: g_unloader->close_word(wparam); break;
         case WM_ENDSESSION: g_unloader->end_session(); break;
         case WM_DESTROY: PostQuitMessage(0); break;

@@ -56,7 +56,9 @@ CharacterChange Document::typing_change() const {
     return change;
 }
 
-void Document::type(std::string_view typed) {
+void Document::type(std::string_view typed, bool by_key) {
+    if (typed.empty() && start_ == end_) return;
+    const ChangeScope change(*this, start_, end_, by_key);
     const StoredChange format = stored(typing_change());
     delete_selection();
     const std::size_t paragraph = paragraph_at(start_);
@@ -76,6 +78,7 @@ void Document::type(std::string_view typed) {
 
 void Document::delete_selection() {
     if (start_ == end_) return;
+    const ChangeScope change(*this, start_, end_);
     const std::size_t first = paragraph_at(start_);
     const std::size_t marks = static_cast<std::size_t>(
         std::count(text_.begin() + at(start_), text_.begin() + at(end_), kParagraphMark));
@@ -89,10 +92,13 @@ void Document::delete_selection() {
 }
 
 void Document::backspace() {
-    if (start_ == end_) {
-        if (start_ == 0) return;
-        --start_;
+    if (start_ != end_) {
+        delete_selection();
+        return;
     }
+    if (start_ == 0) return;
+    const ChangeScope change(*this, start_ - 1, start_, /*typing=*/true);
+    --start_;
     delete_selection();
 }
 
@@ -156,24 +162,34 @@ bool Document::apply_style(const std::string& name) {
         else apply_character_change(style->character);
         return true;
     }
-    const std::size_t last = paragraph_at(end_ > start_ ? end_ - 1 : end_);
+    const std::size_t last_character = end_ > start_ ? end_ - 1 : end_;
+    const ChangeScope change(*this, start_, last_character);
+    const std::size_t last = paragraph_at(last_character);
     for (std::size_t paragraph = paragraph_at(start_); paragraph <= last; ++paragraph)
         paragraph_styles_[paragraph] = style->name;
     touched();
     return true;
 }
 
+// A style's change reaches every paragraph of it, so the whole document
+// is kept for undo.
 StyleError Document::define_style(StyleDefinition style) {
+    ChangeScope change(*this, 0, text_.size() - 1, false, /*styles=*/true);
     const StyleError error = styles_.define(std::move(style));
     if (error == StyleError::None) touched();
+    else change.cancel();
     return error;
 }
 
 StyleError Document::remove_style(const std::string& name) {
     const StyleDefinition* style = styles_.find(name);
     const std::string removed = style ? style->name : name;
+    ChangeScope change(*this, 0, text_.size() - 1, false, /*styles=*/true);
     const StyleError error = styles_.remove(name);
-    if (error != StyleError::None) return error;
+    if (error != StyleError::None) {
+        change.cancel();
+        return error;
+    }
     for (std::string& paragraph : paragraph_styles_)
         if (paragraph == removed) paragraph = kDefaultStyle;
     touched();
@@ -234,6 +250,7 @@ void Document::apply_character_change(const CharacterChange& change) {
         pending_->merge(change);
         return;
     }
+    const ChangeScope scope(*this, start_, end_);
     for (std::size_t i = start_; i < end_; ++i) {
         CharacterChange merged = change_of(formats_[i]);
         merged.merge(change);
@@ -267,6 +284,7 @@ void Document::clear_character_formatting() {
         pending_.reset();
         return;
     }
+    const ChangeScope change(*this, start_, end_);
     std::fill(formats_.begin() + at(start_), formats_.begin() + at(end_), StoredChange{});
     touched();
 }
@@ -286,6 +304,9 @@ void Document::replace_all(std::string_view text) {
     pending_.reset();
     start_ = end_ = 0;
     dirty_ = false;
+    undo_.clear();
+    redo_.clear();
+    typing_run_open_ = false;
 }
 
 }  // namespace winword

@@ -51,11 +51,35 @@ public:
     std::string selected_text() const { return text_between(start_, end_); }
 
     // Replaces the selection with `text` (which may hold paragraph marks);
-    // the insertion point follows the new text.
-    void type(std::string_view text);
+    // the insertion point follows the new text. Keys the user types
+    // (`by_key`) at the insertion point join the typing before them, so
+    // that one undo takes back the run.
+    void type(std::string_view text, bool by_key = false);
     void delete_selection();
-    // Deletes the character before the insertion point when nothing is selected.
+    // Deletes the character before the insertion point when nothing is
+    // selected; it joins the typing before it.
     void backspace();
+
+    // Undo and redo of the changes to the text, its formatting and the
+    // styles, each with the selection it had; the last change goes first.
+    // A document read anew starts without any.
+    bool can_undo() const { return !undo_.empty(); }
+    bool can_redo() const { return !redo_.empty(); }
+    bool undo();
+    bool redo();
+    // The changes made while a group is open undo as one.
+    void begin_change_group();
+    void end_change_group();
+    class ChangeGroup {
+    public:
+        explicit ChangeGroup(Document& document) : document_(document) { document_.begin_change_group(); }
+        ~ChangeGroup() { document_.end_change_group(); }
+        ChangeGroup(const ChangeGroup&) = delete;
+        ChangeGroup& operator=(const ChangeGroup&) = delete;
+
+    private:
+        Document& document_;
+    };
 
     // Selects the word around `position` with the spaces that follow it, as
     // a double click does; on a space or mark, that character alone.
@@ -144,6 +168,52 @@ private:
         std::int8_t underline = -1;
         bool operator==(const StoredChange&) const = default;
     };
+    // Whole paragraphs as they stood before a change, to be put back.
+    struct Segment {
+        std::size_t start = 0;
+        std::string text;
+        std::vector<StoredChange> formats;
+        std::vector<std::string> paragraph_styles;
+        std::optional<StyleSheet> styles;  // for a change of the styles themselves
+        std::size_t bytes() const;
+    };
+    struct Selection {
+        std::size_t anchor = 0;
+        std::size_t caret = 0;
+    };
+    // A change that can be taken back: `put_back` replaces the
+    // `length_now` characters from its start, and `selection_then` returns.
+    struct Step {
+        Segment put_back;
+        std::size_t length_now = 0;
+        Selection selection_then;
+        Selection selection_now;
+        bool typing = false;
+    };
+    // Kept by each change to the document, from before it to its end.
+    class ChangeScope {
+    public:
+        ChangeScope(Document& document, std::size_t first, std::size_t last, bool typing = false, bool styles = false);
+        ~ChangeScope();
+        ChangeScope(const ChangeScope&) = delete;
+        ChangeScope& operator=(const ChangeScope&) = delete;
+        // Nothing changed after all.
+        void cancel() { cancelled_ = true; }
+
+    private:
+        Document& document_;
+        bool cancelled_ = false;
+    };
+    void begin_change(std::size_t first, std::size_t last, bool typing, bool styles);
+    void end_change(bool cancelled);
+    std::pair<std::size_t, std::size_t> whole_paragraphs(std::size_t first, std::size_t last) const;
+    Segment segment_of(std::size_t start, std::size_t end, bool styles) const;
+    void append(Segment& to, const Segment& more) const;
+    void put_segment(std::size_t length_now, const Segment& segment);
+    Selection selection() const { return {selection_anchor(), selection_caret()}; }
+    bool go_back(std::vector<Step>& from, std::vector<Step>& to);
+    void keep_history_small();
+
     StoredChange stored(const CharacterChange& change);
     CharacterChange change_of(const StoredChange& stored) const;
     CharacterChange typing_change() const;
@@ -165,6 +235,15 @@ private:
     bool caret_at_start_ = false;  // the selection was extended backwards
     Summary summary_;
     bool dirty_ = false;
+    std::vector<Step> undo_;
+    std::vector<Step> redo_;
+    int changes_open_ = 0;      // nested changes: the outer one records
+    int groups_open_ = 0;
+    bool group_has_step_ = false;
+    bool typing_run_open_ = false;
+    bool step_is_new_ = false;
+    std::size_t span_before_ = 0;    // the length of the recorded range before the change
+    std::size_t length_before_ = 0;  // of the whole text
 };
 
 inline constexpr const char* kDefaultStyle = "Normal";

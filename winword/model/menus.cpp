@@ -26,7 +26,7 @@ std::vector<Menu> document_menus() {
                           {"&Close", "FileClose"}, separator(), {"&Save\tCtrl+S", "FileSave"},
                           {"Save &As...", "FileSaveAs"}, separator(), {"Summary &Info...", "FileSummaryInfo"},
                           separator(), {"&Print...\tCtrl+P", "FilePrint"}, separator(), {"E&xit", "FileExit"}}),
-        menu(2, "&Edit", {{"&Undo\tCtrl+Z", "EditUndo"}, separator(), {"Cu&t\tCtrl+X", "EditCut"},
+        menu(2, "&Edit", {{"&Undo\tCtrl+Z", "EditUndo"}, {"&Redo\tCtrl+Y", "EditRedo"}, separator(), {"Cu&t\tCtrl+X", "EditCut"},
                           {"&Copy\tCtrl+C", "EditCopy"}, {"&Paste\tCtrl+V", "EditPaste"},
                           {"Cle&ar\tDel", "EditClear"}, {"Select A&ll\tCtrl+A", "EditSelectAll"}, separator(),
                           {"AutoTe&xt...", "EditAutoText"}, separator(),
@@ -44,7 +44,7 @@ std::vector<Menu> document_menus() {
                            {"Templates and Add-&Ins...", "FileTemplates"}}),
         menu(7, "T&able", {{"&Insert Table...", "TableInsertTable"}}),
         menu(8, "&Window", {{"&New Window", "WindowNewWindow"}, {"&Arrange All", "WindowArrangeAll"}}),
-        menu(9, "&Help", {{"&Contents", "HelpContents"}, {"&Index", "HelpIndex"}, separator(),
+        menu(9, "&Help", {{"&Contents\tF1", "HelpContents"}, {"&Index", "HelpIndex"}, separator(),
                           {"&About...", "HelpAbout"}}),
     };
 }
@@ -53,7 +53,7 @@ std::vector<Menu> no_document_menus() {
     return {
         menu(1, "&File", {{"&New...\tCtrl+N", "FileNew"}, {"&Open...\tCtrl+O", "FileOpen"}, separator(),
                           {"E&xit", "FileExit"}}),
-        menu(2, "&Help", {{"&Contents", "HelpContents"}, {"&Index", "HelpIndex"}, separator(),
+        menu(2, "&Help", {{"&Contents\tF1", "HelpContents"}, {"&Index", "HelpIndex"}, separator(),
                           {"&About...", "HelpAbout"}}),
     };
 }

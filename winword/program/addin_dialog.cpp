@@ -1,4 +1,5 @@
 // Loading and removing add-ins while the program runs.
+#include "program/dialog_fields.h"
 #include "program/dialog_ids.h"
 #include "program/word_app.h"
 
@@ -10,11 +11,17 @@ constexpr int kPathRoom = 144;
 
 WordApp* g_app = nullptr;  // the copy whose dialog runs
 
+// Remove takes out the add-in chosen in the list, so it is grey while none is.
+void update_remove(HWND dialog) {
+    const bool chosen = SendDlgItemMessage(dialog, IDC_ADDIN_LIST, LB_GETCURSEL, 0, 0) >= 0;
+    enable_item(dialog, IDC_ADDIN_REMOVE, chosen);
+}
+
 void fill_list(HWND dialog) {
     SendDlgItemMessage(dialog, IDC_ADDIN_LIST, LB_RESETCONTENT, 0, 0);
     for (const LoadedAddin& addin : g_app->addins())
         SendDlgItemMessage(dialog, IDC_ADDIN_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(addin.dos_path.c_str()));
-    EnableWindow(GetDlgItem(dialog, IDC_ADDIN_REMOVE), !g_app->addins().empty());
+    update_remove(dialog);
 }
 
 void add(HWND dialog) {
@@ -46,6 +53,9 @@ BOOL CALLBACK addin_procedure(HWND dialog, UINT message, WPARAM wparam, LPARAM l
     case WM_INITDIALOG: fill_list(dialog); return TRUE;
     case WM_COMMAND:
         switch (wparam) {
+        case IDC_ADDIN_LIST:
+            if (HIWORD(static_cast<DWORD>(lparam)) == LBN_SELCHANGE) update_remove(dialog);
+            return TRUE;
         case IDC_ADDIN_ADD: add(dialog); return TRUE;
         case IDC_ADDIN_REMOVE: remove(dialog); return TRUE;
         case IDCANCEL: EndDialog(dialog, IDCANCEL); return TRUE;

@@ -23,8 +23,8 @@ void fill_entries(HWND dialog, const AutoTextSession& session) {
     for (const AutoTextEntry& entry : session.model->autotext())
         SendDlgItemMessage(dialog, IDC_AUTOTEXT_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.name.c_str()));
     const bool selection = session.document->selection_start() != session.document->selection_end();
-    EnableWindow(GetDlgItem(dialog, IDC_AUTOTEXT_ADD), selection);
-    EnableWindow(GetDlgItem(dialog, IDC_AUTOTEXT_DELETE), !session.model->autotext().empty());
+    enable_item(dialog, IDC_AUTOTEXT_ADD, selection);
+    enable_item(dialog, IDC_AUTOTEXT_DELETE, !session.model->autotext().empty());
 }
 
 void add(HWND dialog, AutoTextSession& session) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "program/edit_commands.h"
 #include "program/macro_dialog.h"
 #include "program/word_app.h"
 
@@ -12,22 +13,6 @@ namespace winword {
 namespace {
 
 bool has_document(WordApp& app) { return app.session().active_document() != nullptr; }
-
-bool has_selection(WordApp& app) {
-    const Document* document = app.session().active_document();
-    return document && document->selection_start() != document->selection_end();
-}
-
-void select_all(WordApp& app) {
-    Document* document = app.session().active_document();
-    document->select(0, document->length());
-    app.document_changed();
-}
-
-void clear_selection(WordApp& app) {
-    app.session().active_document()->delete_selection();
-    app.document_changed();
-}
 
 // The character formats the Formatting toolbar's buttons switch on and off.
 template <bool CharacterFormat::*field, void (Document::*set)(bool)>
@@ -97,15 +82,15 @@ constexpr BuiltinCommand kCommands[] = {
     {"FileList7"},
     {"FileList8"},
     {"FileList9"},
-    {"EditUndo", nullptr, nullptr, "Reverses the last action"},
-    {"EditCut", nullptr, nullptr, "Cuts the selection and puts it on the Clipboard"},
-    {"EditCopy", nullptr, nullptr, "Copies the selection to the Clipboard"},
-    {"EditPaste", nullptr, nullptr, "Inserts the Clipboard contents at the insertion point"},
-    {"EditClear", clear_selection, has_selection, "Deletes the selection"},
+    {"EditUndo", undo, can_undo, "Reverses the last action"},
+    {"EditCut", cut, has_selection, "Cuts the selection and puts it on the Clipboard"},
+    {"EditCopy", copy, has_selection, "Copies the selection to the Clipboard"},
+    {"EditPaste", paste, can_paste, "Inserts the Clipboard contents at the insertion point"},
+    {"EditClear", clear, can_clear, "Deletes the selection, or the character after the insertion point"},
     {"EditSelectAll", select_all, has_document, "Selects the whole document"},
     {"EditFind", nullptr, nullptr, "Finds a text"},
     {"EditReplace", nullptr, nullptr, "Finds a text and replaces it"},
-    {"EditRedo", nullptr, nullptr, "Does again the last action that was reversed"},
+    {"EditRedo", redo, can_redo, "Does again the last action that was reversed"},
     {"EditRedoOrRepeat"},
     {"EditRepeat"},
     {"EditPasteSpecial"},

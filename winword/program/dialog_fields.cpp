@@ -31,6 +31,12 @@ std::string item_text(HWND dialog, int id) {
     return text;
 }
 
+void enable_item(HWND dialog, int id, bool enabled) {
+    const HWND control = GetDlgItem(dialog, id);
+    if (!enabled && control != 0 && GetFocus() == control) SendMessage(dialog, WM_NEXTDLGCTL, 0, FALSE);
+    EnableWindow(control, enabled);
+}
+
 namespace {
 
 std::map<HWND, void*>& kept_parameters() {

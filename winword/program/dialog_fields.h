@@ -17,6 +17,10 @@ std::optional<double> points_of(const std::string& text, double lowest, double h
 std::string points_text(int units, int units_per_point);
 
 std::string item_text(HWND dialog, int id);
+// Enables or greys a control. A control that has the focus passes it on
+// to the next one first, since a grey control takes no keys and the
+// dialog would hear none (not even Escape).
+void enable_item(HWND dialog, int id, bool enabled);
 
 // The parameter a dialog was opened with, kept by its window (window data
 // holds 32 bits, a pointer does not fit): kept at WM_INITDIALOG, forgotten

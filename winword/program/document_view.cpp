@@ -166,18 +166,6 @@ LRESULT on_key_down(HWND window, int key) {
     Document* document = document_of();
     WordApp* app = WordApp::current();
     if (document == nullptr || app == nullptr) return 0;
-    if (key == VK_F7) {
-        if (GetKeyState(VK_SHIFT) < 0) app->show_thesaurus();
-        else app->check_spelling();
-        return 0;
-    }
-    if (key == VK_DELETE) {
-        const std::size_t at = document->selection_start();
-        if (document->selection_start() == document->selection_end()) document->select(at, at + 1);
-        document->delete_selection();
-        changed(window);
-        return 0;
-    }
     const bool control = GetKeyState(VK_CONTROL) < 0;
     for (const KeyMove& entry : kKeyMoves)
         if (entry.key == key) move_caret(window, *document, control ? entry.with_control : entry.plain, GetKeyState(VK_SHIFT) < 0);
@@ -273,6 +261,7 @@ LRESULT CALLBACK document_procedure(HWND window, UINT message, WPARAM wparam, LP
         if (GetCapture() == window) ReleaseCapture();
         return 0;
     case WM_SIZE: InvalidateRect(window, nullptr, TRUE); return 0;
+    case kDocumentChanged: changed(window); return 0;
     }
     return DefWindowProc(window, message, wparam, lparam);
 }

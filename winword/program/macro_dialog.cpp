@@ -3,6 +3,7 @@
 #include <map>
 
 #include "macro/lexer.h"
+#include "program/dialog_fields.h"
 #include "program/dialog_ids.h"
 #include "program/word_app.h"
 
@@ -44,10 +45,10 @@ void update(HWND dialog, MacroDialog& state) {
     const MacroPlace place = state.app.macros().find(name);
     const bool command = !place && state.app.session().find_function(name) != nullptr;
     const bool creatable = !place && !command && macro::is_valid_name(name);
-    EnableWindow(GetDlgItem(dialog, IDC_MACRO_RUN), place || command);
-    EnableWindow(GetDlgItem(dialog, IDC_MACRO_STEP), static_cast<bool>(place));
-    EnableWindow(GetDlgItem(dialog, IDC_MACRO_DELETE), static_cast<bool>(place));
-    EnableWindow(GetDlgItem(dialog, IDC_MACRO_EDIT), place || creatable);
+    enable_item(dialog, IDC_MACRO_RUN, place || command);
+    enable_item(dialog, IDC_MACRO_STEP, static_cast<bool>(place));
+    enable_item(dialog, IDC_MACRO_DELETE, static_cast<bool>(place));
+    enable_item(dialog, IDC_MACRO_EDIT, place || creatable);
     SetDlgItemText(dialog, IDC_MACRO_EDIT, creatable ? "&Create" : "&Edit");
     std::string description;
     if (place) {

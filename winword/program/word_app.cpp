@@ -6,6 +6,7 @@
 #include "model/menu_store.h"
 #include "model/toolbar_store.h"
 #include "program/builtin_commands.h"
+#include "model/shortcut_keys.h"
 
 namespace winword {
 
@@ -21,6 +22,8 @@ std::map<HTASK, WordApp*>& running_copies() {
 constexpr int kMainWidth = 600;
 constexpr int kStatusHeight = 20;
 constexpr int kMainHeight = 420;
+// In a key message's flags: Alt was down.
+constexpr DWORD kAltDownBit = 1u << 29;
 
 }  // namespace
 
@@ -67,7 +70,7 @@ int WordApp::run(int show) {
     if (macro_runner_.find(kAutoExecMacro)) macro_runner_.run(kAutoExecMacro);
     MSG message;
     while (GetMessage(&message, 0, 0, 0)) {
-        if (modeless_dialog_took(message)) continue;
+        if (modeless_dialog_took(message) || run_shortcut(message)) continue;
         TranslateMessage(&message);
         DispatchMessage(&message);
     }
@@ -189,6 +192,19 @@ void WordApp::run_and_report(const std::string& command) {
     toolbar_dock_.update_states();
 }
 
+// A command that cannot run now only beeps, as a key that does nothing.
+bool WordApp::run_shortcut(const MSG& message) {
+    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
+    if (message.hwnd != document_window_ && message.hwnd != main_window_) return false;
+    const bool alt = (static_cast<DWORD>(message.lParam) & kAltDownBit) != 0;
+    const char* command = shortcut_command(static_cast<BYTE>(message.wParam), GetKeyState(VK_CONTROL) < 0,
+                                           GetKeyState(VK_SHIFT) < 0, alt);
+    if (command == nullptr) return false;
+    if (can_run_command(command)) run_and_report(command);
+    else MessageBeep(0);
+    return true;
+}
+
 void WordApp::update_menu_items(HMENU popup) {
     const int count = GetMenuItemCount(popup);
     for (int position = 0; position < count; ++position) {
@@ -213,8 +229,8 @@ void WordApp::update_menu_items(HMENU popup) {
 }
 
 void WordApp::document_changed() {
-    if (document_window_) InvalidateRect(document_window_, nullptr, TRUE);
-    selection_changed();
+    if (document_window_) SendMessage(document_window_, kDocumentChanged, 0, 0);
+    else selection_changed();
 }
 
 void WordApp::selection_changed() {

@@ -111,6 +111,10 @@ public:
     void run_menu_command(UINT id);
     // Runs a command by name, saying on the status line when it cannot run.
     void run_and_report(const std::string& command);
+    // Runs the command of a shortcut key pressed in the document or the
+    // main window, in place of the key reaching the window; false for a
+    // message that is no such key.
+    bool run_shortcut(const MSG& message);
     // Greys the items of a popup whose commands cannot run now.
     void update_menu_items(HMENU popup);
     // The shortcut menu of the text, tracked at a screen point.
@@ -195,6 +199,9 @@ inline constexpr const char* kWindowMenu = "&Window";
 
 // Posted to the main window when the toolbars changed.
 constexpr UINT kToolbarsChanged = WM_USER + 100;
+// Sent to the document view when the document or its selection changed
+// other than through the view: it shows them, with the insertion point.
+constexpr UINT kDocumentChanged = WM_USER + 101;
 
 // The shortcut menu shown on a right click in text.
 constexpr int kTextShortcutMenu = 21;

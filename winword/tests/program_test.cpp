@@ -212,8 +212,8 @@ TEST_F(WordProgramTest, MenuItemsOfCommandsThatCannotRunAreGrey) {
         bool grey_after_select_all;
     };
     constexpr ItemCase kItems[] = {
-        {5, "Cle&ar\tDel", true, false},
-        {6, "Select A&ll\tCtrl+A", false, false},
+        {6, "Cle&ar\tDel", true, false},
+        {7, "Select A&ll\tCtrl+A", false, false},
     };
     HMENU edit = GetSubMenu(GetMenu(main_window), 1);
     ASSERT_NE(edit, 0);

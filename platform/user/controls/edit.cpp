@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "clipboard_text.h"
+#include "platform/clipboard_text.h"
 #include "procs.h"
 #include "win16/kernel.h"
 
@@ -291,15 +291,15 @@ void cut_copy_paste(EditState& edit, UINT message) {
     switch (message) {
     case WM_COPY:
         // A password is never handed out.
-        if (!password && !selected.empty()) set_clipboard_text(edit.hwnd, selected);
+        if (!password && !selected.empty()) plat::user::set_clipboard_text(edit.hwnd, selected);
         break;
     case WM_CUT:
         if (password || selected.empty() || (style_of(edit.hwnd) & ES_READONLY)) break;
-        if (set_clipboard_text(edit.hwnd, selected)) user_delete(edit, false);
+        if (plat::user::set_clipboard_text(edit.hwnd, selected)) user_delete(edit, false);
         break;
     case WM_CLEAR: user_delete(edit, false); break;
     case WM_PASTE:
-        if (auto text = clipboard_text(edit.hwnd)) user_replace(edit, *text);
+        if (auto text = plat::user::clipboard_text(edit.hwnd)) user_replace(edit, *text);
         break;
     }
 }

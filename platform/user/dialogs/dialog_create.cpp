@@ -60,6 +60,18 @@ void fit_client_area(HWND dialog, int client_width, int client_height) {
     SetWindowPos(dialog, 0, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A dialog of its own on the screen (not a child) is moved to stand wholly
+// on it, as far as it fits, wherever its template or its owner put it.
+void keep_on_screen(HWND dialog) {
+    if (GetWindowLong(dialog, GWL_STYLE) & WS_CHILD) return;
+    RECT r{};
+    GetWindowRect(dialog, &r);
+    const int screen_width = GetSystemMetrics(SM_CXSCREEN), screen_height = GetSystemMetrics(SM_CYSCREEN);
+    const int x = std::max(0, std::min<int>(r.left, screen_width - (r.right - r.left)));
+    const int y = std::max(0, std::min<int>(r.top, screen_height - (r.bottom - r.top)));
+    if (x != r.left || y != r.top) SetWindowPos(dialog, 0, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 bool create_controls(HWND dialog, const DialogRequest& request, const DialogInfo& info) {
     for (const res::DialogItem& item : request.layout->items) {
         const RECT r = dialog_units_to_pixels({item.x, item.y, item.x + item.cx, item.y + item.cy},
@@ -121,6 +133,7 @@ HWND create_dialog(const DialogRequest& request) {
     info->modal = request.modal;
     set_dialog_procedure(dialog, request.proc);
     fit_client_area(dialog, r.right - r.left, r.bottom - r.top);
+    keep_on_screen(dialog);
     if (font) SendMessage(dialog, WM_SETFONT, font, FALSE);
 
     if (!create_controls(dialog, request, *info)) {

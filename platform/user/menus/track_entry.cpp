@@ -120,6 +120,10 @@ void menu_key(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if ((wParam == VK_MENU && state.alt_alone) || wParam == VK_F10) {
             state.alt_alone = false;
             SendMessage(window, WM_SYSCOMMAND, SC_KEYMENU, 0);
+        } else if (wParam != VK_MENU) {
+            // Another key went up with Alt down, though its press went to a
+            // program's shortcut rather than here.
+            state.alt_alone = false;
         }
         return;
     case WM_SYSCHAR:

@@ -2,7 +2,6 @@
 // order, as windows and icons are activated by the mouse and by calls, as
 // an active icon opens, and as windows come and go.
 #include "dialogs_test_support.h"
-#include "platform/input.h"
 
 namespace velm::user_tests {
 namespace {
@@ -14,16 +13,8 @@ const std::vector<UINT> kActivation{WM_NCACTIVATE, WM_ACTIVATE, WM_KILLFOCUS, WM
 
 class ActivationTest : public WindowTest {
 protected:
-    static constexpr const char* kIconClass = "WithIcon";
-
     void SetUp() override {
         WindowTest::SetUp();
-        WNDCLASS wc{};
-        wc.lpfnWndProc = logging_proc;
-        wc.hIcon = LoadIcon(0, IDI_APPLICATION);
-        wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = kIconClass;
-        ASSERT_NE(RegisterClass(&wc), 0);
         icon_ = make_window("Icon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {300, 40, 500, 200}, 0, kIconClass);
         ShowWindow(icon_, SW_MINIMIZE);
         other_ = make_window("Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {340, 60, 600, 260});
@@ -34,17 +25,6 @@ protected:
         ASSERT_EQ(GetActiveWindow(), main_);
         ASSERT_EQ(GetFocus(), child_);
         clear_log();
-    }
-
-    // A menu that opens closes again as soon as its loop waits for input.
-    void close_menus_when_idle() {
-        answer_with([](HWND, UINT message, WPARAM wParam, LPARAM, LRESULT*) {
-            if (message == WM_ENTERIDLE && wParam == MSGF_MENU) {
-                plat::user::post_key(VK_ESCAPE, 1, true);
-                plat::user::post_key(VK_ESCAPE, 1, false);
-            }
-            return false;
-        });
     }
 
     POINT icon_point() const {

@@ -184,6 +184,22 @@ TEST_F(DialogTemplateTest, PopupsStandRelativeToTheOwnerUnlessAbsoluteOrCentred)
     EXPECT_NEAR((centred.top + centred.bottom) / 2, 240, 1);
 }
 
+TEST_F(DialogTemplateTest, ADialogThatWouldStandOffTheScreenIsMovedOntoIt) {
+    const int screen_width = GetSystemMetrics(SM_CXSCREEN), screen_height = GetSystemMetrics(SM_CYSCREEN);
+    // An owner whose client area starts near the screen's bottom right.
+    const HWND owner = make_window("Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                   {screen_width - 60, screen_height - 60, screen_width + 300, screen_height + 200});
+    HWND dialog = CreateDialog(module_, "PLACED", owner, recording_proc);
+    ASSERT_NE(dialog, 0);
+    RECT r{};
+    GetWindowRect(dialog, &r);
+    EXPECT_LE(r.right, screen_width);
+    EXPECT_LE(r.bottom, screen_height);
+    EXPECT_GE(r.left, 0);
+    EXPECT_GE(r.top, 0);
+    DestroyWindow(dialog);
+}
+
 TEST_F(DialogTemplateTest, AModelessDialogTakesKeysThroughIsDialogMessage) {
     const HWND other = make_window("Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {400, 300, 600, 440});
     HWND dialog = open("ALLCONTROLS");

@@ -13,14 +13,6 @@ using plat::user::MouseButton;
 
 constexpr int kArrowStep = 8;
 
-// Keys queued all at once, so that the loops they open read the rest.
-void queue_press(BYTE vk, bool alt = false) {
-    if (alt) plat::user::post_key(VK_MENU, 56, true);
-    plat::user::post_key(vk, vk, true);
-    plat::user::post_key(vk, vk, false);
-    if (alt) plat::user::post_key(VK_MENU, 56, false);
-}
-
 bool same_place(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
@@ -33,16 +25,8 @@ RECT rect_of(HWND hwnd) {
 
 class IconTest : public WindowTest {
 protected:
-    static constexpr const char* kIconClass = "WithIcon";
-
     void SetUp() override {
         WindowTest::SetUp();
-        WNDCLASS wc{};
-        wc.lpfnWndProc = logging_proc;
-        wc.hIcon = LoadIcon(0, IDI_APPLICATION);
-        wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = kIconClass;
-        ASSERT_NE(RegisterClass(&wc), 0);
         desktop_colour_ = screen_pixel(320, 5);
     }
 
@@ -51,14 +35,6 @@ protected:
         ShowWindow(hwnd, SW_MINIMIZE);
         pump();
         return hwnd;
-    }
-
-    // A menu that opens closes again as soon as its loop waits for input.
-    void close_menus_when_idle() {
-        answer_with([](HWND, UINT message, WPARAM wParam, LPARAM, LRESULT*) {
-            if (message == WM_ENTERIDLE && wParam == MSGF_MENU) queue_press(VK_ESCAPE);
-            return false;
-        });
     }
 
     // The system menus that opened, by the window they belong to.

@@ -9,13 +9,7 @@ class ShowTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        WNDCLASS wc{};
-        wc.lpfnWndProc = logging_proc;
-        wc.hIcon = LoadIcon(0, IDI_APPLICATION);
-        wc.hbrBackground = static_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = "WithIcon";
-        ASSERT_NE(RegisterClass(&wc), 0);
-        window_ = make_window("Iconic", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {40, 30, 340, 230}, 0, "WithIcon");
+        window_ = make_window("Iconic", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {40, 30, 340, 230}, 0, kIconClass);
     }
 
     std::vector<WPARAM> size_types() const {

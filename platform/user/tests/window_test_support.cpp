@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/input.h"
+
 namespace velm::user_tests {
 
 WindowTest* WindowTest::current_ = nullptr;
@@ -18,6 +20,25 @@ void WindowTest::SetUp() {
     wc.style = CS_DBLCLKS;
     wc.lpszClassName = kDoubleClickClass;
     ASSERT_NE(RegisterClass(&wc), 0);
+    wc.style = 0;
+    wc.hIcon = LoadIcon(0, IDI_APPLICATION);
+    wc.lpszClassName = kIconClass;
+    ASSERT_NE(RegisterClass(&wc), 0);
+}
+
+void WindowTest::close_menus_when_idle() {
+    answer_with([](HWND, UINT message, WPARAM wParam, LPARAM, LRESULT*) {
+        if (message == WM_ENTERIDLE && wParam == MSGF_MENU) queue_press(VK_ESCAPE);
+        return false;
+    });
+}
+
+void WindowTest::queue_press(BYTE vk, bool alt) {
+    constexpr BYTE kAltScan = 56;
+    if (alt) plat::user::post_key(VK_MENU, kAltScan, true);
+    plat::user::post_key(vk, vk, true);
+    plat::user::post_key(vk, vk, false);
+    if (alt) plat::user::post_key(VK_MENU, kAltScan, false);
 }
 
 void WindowTest::TearDown() {

@@ -24,6 +24,8 @@ class WindowTest : public velm::testing::DesktopTest {
 protected:
     static constexpr const char* kClass = "LogWindow";
     static constexpr const char* kDoubleClickClass = "LogDoubleClicks";
+    // The logging class with an icon, for windows that become icons.
+    static constexpr const char* kIconClass = "WithIcon";
 
     void SetUp() override;
     void TearDown() override;
@@ -47,6 +49,12 @@ protected:
              << "}";
     }
     void clear_log() { log_.clear(); }
+
+    // A menu that opens closes again as soon as its loop waits for input.
+    void close_menus_when_idle();
+    // A key pressed, queued without handling it, so that a loop it opens
+    // reads what is queued after it.
+    static void queue_press(BYTE vk, bool alt = false);
 
     // Answers a message instead of DefWindowProc; return false to pass it on.
     using Answer = std::function<bool(HWND, UINT, WPARAM, LPARAM, LRESULT*)>;

@@ -1,5 +1,5 @@
-// The text the edit controls cut, copy and paste, through the clipboard
-// as CF_TEXT.
+// Text on the clipboard as CF_TEXT, as the edit controls and the programs
+// cut, copy and paste it.
 #pragma once
 
 #include <optional>
@@ -7,11 +7,11 @@
 
 #include "win16/types.h"
 
-namespace plat::controls {
+namespace plat::user {
 
 // Nothing when the clipboard cannot be opened or holds no text.
 std::optional<std::string> clipboard_text(HWND owner);
 // False when the clipboard cannot be opened or the memory not had.
 bool set_clipboard_text(HWND owner, const std::string& text);
 
-}  // namespace plat::controls
+}  // namespace plat::user

@@ -1,10 +1,10 @@
-#include "clipboard_text.h"
+#include "platform/clipboard_text.h"
 
 #include <cstring>
 
 #include "win16/win16.h"
 
-namespace plat::controls {
+namespace plat::user {
 
 namespace {
 
@@ -57,4 +57,4 @@ bool set_clipboard_text(HWND owner, const std::string& text) {
     return true;
 }
 
-}  // namespace plat::controls
+}  // namespace plat::user
