@@ -3,6 +3,7 @@
 #include "addin_state.h"
 #include "command_lists.h"
 #include "dialog_procs.h"
+#include "resource_ids.h"
 #include "settings.h"
 #include "win16/win16.h"
 #include "window_classes.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr WORD kMenuNameRoom = 64;
 constexpr WORD kLastPosition = 0xFFFF;  // -1: after the last item
-constexpr WORD kCaptureBrushBitmap = 60;
+constexpr const char* kEditorInUse = "VELM PixBar is open in another copy of Word. Close it there first.";
 
 struct MenuPlace {
     WORD code;  // menu type * 100 + menu number
@@ -52,7 +53,7 @@ void add_menu_items(WORD addin_id) {
 
 void make_capture_brush() {
     AddinState& s = state();
-    const HBITMAP pattern = LoadBitmap(s.instance, MAKEINTRESOURCE(kCaptureBrushBitmap));
+    const HBITMAP pattern = LoadBitmap(s.instance, MAKEINTRESOURCE(IDB_CAPTURE_BRUSH));
     s.capture_brush = CreatePatternBrush(pattern);
     DeleteObject(pattern);
 }
@@ -85,6 +86,11 @@ void remove_addin() {
 
 void run_editor_command() {
     AddinState& s = state();
+    if (s.editor_running) {
+        MessageBox(GetFocus(), kEditorInUse, "PixBar 6", MB_OK | MB_ICONSTOP);
+        return;
+    }
+    s.editor_running = true;
     s.word_window = word_main_window();
     find_settings_paths();
     const int warn = read_settings();
@@ -97,6 +103,7 @@ void run_editor_command() {
     Ctl3dUnregister(s.instance);
     delete_capture_brush();
     write_button_file_setting();
+    s.editor_running = false;
 }
 
 }  // namespace pixbar6

@@ -19,6 +19,9 @@ struct AddinState {
     char help_path[kPathRoom] = "";
     char button_file[kPathRoom] = "";  // empty for an untitled button file
     HBRUSH capture_brush = 0;          // alive while the editor dialog is open
+    // The editor runs for one copy of Word at a time: the table, the map
+    // and the brush are this one copy's.
+    bool editor_running = false;
     FARPROC button_hook = 0;           // the editor dialog's buttons' procedure
     // The position map of the toolbar edit table: the Word position of the
     // button each toolbar cell stands for, -1 where no cell stands.

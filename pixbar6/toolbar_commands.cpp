@@ -51,7 +51,9 @@ void offer_update(EditorDialog& d) {
 }
 
 void read_chosen_toolbar(EditorDialog& d) {
-    if (d.last_used_array == d.toolbar_array && d.toolbar_array != 0) offer_update(d);
+    // Whichever array was used last, changes to the toolbar shown are not
+    // dropped without a question.
+    offer_update(d);
     offer_every_change(d);
     GetDlgItemText(d.dialog, IDC_TOOLBAR_LIST, d.toolbar_name, sizeof d.toolbar_name);
     SetCapture(d.dialog);

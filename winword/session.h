@@ -14,6 +14,7 @@
 #include "language/thesaurus.h"
 #include "model/document.h"
 #include "model/menus.h"
+#include "model/text_search.h"
 #include "model/toolbars.h"
 #include "model/template_store.h"
 #include "win16/types.h"
@@ -54,6 +55,14 @@ public:
     // A toolbar's buttons, pictures or showing changed: redraw and keep them.
     virtual void toolbars_changed() {}
     virtual void show_status(const std::string& text) {}
+};
+
+// What the Find and Replace dialogs last looked for, as typed.
+inline constexpr std::size_t kLongestSearch = 255;
+struct LastSearch {
+    std::string what;
+    std::string with;
+    SearchOptions options;
 };
 
 // A macro found by name, and the template that holds it.
@@ -116,6 +125,8 @@ public:
     SpellingPause& spelling_pause() { return spelling_pause_; }
     const Thesaurus& thesaurus() const { return thesaurus_; }
 
+    LastSearch& last_search() { return last_search_; }
+
     // Editing option 657: whole words are selected when a selection is
     // extended with the mouse.
     bool word_selection() const { return word_selection_; }
@@ -159,6 +170,7 @@ private:
     SpellingPause spelling_pause_;
     Thesaurus thesaurus_;
     bool word_selection_ = true;
+    LastSearch last_search_;
     HWND main_window_ = 0;
     HINSTANCE resources_ = 0;
     std::vector<WORD> addins_;

@@ -185,6 +185,17 @@ TEST_F(EditorDialogTest, DeletionsAreCarriedOutOnWordsToolbarAndInsertingWaitsFo
     EXPECT_EQ(ui::control_text(dialog, IDC_COMMAND), "EditReplace") << "the cells stand for the new positions";
 }
 
+TEST_F(EditorDialogTest, ChangesToAToolbarAreAskedAboutBeforeAnotherIsShownWhicheverArrayWasUsedLast) {
+    ASSERT_NE(open_editor(), 0);
+    choose_toolbar("Editing");
+    click_cell(IDC_TOOLBAR_ARRAY, 0);
+    command(IDC_DELETE);
+    click_cell(IDC_FILE_ARRAY, 0);  // the file array is the one used last
+    choose_toolbar("Standard");
+    EXPECT_EQ(message_box("PixBar 6"), "Do you wish to update the Editing Toolbar?");
+    EXPECT_EQ(toolbar_commands("Editing"), (std::vector<std::string>{"EditClear", "", "EditFind", "EditReplace"}));
+}
+
 TEST_F(EditorDialogTest, TwoDeletionsRemoveTheRightButtonsWhicheverComesFirst) {
     ASSERT_NE(open_editor(), 0);
     const std::vector<std::string> before = toolbar_commands("Standard");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/help_requests.h"
+#include "platform/window_system.h"
 #include "resource_ids.h"
 #include "word_desktop.h"
 
@@ -72,6 +73,37 @@ TEST_F(PixbarCommandTest, TheButtonFileOfTheLastRunIsWrittenBack) {
     ASSERT_NE(dialog, 0);
     press_button(dialog, IDCANCEL);
     EXPECT_NE(settings().find("File=C:\\BUTTONS\\MINE.TBS"), std::string::npos) << settings();
+}
+
+// The toolbar edit table is the library's one copy: a second copy of Word
+// gets no editor of its own while the first has it open.
+TEST_F(PixbarCommandTest, ASecondCopyOfWordIsToldTheEditorIsInUse) {
+    write_file(drive_c(kSettingsFile), "[PIXBAR6]\r\nWarn=0\r\n");
+    start_word();
+    const HWND first = word;
+    choose_pixbar();
+    const HWND first_editor = editor();
+    ASSERT_NE(first_editor, 0);
+    ASSERT_GT(WinExec("C:\\WINWORD\\WINWORD.EXE", SW_SHOWNORMAL), 32u);
+    pump();
+    for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w != 0; w = GetWindow(w, GW_HWNDNEXT)) {
+        char name[16] = "";
+        GetClassName(w, name, sizeof name);
+        if (w != first && std::string(name) == "OpusApp") word = w;
+    }
+    ASSERT_NE(word, first) << "the second copy of Word";
+    choose_pixbar();
+    const HWND box = window_called("PixBar 6");
+    ASSERT_NE(box, 0);
+    EXPECT_EQ(plat::user::message_box_text(box), "VELM PixBar is open in another copy of Word. Close it there first.");
+    press_button(box, IDOK);
+    EXPECT_EQ(editor(), first_editor) << "the first copy's editor, and no other";
+    close_word();
+    word = first;
+    press_button(first_editor, IDCANCEL);
+    choose_pixbar();
+    EXPECT_NE(editor(), 0) << "once it is closed the editor opens again";
+    press_button(editor(), IDCANCEL);
 }
 
 TEST_F(PixbarCommandTest, WordStartedAgainHasOneMenuItem) {

@@ -162,6 +162,19 @@ TEST_F(TorvinClosing, TheUnloaderGivesBackTheProcedureTheStateFileRecords) {
     expect_everything_gone("removed");
 }
 
+// Somebody refused to end the session: the unloader hears that it goes on
+// and keeps the add-in in front of Word.
+TEST_F(TorvinClosing, ASessionThatGoesOnLeavesWordWithTheAddIn) {
+    start_watched_word();
+    const int holds = GetModuleUsage(torvin());
+    SendMessage(unloader_window(), WM_ENDSESSION, FALSE, 0);
+    pump();
+    EXPECT_EQ(word_procedure(), torvin_procedure());
+    EXPECT_EQ(GetModuleUsage(torvin()), holds);
+    close_word();
+    expect_everything_gone("closed afterwards");
+}
+
 TEST_F(TorvinClosing, TwoCopiesOfWordEachHaveTheirOwnWindowTakenOverAndGivenBack) {
     start_watched_word();
     const HWND first = main_window;

@@ -30,7 +30,10 @@ extern "C" LRESULT CALLBACK MAINWNDPROC(HWND window, UINT message, WPARAM wparam
             else g_unloader->release(wparam);
             break;
         case unloadtv::WM_UNLOAD_CLOSEWORD: g_unloader->close_word(wparam); break;
-        case WM_ENDSESSION: g_unloader->end_session(); break;
+        case WM_ENDSESSION:
+            // A session that goes on (somebody refused) leaves Word as it is.
+            if (wparam != 0) g_unloader->end_session();
+            break;
         case WM_DESTROY: PostQuitMessage(0); break;
         }
     }

@@ -18,7 +18,7 @@ enum : WORD {
     kWordMenuItemCount = 33089,
 };
 
-struct MenuItemSpec {
+struct WordMenuItem {
     WORD menu_code;  // menu type * 100 + menu number
     LPCSTR function;
     LPCSTR text;     // null: string 10032
@@ -26,7 +26,7 @@ struct MenuItemSpec {
     WORD menu_type;
 };
 
-constexpr MenuItemSpec kItems[] = {
+constexpr WordMenuItem kItems[] = {
     {101, "VELMFileManager", nullptr, 4, 1},
     {1, "VELMFileManager", "VELM File Manager...", 4, 0},
     {1, "VELMFileSaveAs", "VELM File Save As...", 5, 0},
@@ -62,12 +62,12 @@ bool menu_has(LPCSTR menu, WORD type, LPCSTR function) {
 }  // namespace
 
 bool add_menu_items() {
-    for (const MenuItemSpec& spec : kItems) {
+    for (const WordMenuItem& item : kItems) {
         char menu[kMenuNameRoom] = "";
-        GetWordMenuName(spec.menu_code, menu, sizeof menu);
-        if (menu_has(menu, spec.menu_type, spec.function)) continue;
-        const LPCSTR text = spec.text ? spec.text : LoadText(kTextFileManagerItem);
-        if (CAPIAddMenuItem(0, menu, spec.function, text, spec.position, spec.menu_type) != 0) {
+        GetWordMenuName(item.menu_code, menu, sizeof menu);
+        if (menu_has(menu, item.menu_type, item.function)) continue;
+        const LPCSTR text = item.text ? item.text : LoadText(kTextFileManagerItem);
+        if (CAPIAddMenuItem(0, menu, item.function, text, item.position, item.menu_type) != 0) {
             MessageBox(0, LoadText(kTextAddMenuItemError), kMessageCaption, MB_OK);
             return false;
         }

@@ -45,12 +45,16 @@ void Document::clamp_selection() {
     end_ = std::clamp(end_, start_, last);
 }
 
-void Document::touched() { dirty_ = true; }
+void Document::touched() {
+    dirty_ = true;
+    ++revision_;
+}
 
-// Typed text takes the format of the character before it in its
+// Text typed over a selection takes the format of the selection's first
+// character; at an insertion point, of the character before it in its
 // paragraph, else of the one it goes before.
 CharacterChange Document::typing_change() const {
-    const std::size_t from = start_ > 0 && text_[start_ - 1] != kParagraphMark ? start_ - 1 : start_;
+    const std::size_t from = start_ == end_ && start_ > 0 && text_[start_ - 1] != kParagraphMark ? start_ - 1 : start_;
     CharacterChange change = change_of(formats_[from]);
     if (pending_) change.merge(*pending_);
     return change;

@@ -67,12 +67,15 @@ public:
     bool can_redo() const { return !redo_.empty(); }
     bool undo();
     bool redo();
-    // The changes made while a group is open undo as one.
-    void begin_change_group();
+    // The changes made while a group is open undo as one. A group of many
+    // changes over the whole document keeps it once, as it was before them.
+    void begin_change_group(bool whole_document = false);
     void end_change_group();
     class ChangeGroup {
     public:
-        explicit ChangeGroup(Document& document) : document_(document) { document_.begin_change_group(); }
+        explicit ChangeGroup(Document& document, bool whole_document = false) : document_(document) {
+            document_.begin_change_group(whole_document);
+        }
         ~ChangeGroup() { document_.end_change_group(); }
         ChangeGroup(const ChangeGroup&) = delete;
         ChangeGroup& operator=(const ChangeGroup&) = delete;
@@ -239,6 +242,9 @@ private:
     std::vector<Step> redo_;
     int changes_open_ = 0;      // nested changes: the outer one records
     int groups_open_ = 0;
+    // Per open group that keeps the whole document: the revision it began at.
+    std::vector<std::optional<std::size_t>> whole_groups_;
+    std::size_t revision_ = 0;  // counts the changes
     bool group_has_step_ = false;
     bool typing_run_open_ = false;
     bool step_is_new_ = false;

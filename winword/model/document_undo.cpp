@@ -132,12 +132,19 @@ void Document::keep_history_small() {
     undo_.erase(undo_.begin(), undo_.begin() + at(dropped));
 }
 
-void Document::begin_change_group() {
+void Document::begin_change_group(bool whole_document) {
     if (groups_open_++ == 0) group_has_step_ = false;
+    whole_groups_.push_back(whole_document ? std::optional<std::size_t>(revision_) : std::nullopt);
+    // Every change in the group falls within this one.
+    if (whole_document) begin_change(0, text_.size() - 1, false, false);
 }
 
 void Document::end_change_group() {
-    if (groups_open_ > 0) --groups_open_;
+    if (groups_open_ == 0) return;
+    --groups_open_;
+    const std::optional<std::size_t> began_at = whole_groups_.back();
+    whole_groups_.pop_back();
+    if (began_at) end_change(revision_ == *began_at);
 }
 
 // Puts back the last step of `from` and keeps what it replaced in `to`,

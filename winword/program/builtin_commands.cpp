@@ -28,11 +28,6 @@ bool is_set(WordApp& app) {
     return document && document->character_format().*field;
 }
 
-void show_about(WordApp& app) {
-    MessageBox(app.main_window(), "Word\nThe word processor of the VELM suite, version 6.0", "About Word",
-               MB_OK | MB_ICONINFORMATION);
-}
-
 // The floating style list of the style add-in, which names its window in
 // a property of the main window; 0 while that add-in is not loaded.
 HWND style_list_window(WordApp& app) {
@@ -88,8 +83,8 @@ constexpr BuiltinCommand kCommands[] = {
     {"EditPaste", paste, can_paste, "Inserts the Clipboard contents at the insertion point"},
     {"EditClear", clear, can_clear, "Deletes the selection, or the character after the insertion point"},
     {"EditSelectAll", select_all, has_document, "Selects the whole document"},
-    {"EditFind", nullptr, nullptr, "Finds a text"},
-    {"EditReplace", nullptr, nullptr, "Finds a text and replaces it"},
+    {"EditFind", [](WordApp& app) { app.find_text(false); }, has_document, "Finds a text"},
+    {"EditReplace", [](WordApp& app) { app.find_text(true); }, has_document, "Finds a text and replaces it"},
     {"EditRedo", redo, can_redo, "Does again the last action that was reversed"},
     {"EditRedoOrRepeat"},
     {"EditRepeat"},
@@ -319,9 +314,9 @@ constexpr BuiltinCommand kCommands[] = {
     {"WindowList7"},
     {"WindowList8"},
     {"WindowList9"},
-    {"HelpContents"},
-    {"HelpIndex"},
-    {"HelpAbout", show_about, nullptr, "Shows the program's version"},
+    {"HelpContents", [](WordApp& app) { app.show_help(HELP_CONTENTS); }, nullptr, "Shows the contents of the help"},
+    {"HelpIndex", [](WordApp& app) { app.show_help(HELP_INDEX); }, nullptr, "Shows the index of the help"},
+    {"HelpAbout", [](WordApp& app) { app.show_about(); }, nullptr, "Shows the program's version"},
     {"Help"},
     {"HelpSearch"},
     {"HelpQuickPreview"},

@@ -146,6 +146,13 @@ public:
     // kToolbarsChanged notice asks for it).
     void sync_toolbars();
 
+    // The Find dialog, or the Replace dialog.
+    void find_text(bool replacing);
+    // The program's help in the help viewer (HELP_CONTENTS, HELP_INDEX);
+    // the About box.
+    void show_help(UINT command);
+    void show_about();
+
     // The character format of the selection, as the font and size boxes
     // show and change it; empty and 0 where the selection has no one value.
     std::string font_at_selection();

@@ -19,7 +19,6 @@ using plat::user::MouseButton;
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kShadow = 0x808080;
-constexpr std::uint32_t kFace = 0xC0C0C0;
 constexpr int kStatusId = 2;
 constexpr int kFontBox = 2;  // positions on the Formatting toolbar, after the style box
 constexpr int kSizeBox = 3;

@@ -21,5 +21,7 @@ std::vector<HelpRequest> help_requests();
 void clear_help_requests();
 // The help viewer's window; 0 while it is closed.
 HWND help_window();
+// The text the viewer shows: a help text's topic, or the file and topic named.
+std::string help_viewer_text();
 
 }  // namespace plat::user

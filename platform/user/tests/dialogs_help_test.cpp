@@ -1,4 +1,6 @@
-// WinHelp: the record of requests and the viewer that names file and topic.
+// WinHelp: the record of requests, the viewer that shows a help text's
+// topics and names the file and topic of any other file.
+#include "../help_text.h"
 #include "platform/help_requests.h"
 #include "window_test_support.h"
 
@@ -51,6 +53,79 @@ TEST_F(HelpTest, RequestsWithoutAFileOrKeywordFail) {
     const std::string long_key(1000, 'k');
     EXPECT_TRUE(WinHelp(0, "A.HLP", HELP_KEY, reinterpret_cast<LPARAM>(long_key.c_str())));
     EXPECT_EQ(plat::user::help_requests().back().key.size(), 255u);
+}
+
+constexpr const char* kHelpText =
+    "VELM HELP TEXT\r\n"
+    "text before the first topic\r\n"
+    "#0 Contents\r\n"
+    "The topics of this help.\r\n"
+    "\r\n"
+    "#12 Keys of the editor\r\n"
+    "Ctrl+N makes a document.\n"
+    "#4294967295 The largest number\n"
+    "#99999999999 No number a DWORD holds\n"
+    "#x Not a topic\n";
+
+TEST(HelpText, TopicsAreFoundByContextByWordOfTheirTitleElseTheContents) {
+    const auto topics = plat::user::parse_help_text(kHelpText);
+    ASSERT_TRUE(topics);
+    ASSERT_EQ(topics->size(), 3u) << "a number too large starts no topic";
+    EXPECT_EQ((*topics)[0].text, "The topics of this help.");
+    EXPECT_EQ((*topics)[1].text, "Ctrl+N makes a document.");
+    EXPECT_EQ((*topics)[2].context, 4294967295u);
+    EXPECT_EQ((*topics)[2].text, "#99999999999 No number a DWORD holds\n#x Not a topic");
+    struct Case {
+        UINT command;
+        DWORD context;
+        const char* key;
+        const char* title;
+    };
+    const Case cases[] = {
+        {HELP_CONTENTS, 0, "", "Contents"},         {HELP_INDEX, 0, "", "Contents"},
+        {HELP_CONTEXT, 12, "", "Keys of the editor"}, {HELP_CONTEXT, 13, "", "Contents"},
+        {HELP_KEY, 0, "KEYS", "Keys of the editor"}, {HELP_PARTIALKEY, 0, "larg", "The largest number"},
+        {HELP_KEY, 0, "nothing", "Contents"},        {HELP_KEY, 0, "", "Contents"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(plat::user::topic_for(*topics, c.command, c.context, c.key).title, c.title) << c.command << c.key;
+    for (const char* other : {"", "VELM HELP TEXT", "VELM HELP TEXT\nno topic\n", "?_\x03\x00binary", "velm help text\n#1 a"})
+        EXPECT_FALSE(plat::user::parse_help_text(other)) << other;
+}
+
+TEST_F(HelpTest, TheViewerShowsTheTopicOfAHelpTextAndScrollsALongOne) {
+    std::string text = kHelpText;
+    text += "#7 A long topic\r\n";
+    for (int line = 0; line < 60; ++line) text += "One more line of a topic that runs past the window.\r\n";
+    write_file(drive_c("HELP/MINE.HLP"), text);
+    const HWND window = make_window("Editor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {0, 0, 200, 100});
+    ASSERT_TRUE(WinHelp(window, "C:\\HELP\\MINE.HLP", HELP_CONTEXT, 12));
+    pump();
+    EXPECT_EQ(plat::user::help_viewer_text(), "Keys of the editor\n\nCtrl+N makes a document.");
+    const HWND viewer = plat::user::help_window();
+    int lowest = 0, highest = 0;
+    GetScrollRange(viewer, SB_VERT, &lowest, &highest);
+    EXPECT_EQ(highest, 0) << "a short topic does not scroll";
+
+    ASSERT_TRUE(WinHelp(window, "C:\\HELP\\MINE.HLP", HELP_CONTEXT, 7));
+    pump();
+    EXPECT_EQ(plat::user::help_viewer_text().rfind("A long topic\n\n", 0), 0u);
+    GetScrollRange(viewer, SB_VERT, &lowest, &highest);
+    EXPECT_GT(highest, 200);
+    SetFocus(viewer);
+    for (BYTE key : {VK_NEXT, VK_DOWN}) {
+        const int before = GetScrollPos(viewer, SB_VERT);
+        SendMessage(viewer, WM_KEYDOWN, key, 0);
+        EXPECT_GT(GetScrollPos(viewer, SB_VERT), before) << int(key);
+    }
+    SendMessage(viewer, WM_KEYDOWN, VK_END, 0);
+    EXPECT_EQ(GetScrollPos(viewer, SB_VERT), highest);
+    SendMessage(viewer, WM_VSCROLL, SB_TOP, 0);
+    EXPECT_EQ(GetScrollPos(viewer, SB_VERT), 0);
+
+    // Another file, or none, is only named.
+    ASSERT_TRUE(WinHelp(window, "C:\\HELP\\NONE.HLP", HELP_INDEX, 0));
+    EXPECT_EQ(plat::user::help_viewer_text(), "Help file: C:\\HELP\\NONE.HLP\nTopic: contents");
 }
 
 }  // namespace
