@@ -62,10 +62,10 @@ void replace_by_submenu(HMENU menu, int position, LPCSTR section, LPCSTR text) {
         DestroyMenu(submenu);
         return;
     }
-    if (had_record) {
-        record_command(submenu, recorded);
-        forget_submenu(old_submenu);
-    }
+    if (had_record) record_command(submenu, recorded);
+    // The submenu replaced is gone: its records go too, whether or not it
+    // had an identifier to pass on, so that they do not pile up.
+    if (old_submenu != 0) forget_submenu(old_submenu);
     if (old_submenu == 0 && old_id != 0 && old_id != kMarkerId) record_command(submenu, old_id);
     record_text(submenu, text);
 }

@@ -6,6 +6,7 @@
 #include "dialog/file_manager.h"
 #include "addin/file_manager_state.h"
 #include "addin/library_calls.h"
+#include "saveas/save_as_command.h"
 #include "velmdos/velmdos.h"
 #include "win16/win16.h"
 
@@ -55,7 +56,7 @@ short VELMFILEMANAGER() {
 }
 
 short VELMFILESAVEAS() {
-    MessageBeep(0);
+    velmfile::run_save_as();
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace rc {
 
@@ -16,6 +17,8 @@ struct Token {
     bool is_long = false;  // a number with an L suffix
     int file = 0;          // index into the script source's file names
     int line = 0;
+    // The macros whose replacement this token comes from.
+    std::vector<std::string> expanded_from;
 
     bool is_punct(char c) const { return kind == TokenKind::Punct && text.size() == 1 && text[0] == c; }
     bool is_punct(const char* op) const { return kind == TokenKind::Punct && text == op; }

@@ -120,12 +120,18 @@ Token ScriptSource::next() {
         if (t.kind != TokenKind::Name) return t;
         auto it = defines_.find(t.text);
         if (it == defines_.end() || it->second.function_like) return t;
-        if (expansions >= kMaxExpansions) fail(t, "macro " + t.text + " expands without end");
+        // A macro met again in its own replacement (even after other tokens,
+        // or through another macro) would expand for ever.
+        const bool again = std::find(t.expanded_from.begin(), t.expanded_from.end(), t.text) != t.expanded_from.end();
+        if (again || expansions >= kMaxExpansions) fail(t, "macro " + t.text + " expands without end");
         // The replacement reads as if written where the name was.
+        std::vector<std::string> expanded_from = t.expanded_from;
+        expanded_from.push_back(t.text);
         for (auto token = it->second.tokens.rbegin(); token != it->second.tokens.rend(); ++token) {
             Token copy = *token;
             copy.file = t.file;
             copy.line = t.line;
+            copy.expanded_from = expanded_from;
             pending_.push_front(std::move(copy));
         }
     }

@@ -6,6 +6,7 @@
 #include "tables/converters.h"
 #include "tables/cubbyholes.h"
 #include "dialog/dialog_state.h"
+#include "saveas/save_as_state.h"
 #include "tables/file_types.h"
 #include "win16/types.h"
 
@@ -34,6 +35,7 @@ struct FileManagerState {
     ConverterTable converters{};
     CubbyholeTable cubbyholes;
     DialogState dialog;
+    SaveAsState save_as;
     // The information panel's buffers.
     char panel_summary[1024] = "";
     char panel_text[8192 + 1] = "";

@@ -12,6 +12,7 @@
 #include "dialog/simple_layout.h"
 #include "dialog/status_line.h"
 #include "dialog/type_list.h"
+#include "saveas/save_as_hook.h"
 
 namespace velmfile {
 
@@ -150,6 +151,7 @@ BOOL command(HWND dialog, WPARAM id, WORD code) {
 }  // namespace
 
 extern "C" UINT CALLBACK OPENFILEHOOK(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (dialog_state().mode == DialogMode::SaveAs) return save_as_hook(dialog, message, wParam, lParam);
     switch (message) {
     case WM_INITDIALOG: return initialise(dialog);
     case WM_COMMAND: return command(dialog, wParam, HIWORD(static_cast<DWORD>(lParam)));

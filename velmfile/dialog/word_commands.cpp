@@ -35,11 +35,13 @@ void open_in_word(LPCSTR path) {
     DispatchWordCommand(&buffer, kWordFileOpen, kWordOptionsRun, true);
 }
 
-short background_printing() {
+short background_printing() { return read_option_field(kWordPrintOptions, kFieldBackgroundPrinting); }
+
+short read_option_field(WORD command, WORD field) {
     WordCommandBuffer buffer;
     InitWordCommand(&buffer, kWordTypeNone, nullptr, 0);
-    AddShortField(&buffer, 0, kFieldBackgroundPrinting, kWordModeReadBack);
-    DispatchWordCommand(&buffer, kWordPrintOptions, kWordOptionsReadOnly, false);
+    AddShortField(&buffer, 0, field, kWordModeReadBack);
+    DispatchWordCommand(&buffer, command, kWordOptionsReadOnly, false);
     return buffer.arguments[0].value.short_value;
 }
 

@@ -13,6 +13,7 @@
 #include "addin/file_manager_state.h"
 #include "addin/load_text.h"
 #include "addin/string_ids.h"
+#include "saveas/extension_list.h"
 
 namespace velmfile {
 
@@ -21,8 +22,6 @@ namespace {
 constexpr UINT kEditorMessage = 2024;
 constexpr WPARAM kFirstFill = 0;
 constexpr UINT kHelpContext = 3;
-constexpr char kDefaultExtensionEntry[] = "<- Default Ext";
-constexpr char kNoExtensionEntry[] = "None";
 
 struct EditorRun {
     bool types_changed = false;
@@ -44,40 +43,18 @@ void fill_save_as_types(HWND dialog) {
 
 int chosen_type(HWND dialog) { return static_cast<int>(combo_message(dialog, IDC_CUBBYHOLE_TYPE, CB_GETCURSEL)); }
 
-// "<- Default Ext", "None", then the extensions of the chosen type that
-// have no "*" in their first three characters.
+HWND extension_list(HWND dialog) { return GetDlgItem(dialog, IDC_SAVE_AS_EXTENSION); }
+
 void fill_extensions(HWND dialog) {
-    combo_message(dialog, IDC_SAVE_AS_EXTENSION, CB_RESETCONTENT);
-    add_string(dialog, IDC_SAVE_AS_EXTENSION, kDefaultExtensionEntry);
-    add_string(dialog, IDC_SAVE_AS_EXTENSION, kNoExtensionEntry);
-    if (const FileFilter* type = file_type_at(state().file_types, chosen_type(dialog)))
-        for (int e = 0; e < type->extension_count; ++e)
-            if (std::string(type->extensions[e], strnlen(type->extensions[e], 3)).find('*') == std::string::npos)
-                add_string(dialog, IDC_SAVE_AS_EXTENSION, type->extensions[e]);
-    combo_message(dialog, IDC_SAVE_AS_EXTENSION, CB_SETCURSEL, 0);
+    fill_extension_list(extension_list(dialog), file_type_at(state().file_types, chosen_type(dialog)));
 }
 
-// The save-as extension the drop-down says: -1, -2, or the index of an
-// extension of the chosen type.
 short chosen_extension(HWND dialog) {
-    const std::string text = control_text(dialog, IDC_SAVE_AS_EXTENSION);
-    if (text == kNoExtensionEntry) return kNoExtension;
-    if (const FileFilter* type = file_type_at(state().file_types, chosen_type(dialog)))
-        for (int e = 0; e < type->extension_count; ++e)
-            if (text == type->extensions[e]) return static_cast<short>(e);
-    return kDefaultExtension;
+    return chosen_save_as_extension(extension_list(dialog), file_type_at(state().file_types, chosen_type(dialog)));
 }
 
 void show_extension_of(HWND dialog, const Cubbyhole& c) {
-    LRESULT entry = 0;
-    if (c.save_as_extension == kNoExtension) {
-        entry = 1;
-    } else if (const FileFilter* type = file_type_at(state().file_types, c.file_type);
-               type && c.save_as_extension >= 0 && c.save_as_extension < type->extension_count) {
-        entry = combo_message(dialog, IDC_SAVE_AS_EXTENSION, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                              reinterpret_cast<LPARAM>(type->extensions[c.save_as_extension]));
-    }
-    combo_message(dialog, IDC_SAVE_AS_EXTENSION, CB_SETCURSEL, static_cast<WPARAM>(entry < 0 ? 0 : entry));
+    select_save_as_extension(extension_list(dialog), file_type_at(state().file_types, c.file_type), c.save_as_extension);
 }
 
 void first_fill(HWND dialog, EditorRun& run) {

@@ -128,7 +128,7 @@ protected:
 };
 
 TEST_F(DocumentInfo, TheSharedFixturesShowTheirSummaryAndText) {
-    if (!std::filesystem::exists(fixtures() / "documents")) GTEST_SKIP() << "the shared fixtures are not there";
+    VELM_NEED_FIXTURE(fixtures() / "documents");
     std::filesystem::create_directories(drive_c("FIX"));
     for (const auto& entry : std::filesystem::directory_iterator(fixtures() / "documents"))
         std::filesystem::copy_file(entry.path(), drive_c("FIX") / entry.path().filename());

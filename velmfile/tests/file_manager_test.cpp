@@ -111,7 +111,7 @@ TEST_F(FileManager, TheStatusLineAndPanelDescribeTheSelectedFile) {
 }
 
 TEST_F(FileManager, ProgramsShowTheirDescription) {
-    if (!std::filesystem::exists(fixtures() / "programs")) GTEST_SKIP() << "the shared fixtures are not there";
+    VELM_NEED_FIXTURE(fixtures() / "programs");
     std::filesystem::copy_file(fixtures() / "programs" / "anim8.exe", drive_c("WORK/ANIM8.EXE"));
     std::filesystem::copy_file(fixtures() / "programs" / "unzip.exe", drive_c("WORK/UNZIP.EXE"));
     start_in("C:\\WORK");

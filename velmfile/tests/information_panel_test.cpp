@@ -123,7 +123,7 @@ TEST_F(InformationPanel, ADocumentOpenForWritingElsewhereIsInUse) {
 }
 
 TEST_F(InformationPanel, ProgramsShowTheirDescription) {
-    if (!std::filesystem::exists(fixtures() / "programs")) GTEST_SKIP() << "the shared fixtures are not there";
+    VELM_NEED_FIXTURE(fixtures() / "programs");
     for (const char* file : {"anim8.exe", "unzip.exe"})
         std::filesystem::copy_file(fixtures() / "programs" / file, drive_c("FILES") / file);
     Shown windows = fill("C:\\FILES\\ANIM8.EXE");

@@ -16,6 +16,7 @@
 #include "testing/desktop_test.h"
 #include "testing/ui.h"
 #include "win16/win16.h"
+#include "wordaddin/word_command_buffer.h"
 
 namespace velmfile_test {
 
@@ -111,20 +112,27 @@ protected:
         words.clear();
         word = 0;
     }
-    // Chooses "VELM File Manager..." in the File menu of `window`.
-    void choose_file_manager(HWND window) {
+    // Sends a command to Word as an add-in would.
+    static WORD send_to_word(WORD command, WordCommandBuffer& buffer, WORD options = kWordOptionsRun) {
+        auto dispatch = ProcPointerAs<decltype(WDCOMMANDDISPATCH)>(GetProcAddress(GetModuleHandle("WINWORD"), "WDCOMMANDDISPATCH"));
+        if (!dispatch) return 0xFFFF;
+        return dispatch(command, options, static_cast<WORD>(buffer.count), buffer.arguments, &buffer.result);
+    }
+    // Chooses the item that reads `item` in the File menu of `window`.
+    void choose_in_file_menu(HWND window, const std::string& item) {
         const HMENU file_menu = GetSubMenu(GetMenu(window), 0);
         for (int i = 0; i < GetMenuItemCount(file_menu); ++i) {
             char text[64] = "";
             GetMenuString(file_menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
-            if (std::string(text) == "VELM File Manager...") {
+            if (text == item) {
                 PostMessage(window, WM_COMMAND, GetMenuItemID(file_menu, i), 0);
                 pump();
                 return;
             }
         }
-        ADD_FAILURE() << "no File Manager item";
+        ADD_FAILURE() << "no item " << item;
     }
+    void choose_file_manager(HWND window) { choose_in_file_menu(window, "VELM File Manager..."); }
     void open_file_manager() {
         if (!word) start_word();
         choose_file_manager(word);

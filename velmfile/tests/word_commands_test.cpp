@@ -21,11 +21,7 @@ protected:
     }
 
     // Sends a command to Word as an add-in would.
-    static WORD send(WORD command, WordCommandBuffer& buffer) {
-        auto dispatch = ProcPointerAs<decltype(WDCOMMANDDISPATCH)>(GetProcAddress(GetModuleHandle("WINWORD"), "WDCOMMANDDISPATCH"));
-        if (!dispatch) return 0xFFFF;
-        return dispatch(command, kWordOptionsRun, static_cast<WORD>(buffer.count), buffer.arguments, &buffer.result);
-    }
+    static WORD send(WORD command, WordCommandBuffer& buffer) { return send_to_word(command, buffer); }
     // Field 424 of Word's print options.
     void set_background_printing(short on) {
         WordCommandBuffer buffer;

@@ -108,6 +108,8 @@ const ErrorCase kErrors[] = {
     {"#else", "1: #else without #if"},
     {"#error stop here", "1: #error stop here"},
     {"#define LOOP LOOP\n1 RCDATA BEGIN LOOP END", "2: macro LOOP expands without end"},
+    {"#define GROW \"A\" GROW \"B\"\n1 RCDATA BEGIN GROW END", "2: macro GROW expands without end"},
+    {"#define PING 1, PONG\n#define PONG 2, PING\n1 RCDATA BEGIN PING END", "3: macro PING expands without end"},
     {"#define\n", "1: #define needs a name"},
     {"#define TWICE TWICE TWICE\n#if TWICE\n#endif", "2: #if condition expands without end"},
     {"1", "1: expected a resource type after 1 but found the end of the file"},
