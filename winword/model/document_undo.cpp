@@ -75,7 +75,10 @@ void Document::put_segment(std::size_t length_now, const Segment& segment) {
     paragraph_styles_.erase(paragraph_styles_.begin() + at(first), paragraph_styles_.begin() + at(first + marks));
     paragraph_styles_.insert(paragraph_styles_.begin() + at(first), segment.paragraph_styles.begin(),
                              segment.paragraph_styles.end());
-    if (segment.styles) styles_ = *segment.styles;
+    if (segment.styles) {
+        styles_ = *segment.styles;
+        styles_changed();
+    }
 }
 
 void Document::begin_change(std::size_t first, std::size_t last, bool typing, bool styles) {

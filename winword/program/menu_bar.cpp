@@ -26,6 +26,10 @@ HMENU MenuCommands::build_popup(const Menu& menu) {
     return popup;
 }
 
+void MenuCommands::append(HMENU popup, const std::string& text, const std::string& command) {
+    AppendMenu(popup, MF_STRING, id_for(command), text.c_str());
+}
+
 HMENU MenuCommands::build_bar(const std::vector<Menu>& menus) {
     HMENU bar = CreateMenu();
     for (const Menu& menu : menus) AppendMenu(bar, MF_POPUP, build_popup(menu), menu.name.c_str());
