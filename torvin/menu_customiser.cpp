@@ -51,7 +51,7 @@ UINT item_identifier(HMENU menu, int position) {
     return submenu != 0 ? submenu : GetMenuItemID(menu, position);
 }
 
-void replace_by_submenu(HMENU menu, int position, LPCSTR section, LPCSTR text) {
+void replace_by_submenu(HWND window, HMENU menu, int position, LPCSTR section, LPCSTR text) {
     const HMENU submenu = build_submenu(section);
     if (submenu == 0) return;
     const HMENU old_submenu = GetSubMenu(menu, position);
@@ -62,10 +62,10 @@ void replace_by_submenu(HMENU menu, int position, LPCSTR section, LPCSTR text) {
         DestroyMenu(submenu);
         return;
     }
-    if (had_record) {
-        record_command(submenu, recorded);
-        forget_submenu(old_submenu);
-    }
+    if (had_record) record_command(submenu, recorded);
+    // The submenu replaced is gone: its records go too, whether or not it
+    // had an identifier to pass on, so that they do not pile up.
+    if (old_submenu != 0) forget_submenu(window, old_submenu);
     if (old_submenu == 0 && old_id != 0 && old_id != kMarkerId) record_command(submenu, old_id);
     record_text(submenu, text);
 }
@@ -83,7 +83,7 @@ void apply_states(HMENU menu, int position, const ItemChanges& changes) {
 // the settings cache read each file again for every item.
 using PictureItems = std::vector<UINT>;
 
-void customise_item(HMENU menu, int position, PictureItems& pictured) {
+void customise_item(HWND window, HMENU menu, int position, PictureItems& pictured) {
     MenuTexts& texts = *state().texts;
     if (GetMenuString(menu, static_cast<UINT>(position), texts.item, kTextRoom, MF_BYPOSITION) <= 0) return;
     cut_item_text(texts.item);
@@ -98,7 +98,7 @@ void customise_item(HMENU menu, int position, PictureItems& pictured) {
         char* section = state().paths->scratch;
         if (definition.name.empty()) lstrcpy(section, texts.item);
         else lstrcpyn(section, definition.name.data(), static_cast<int>(definition.name.size()) + 1);
-        replace_by_submenu(menu, position, section, texts.item);
+        replace_by_submenu(window, menu, position, section, texts.item);
     }
     apply_states(menu, position, changes);
     if (changes.picture == kPictureUnchanged) return;
@@ -113,7 +113,7 @@ void customise_menu(HWND window, HMENU menu, WORD position) {
     if (!is_active(window)) return;
     const int count = GetMenuItemCount(menu);
     PictureItems pictured;
-    for (int item = 0; item < count; ++item) customise_item(menu, item, pictured);
+    for (int item = 0; item < count; ++item) customise_item(window, menu, item, pictured);
     for (const UINT id : pictured) record_picture(window, id, position);
 }
 

@@ -34,6 +34,9 @@ bool read_number(LPCSTR section, LPCSTR key, UINT& value) {
     return true;
 }
 
+// A picture's [CleanUp] key: the window in the high 16 bits, the item in the low.
+LONG picture_key_of(HWND window, UINT id) { return MAKELONG(static_cast<WORD>(id), window); }
+
 }  // namespace
 
 void record_previous_procedure(HWND window, FARPROC procedure) {
@@ -72,15 +75,18 @@ void record_text(HMENU submenu, LPCSTR text) {
     WritePrivateProfileString(kTextsSection, MenuKey(submenu).text, text, state_file());
 }
 
-void forget_submenu(HMENU submenu) {
+void forget_submenu(HWND window, HMENU submenu) {
     const MenuKey key(submenu);
     WritePrivateProfileString(kCommandsSection, key.text, nullptr, state_file());
     WritePrivateProfileString(kTextsSection, key.text, nullptr, state_file());
+    char picture_key[kNumberRoom];
+    format_signed(picture_key_of(window, submenu), picture_key);
+    WritePrivateProfileString(kCleanUpSection, picture_key, nullptr, state_file());
 }
 
 void record_picture(HWND window, UINT id, WORD menu_position) {
     char key[kNumberRoom], value[kNumberRoom], recorded[kNumberRoom];
-    format_signed(MAKELONG(static_cast<WORD>(id), window), key);
+    format_signed(picture_key_of(window, id), key);
     format_unsigned(menu_position, value);
     // The same record each time a menu opens: the file is written only when it changes.
     if (read_entry(state_file(), kCleanUpSection, key, recorded, sizeof recorded) && lstrcmp(recorded, value) == 0)

@@ -26,7 +26,8 @@ bool recorded_command(HMENU submenu, UINT& id);
 void record_command(HMENU submenu, UINT id);
 bool recorded_text(HMENU submenu, LPSTR buffer, int size);
 void record_text(HMENU submenu, LPCSTR text);
-void forget_submenu(HMENU submenu);
+// The submenu's records go, its picture record for `window` too.
+void forget_submenu(HWND window, HMENU submenu);
 
 // [CleanUp]: key window * 65536 + item identifier, value the position of
 // the menu that dropped down within its parent.

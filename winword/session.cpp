@@ -35,7 +35,13 @@ Document& Session::new_document_from(Template& model) {
 void Session::close_document() {
     if (documents_.empty()) return;
     documents_.erase(documents_.begin() + static_cast<std::ptrdiff_t>(active_));
-    active_ = documents_.empty() ? 0 : std::min(active_, documents_.size() - 1);
+    if (active_ > 0) --active_;
+}
+
+bool Session::activate_document(std::size_t number) {
+    if (number < 1 || number > documents_.size()) return false;
+    active_ = number - 1;
+    return true;
 }
 
 MacroPlace Session::find_macro(const std::string& name) {

@@ -93,6 +93,13 @@ public:
     std::size_t document_count() const { return documents_.size(); }
     // The active document's number, counting from 1; 0 without a document.
     std::size_t active_document_number() const { return documents_.empty() ? 0 : active_ + 1; }
+    // The open documents by number from 1, in the order they were opened;
+    // null for a number that is none.
+    Document* document_number(std::size_t number) {
+        return number >= 1 && number <= documents_.size() ? documents_[number - 1].get() : nullptr;
+    }
+    // Makes document `number` the active one; false for a number that is none.
+    bool activate_document(std::size_t number);
 
     // A new document from a template (NORMAL.DOT for an empty path): its
     // styles and text, attached to it.

@@ -137,6 +137,38 @@ TEST_F(TorvinMenuLogic, SubmenuKeepsTheIdentifierOfTheItemItReplacedAcrossRebuil
     }
 }
 
+// One of Word's own submenus, which has no identifier, turned into the
+// add-in's: each rebuild leaves the records of the current submenu alone.
+TEST_F(TorvinMenuLogic, RebuildingASubmenuThatHadNoIdentifierKeepsOneRecord) {
+    definitions("[Torvin]\r\nMore=32,Extra\r\n[Extra]\r\n1=First\r\n");
+    const HMENU words_own = CreatePopupMenu();
+    AppendMenu(words_own, MF_STRING, 1100, "Inside");
+    AppendMenu(menu, MF_POPUP, words_own, "More");
+    for (int opening = 0; opening < 3; ++opening) {
+        customise_menu(window, menu, 0);
+        const HMENU submenu = GetSubMenu(menu, 4);
+        ASSERT_NE(submenu, 0) << opening;
+        EXPECT_EQ(record("ByMenuText", std::to_string(submenu)), "More") << opening;
+        char keys[256] = "";
+        const DWORD length = GetPrivateProfileString("ByMenuText", nullptr, "", keys, sizeof keys, kStateFile);
+        EXPECT_EQ(std::string(keys, length), std::to_string(submenu) + std::string(1, '\0')) << opening;
+    }
+}
+
+TEST_F(TorvinMenuLogic, ASubmenuWithAPictureKeepsOnePictureRecordAcrossRebuilds) {
+    definitions("[Torvin]\r\nTools=96,Extra\r\n[Extra]\r\n1=First\r\n");
+    for (int opening = 0; opening < 3; ++opening) {
+        customise_menu(window, menu, 2);
+        const HMENU submenu = GetSubMenu(menu, 3);
+        ASSERT_NE(submenu, 0) << opening;
+        EXPECT_EQ(picture_record(submenu), "2") << opening;
+        char keys[256] = "";
+        const DWORD length = GetPrivateProfileString("CleanUp", nullptr, "", keys, sizeof keys, kStateFile);
+        EXPECT_EQ(std::string(keys, length), std::to_string(static_cast<LONG>(MAKELONG(submenu, window))) + '\0')
+            << opening;
+    }
+}
+
 TEST_F(TorvinMenuLogic, ASectionThatNamesItselfNestsOneLevelPerOpening) {
     definitions("[Torvin]\r\nExtra=32,Extra\r\n[Extra]\r\n1=Extra\r\n");
     AppendMenu(menu, MF_STRING, 1050, "Extra");

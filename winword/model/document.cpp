@@ -23,7 +23,42 @@ std::optional<bool> flag_of(std::int8_t flag) {
 
 }  // namespace
 
-Document::Document() : text_(1, kParagraphMark), paragraph_styles_(1, kDefaultStyle), formats_(1) {}
+Document::Document() : text_(1, kParagraphMark), paragraph_styles_(1, kDefaultStyle), formats_(1) { styles_changed(); }
+
+void Document::styles_changed() {
+    new_revision();
+    styles_revision_ = revision_;
+}
+
+std::uint64_t Document::paragraph_digest(std::size_t paragraph, std::size_t start, std::size_t end) const {
+    // FNV-1a over the bytes of what the paragraph shows.
+    std::uint64_t digest = 14695981039346656037ull;
+    const auto add = [&](const void* bytes, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i) {
+            digest ^= static_cast<const unsigned char*>(bytes)[i];
+            digest *= 1099511628211ull;
+        }
+    };
+    end = std::min(end, text_.size());
+    start = std::min(start, end);
+    add(text_.data() + start, end - start);
+    for (std::size_t i = start; i < end; ++i) {
+        const StoredChange& change = formats_[i];
+        add(&change.font, sizeof change.font);
+        add(&change.half_points, sizeof change.half_points);
+        const std::int8_t flags[] = {change.bold, change.italic, change.underline};
+        add(flags, sizeof flags);
+    }
+    const std::string& style = paragraph_styles_.at(paragraph);
+    add(style.data(), style.size());
+    return digest;
+}
+
+// One count for all documents, so that no two revisions are the same.
+void Document::new_revision() {
+    static std::size_t last = 0;
+    revision_ = ++last;
+}
 
 std::string Document::text_between(std::size_t start, std::size_t end) const {
     start = std::min(start, text_.size());
@@ -47,7 +82,7 @@ void Document::clamp_selection() {
 
 void Document::touched() {
     dirty_ = true;
-    ++revision_;
+    new_revision();
 }
 
 // Text typed over a selection takes the format of the selection's first
@@ -154,11 +189,13 @@ std::pair<std::size_t, std::size_t> Document::paragraph_range(std::size_t paragr
 }
 
 void Document::set_paragraph_style(std::size_t paragraph, std::string style) {
+    new_revision();
     if (paragraph < paragraph_styles_.size()) paragraph_styles_[paragraph] = std::move(style);
 }
 
 bool Document::apply_style(const std::string& name) {
     const StyleDefinition* style = styles_.use(name);
+    styles_changed();  // a built-in style in use joins the sheet
     if (style == nullptr) return false;
     if (style->kind == StyleKind::Character) {
         // The default font of paragraphs is the absence of direct formatting.
@@ -180,6 +217,7 @@ bool Document::apply_style(const std::string& name) {
 StyleError Document::define_style(StyleDefinition style) {
     ChangeScope change(*this, 0, text_.size() - 1, false, /*styles=*/true);
     const StyleError error = styles_.define(std::move(style));
+    styles_changed();
     if (error == StyleError::None) touched();
     else change.cancel();
     return error;
@@ -190,6 +228,7 @@ StyleError Document::remove_style(const std::string& name) {
     const std::string removed = style ? style->name : name;
     ChangeScope change(*this, 0, text_.size() - 1, false, /*styles=*/true);
     const StyleError error = styles_.remove(name);
+    styles_changed();
     if (error != StyleError::None) {
         change.cancel();
         return error;
@@ -294,6 +333,7 @@ void Document::clear_character_formatting() {
 }
 
 void Document::set_direct_format(std::size_t start, std::size_t end, const CharacterChange& change) {
+    new_revision();
     end = std::min(end, formats_.size());
     if (start >= end) return;
     std::fill(formats_.begin() + at(start), formats_.begin() + at(end), stored(change));
@@ -308,6 +348,7 @@ void Document::replace_all(std::string_view text) {
     pending_.reset();
     start_ = end_ = 0;
     dirty_ = false;
+    new_revision();
     undo_.clear();
     redo_.clear();
     typing_run_open_ = false;

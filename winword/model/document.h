@@ -102,8 +102,11 @@ public:
     const std::string& paragraph_style(std::size_t paragraph) const { return paragraph_styles_.at(paragraph); }
     void set_paragraph_style(std::size_t paragraph, std::string style);
 
-    // The document's styles.
-    StyleSheet& styles() { return styles_; }
+    // The document's styles (reaching them to change them is a change).
+    StyleSheet& styles() {
+        styles_changed();
+        return styles_;
+    }
     const StyleSheet& styles() const { return styles_; }
     // The name of the style of the paragraph at the insertion point.
     const std::string& current_style() const { return paragraph_style(paragraph_at(start_)); }
@@ -139,6 +142,18 @@ public:
     const Summary& summary() const { return summary_; }
 
     bool dirty() const { return dirty_; }
+    // Changes with every change to what the document shows (its text,
+    // formatting or styles), and differs from any other document's: what
+    // is worked out from one revision holds until the next.
+    std::size_t revision() const { return revision_; }
+    // Changes whenever the styles may have changed (as revision() does).
+    std::size_t styles_revision() const { return styles_revision_; }
+    // A digest of what paragraph `paragraph`, [start, end), shows: its text,
+    // its direct formatting and its style's name; paragraphs with the same
+    // digest under the same styles look alike.
+    std::uint64_t paragraph_digest(std::size_t paragraph, std::size_t start, std::size_t end) const;
+    // A new document nothing was done to: no text, no file, nothing to undo.
+    bool untouched() const { return path_.empty() && text_.size() == 1 && !dirty_ && undo_.empty(); }
     void mark_saved() { dirty_ = false; }
     // Text that no file holds yet (a recovered copy) counts as unsaved.
     void mark_unsaved() { dirty_ = true; }
@@ -222,6 +237,8 @@ private:
     CharacterChange typing_change() const;
     void clamp_selection();
     void touched();
+    void new_revision();
+    void styles_changed();
 
     std::string text_;
     std::vector<std::string> paragraph_styles_;  // one per paragraph mark
@@ -244,7 +261,8 @@ private:
     int groups_open_ = 0;
     // Per open group that keeps the whole document: the revision it began at.
     std::vector<std::optional<std::size_t>> whole_groups_;
-    std::size_t revision_ = 0;  // counts the changes
+    std::size_t revision_ = 0;
+    std::size_t styles_revision_ = 0;
     bool group_has_step_ = false;
     bool typing_run_open_ = false;
     bool step_is_new_ = false;

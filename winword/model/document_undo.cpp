@@ -53,7 +53,8 @@ Document::Segment Document::segment_of(std::size_t start, std::size_t end, bool 
     segment.formats.assign(formats_.begin() + at(start), formats_.begin() + at(end));
     const std::size_t first = paragraph_at(start);
     const auto marks = static_cast<std::size_t>(std::count(segment.text.begin(), segment.text.end(), kParagraphMark));
-    segment.paragraph_styles.assign(paragraph_styles_.begin() + at(first), paragraph_styles_.begin() + at(first + marks));
+    segment.paragraph_styles.assign(paragraph_styles_.begin() + at(first),
+                                    paragraph_styles_.begin() + at(first + marks));
     if (styles) segment.styles = styles_;
     return segment;
 }
@@ -75,7 +76,10 @@ void Document::put_segment(std::size_t length_now, const Segment& segment) {
     paragraph_styles_.erase(paragraph_styles_.begin() + at(first), paragraph_styles_.begin() + at(first + marks));
     paragraph_styles_.insert(paragraph_styles_.begin() + at(first), segment.paragraph_styles.begin(),
                              segment.paragraph_styles.end());
-    if (segment.styles) styles_ = *segment.styles;
+    if (segment.styles) {
+        styles_ = *segment.styles;
+        styles_changed();
+    }
 }
 
 void Document::begin_change(std::size_t first, std::size_t last, bool typing, bool styles) {

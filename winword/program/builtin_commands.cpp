@@ -28,6 +28,17 @@ bool is_set(WordApp& app) {
     return document && document->character_format().*field;
 }
 
+// The Window menu's items of the open documents: each makes its document
+// the active one, and shows a check while it is.
+template <std::size_t number>
+constexpr BuiltinCommand window_list() {
+    constexpr const char* names[] = {"", "WindowList1", "WindowList2", "WindowList3", "WindowList4", "WindowList5",
+                                     "WindowList6", "WindowList7", "WindowList8", "WindowList9"};
+    return {names[number], [](WordApp& app) { app.activate_document(number); },
+            [](WordApp& app) { return app.session().document_count() >= number; }, "Shows this open document",
+            [](WordApp& app) { return app.session().active_document_number() == number && !app.editing_macro(); }};
+}
+
 // The floating style list of the style add-in, which names its window in
 // a property of the main window; 0 while that add-in is not loaded.
 HWND style_list_window(WordApp& app) {
@@ -305,15 +316,15 @@ constexpr BuiltinCommand kCommands[] = {
     {"WindowNewWindow"},
     {"WindowArrangeAll"},
     {"WindowSplit"},
-    {"WindowList1"},
-    {"WindowList2"},
-    {"WindowList3"},
-    {"WindowList4"},
-    {"WindowList5"},
-    {"WindowList6"},
-    {"WindowList7"},
-    {"WindowList8"},
-    {"WindowList9"},
+    window_list<1>(),
+    window_list<2>(),
+    window_list<3>(),
+    window_list<4>(),
+    window_list<5>(),
+    window_list<6>(),
+    window_list<7>(),
+    window_list<8>(),
+    window_list<9>(),
     {"HelpContents", [](WordApp& app) { app.show_help(HELP_CONTENTS); }, nullptr, "Shows the contents of the help"},
     {"HelpIndex", [](WordApp& app) { app.show_help(HELP_INDEX); }, nullptr, "Shows the index of the help"},
     {"HelpAbout", [](WordApp& app) { app.show_about(); }, nullptr, "Shows the program's version"},

@@ -82,10 +82,10 @@ bool WordApp::open_document(const std::string& path) {
         MessageBox(main_window_, read.message.c_str(), "Open", MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    // Unsaved changes are never dropped for the document being opened.
-    if (Document* open = session_.active_document(); open && open->dirty() && !close_document()) return false;
+    // A file opens in a document of its own beside the others; only a new
+    // document nobody has touched gives way to it.
     Document* document = session_.active_document();
-    if (document == nullptr) {
+    if (document == nullptr || !document->untouched()) {
         document = &session_.new_document();
         refresh_menu_bar();
     }

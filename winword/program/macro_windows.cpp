@@ -263,30 +263,26 @@ void MacroWindows::after_run(Editing& editing, macro::Machine::State state) {
     else if (error.number != macro::kCalledMacroFailed) app_.macros().report(editing.name, error);
 }
 
-void MacroWindows::list_in_menu(HMENU window_menu, int own_items) {
-    while (GetMenuItemCount(window_menu) > own_items) DeleteMenu(window_menu, static_cast<UINT>(own_items), MF_BYPOSITION);
-    if (windows_.empty()) return;
-    AppendMenu(window_menu, MF_SEPARATOR, 0, nullptr);
-    const auto add = [&](std::size_t number, const std::string& title, bool in_front) {
-        const std::string text = "&" + std::to_string(number + 1) + " " + title;
-        AppendMenu(window_menu, MF_STRING | (in_front ? MF_CHECKED : MF_UNCHECKED), kFirstListedWindow + number,
-                   text.c_str());
-    };
-    add(0, app_.document_title(), active_ == 0);
-    for (std::size_t i = 0; i < windows_.size(); ++i)
-        if (!windows_[i]->closing) add(i + 1, windows_[i]->title, windows_[i]->window == active_);
+void MacroWindows::list_in_menu(HMENU window_menu, std::size_t first_number) {
+    std::size_t number = first_number;
+    for (std::size_t i = 0; i < windows_.size(); ++i) {
+        if (windows_[i]->closing) continue;
+        const std::string text = "&" + std::to_string(number++) + " " + windows_[i]->title;
+        const UINT check = windows_[i]->window == active_ ? MF_CHECKED : MF_UNCHECKED;
+        AppendMenu(window_menu, MF_STRING | check, kFirstListedWindow + 1 + i, text.c_str());
+    }
 }
 
 bool MacroWindows::choose_from_menu(UINT id) {
-    if (id < kFirstListedWindow || id > kFirstListedWindow + windows_.size()) return false;
-    const std::size_t number = id - kFirstListedWindow;
-    if (number > 0) {
-        if (!windows_[number - 1]->closing) bring_forward(*windows_[number - 1]);
-        return true;
-    }
+    if (id <= kFirstListedWindow || id > kFirstListedWindow + windows_.size()) return false;
+    Editing& chosen = *windows_[id - kFirstListedWindow - 1];
+    if (!chosen.closing) bring_forward(chosen);
+    return true;
+}
+
+void MacroWindows::show_document() {
     if (Editing* editing = editing_of(active_)) save(*editing);
     show_document_view();
-    return true;
 }
 
 LRESULT MacroWindows::handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -53,13 +53,17 @@ public:
     // Puts the windows where the document view is.
     void layout();
 
-    // The Window menu lists the document and the macro windows after its
-    // own `own_items`, the one in front checked; choosing one brings it
+    // The Window menu lists the macro windows after the documents, from
+    // `first_number` on, the one in front checked; choosing one brings it
     // forward.
     static constexpr UINT kFirstListedWindow = 900;
-    void list_in_menu(HMENU window_menu, int own_items);
+    std::size_t count() const { return windows_.size(); }
+    void list_in_menu(HMENU window_menu, std::size_t first_number);
     // False for an item number that is none of the list's.
     bool choose_from_menu(UINT id);
+    // The document view comes to the front, the text of the macro window
+    // that was there kept.
+    void show_document();
 
     LRESULT handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 

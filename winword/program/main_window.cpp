@@ -17,7 +17,7 @@ WordApp* app_of(HWND) { return WordApp::current(); }
 
 LRESULT on_create(HWND window, const CREATESTRUCT* create) {
     auto* app = static_cast<WordApp*>(create->lpCreateParams);
-    HWND document = CreateWindow(kDocumentClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 0, 0, window,
+    HWND document = CreateWindow(kDocumentClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL, 0, 0, 0, 0, window,
                                  static_cast<HMENU>(kDocumentId), app->instance(), app);
     HWND status = CreateWindow(kStatusClass, "Ready", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window,
                                static_cast<HMENU>(kStatusId), app->instance(), nullptr);
@@ -75,7 +75,7 @@ LRESULT CALLBACK main_window_procedure(HWND window, UINT message, WPARAM wparam,
         return 0;
     case WM_INITMENUPOPUP:
         if (WordApp* app = app_of(window); app && !HIWORD(static_cast<DWORD>(lparam))) {
-            app->update_menu_items(static_cast<HMENU>(wparam));
+            app->menu_opens(static_cast<HMENU>(wparam));
         }
         return 0;
     case kToolbarsChanged:

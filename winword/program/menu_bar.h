@@ -18,6 +18,8 @@ public:
 
     HMENU build_bar(const std::vector<Menu>& menus);
     HMENU build_popup(const Menu& menu);
+    // One more item of a popup, numbered by its command.
+    void append(HMENU popup, const std::string& text, const std::string& command);
     // The command of an item number; empty for a number that is none of ours.
     std::string command_of(UINT id) const;
 

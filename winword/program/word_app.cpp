@@ -205,6 +205,38 @@ bool WordApp::run_shortcut(const MSG& message) {
     return true;
 }
 
+void WordApp::menu_opens(HMENU popup) {
+    const MenuType type = session_.active_document() ? MenuType::WithDocument : MenuType::NoDocument;
+    const std::vector<Menu>& menus = session_.menus().menus(type);
+    const HMENU bar = GetMenu(main_window_);
+    for (std::size_t i = 0; i < menus.size(); ++i)
+        if (GetSubMenu(bar, static_cast<int>(i)) == popup && same_menu_name(menus[i].name, kWindowMenu))
+            list_windows(popup, static_cast<int>(menus[i].items.size()));
+    update_menu_items(popup);
+}
+
+// After a separator, the first documents by number as their captions name
+// them, then the macro windows; the one in front is checked.
+void WordApp::list_windows(HMENU window_menu, int own_items) {
+    while (GetMenuItemCount(window_menu) > own_items)
+        DeleteMenu(window_menu, static_cast<UINT>(own_items), MF_BYPOSITION);
+    const std::size_t listed = std::min(session_.document_count(), kListedDocuments);
+    if (listed == 0 && macro_windows_.count() == 0) return;
+    AppendMenu(window_menu, MF_SEPARATOR, 0, nullptr);
+    for (std::size_t number = 1; number <= listed; ++number) {
+        const std::string text = "&" + std::to_string(number) + " " + file_name_of(session_.document_number(number)->name());
+        menu_commands_.append(window_menu, text, "WindowList" + std::to_string(number));
+    }
+    macro_windows_.list_in_menu(window_menu, listed + 1);
+}
+
+void WordApp::activate_document(std::size_t number) {
+    if (!session_.activate_document(number)) return;
+    if (macro_windows_.active()) macro_windows_.show_document();
+    show_document_title();
+    document_changed();
+}
+
 void WordApp::update_menu_items(HMENU popup) {
     const int count = GetMenuItemCount(popup);
     for (int position = 0; position < count; ++position) {
@@ -219,13 +251,6 @@ void WordApp::update_menu_items(HMENU popup) {
             CheckMenuItem(popup, static_cast<UINT>(position),
                           MF_BYPOSITION | (builtin->is_on(*this) ? MF_CHECKED : MF_UNCHECKED));
     }
-    // The Window menu lists the windows.
-    const MenuType type = session_.active_document() ? MenuType::WithDocument : MenuType::NoDocument;
-    const std::vector<Menu>& menus = session_.menus().menus(type);
-    const HMENU bar = GetMenu(main_window_);
-    for (std::size_t i = 0; i < menus.size(); ++i)
-        if (GetSubMenu(bar, static_cast<int>(i)) == popup && same_menu_name(menus[i].name, kWindowMenu))
-            macro_windows_.list_in_menu(popup, static_cast<int>(menus[i].items.size()));
 }
 
 void WordApp::document_changed() {

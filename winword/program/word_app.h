@@ -115,8 +115,13 @@ public:
     // main window, in place of the key reaching the window; false for a
     // message that is no such key.
     bool run_shortcut(const MSG& message);
+    // A popup of the menu bar drops down: the Window menu lists the open
+    // documents, and every item whose command cannot run now is grey.
+    void menu_opens(HMENU popup);
     // Greys the items of a popup whose commands cannot run now.
     void update_menu_items(HMENU popup);
+    // The document of a number (from 1) becomes the one the window shows.
+    void activate_document(std::size_t number);
     // The shortcut menu of the text, tracked at a screen point.
     void show_shortcut_menu(POINT screen);
     // Whether an add-in's modeless dialog took the message as its key.
@@ -197,6 +202,9 @@ private:
 
     MenuCommands menu_commands_;
     HMENU shortcut_popup_ = 0;
+    // The Window menu lists the open documents and then the macro windows
+    // after its own `own_items`.
+    void list_windows(HMENU window_menu, int own_items);
     MacroRunner macro_runner_{*this};
     MacroWindows macro_windows_{*this};
 };
@@ -212,6 +220,9 @@ constexpr UINT kDocumentChanged = WM_USER + 101;
 
 // The shortcut menu shown on a right click in text.
 constexpr int kTextShortcutMenu = 21;
+// The Window menu lists as many documents as it has commands for
+// (WindowList1 to WindowList9).
+constexpr std::size_t kListedDocuments = 9;
 
 // Window procedures and class registration of the program's windows.
 bool register_window_classes(HINSTANCE instance);

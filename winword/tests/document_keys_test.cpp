@@ -13,7 +13,6 @@ namespace ui = velm::testing::ui;
 
 class DocumentKeysTest : public WordProgramTest {
 protected:
-    std::pair<short, short> selection() { return {number(33135), number(33136)}; }
     // The view's point of the first line's `character`th character, in the
     // font of the Normal style (Times New Roman, 10 points: 13 pixels).
     POINT on_first_line(const char* text, int character) {
@@ -29,6 +28,10 @@ protected:
         ReleaseDC(document_window, dc);
         DeleteObject(font);
         return POINT{8 + x + 1, 12};
+    }
+    POINT screen_point(POINT client) {
+        ClientToScreen(document_window, &client);
+        return client;
     }
 };
 
@@ -88,6 +91,51 @@ TEST_F(DocumentKeysTest, DraggingSelectsWholeWordsWhileTheOptionIsOn) {
         ui::drag(document_window, on_first_line(text, 2), on_first_line(text, 13));  // "al|pha ... gam|ma"
         pump();
         EXPECT_EQ(selection(), c.expected) << "option 657 = " << c.option;
+    }
+}
+
+TEST_F(DocumentKeysTest, ShiftClickExtendsTheSelectionAndADoubleClickDragGoesByWords) {
+    const char* text = "alpha beta gamma delta";
+    ui::click(document_window, POINT{20, 20});
+    ui::type(text);
+    pump();
+    auto set_option = [&](short on) {
+        WordCommandBuffer buffer;
+        InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
+        AddShortField(&buffer, on, 657, kWordModeGive);
+        ASSERT_EQ(dispatch(buffer, 224, false), 0);
+    };
+    struct Case {
+        short option;
+        std::pair<short, short> shift_click;  // from "al|pha" to "gam|ma"
+        std::pair<short, short> word_drag;    // a double click on "beta", dragged to "gam|ma"
+    };
+    for (const Case& c : {Case{1, {0, 17}, {6, 17}}, Case{0, {2, 13}, {6, 17}}}) {
+        set_option(c.option);
+        advance(1000);
+        ui::click(document_window, on_first_line(text, 2));
+        advance(1000);
+        ui::key_down(VK_SHIFT);
+        ui::click(document_window, on_first_line(text, 13));
+        ui::key_up(VK_SHIFT);
+        pump();
+        EXPECT_EQ(selection(), c.shift_click) << "Shift+click, option 657 = " << c.option;
+
+        // The second press of a double click stays down and drags.
+        advance(1000);
+        const POINT on_beta = screen_point(on_first_line(text, 7));
+        plat::user::post_mouse_move(on_beta);
+        for (bool down : {true, false, true}) plat::user::post_mouse_button(plat::user::MouseButton::Left, down, on_beta);
+        pump();
+        EXPECT_EQ(selection(), (std::pair<short, short>{6, 11})) << "the word and its space";
+        plat::user::post_mouse_move(screen_point(on_first_line(text, 13)));
+        pump();
+        EXPECT_EQ(selection(), c.word_drag) << "word by word, option 657 = " << c.option;
+        plat::user::post_mouse_move(screen_point(on_first_line(text, 8)));
+        pump();
+        EXPECT_EQ(selection(), (std::pair<short, short>{6, 11})) << "back inside it: the word stays whole";
+        plat::user::post_mouse_button(plat::user::MouseButton::Left, false, screen_point(on_first_line(text, 8)));
+        pump();
     }
 }
 

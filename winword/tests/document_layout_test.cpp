@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "view/document_layout.h"
 
 namespace {
@@ -106,6 +111,54 @@ TEST(DocumentLayout, ParagraphFormatsAndCharacterSizesPlaceTheLines) {
     DocumentLayout taller(document, 100, measurer);
     EXPECT_EQ(taller.lines()[1].height, 32);
     EXPECT_EQ(taller.point_of(7).first, 10 + 10 + 20 + 10);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace winword;
+
+// Everything a line shows, for comparing two layouts.
+std::string lines_of(const DocumentLayout& layout) {
+    std::string all;
+    for (const LayoutLine& line : layout.lines()) {
+        all += std::to_string(line.start) + "-" + std::to_string(line.end) + "-" + std::to_string(line.next) + " at " +
+               std::to_string(line.x) + "," + std::to_string(line.top) + " h" + std::to_string(line.height) + ":";
+        for (const LayoutPiece& piece : line.pieces)
+            all += " [" + std::to_string(piece.start) + "," + std::to_string(piece.end) + " x" + std::to_string(piece.x) +
+                   (piece.format.bold ? " bold" : "") + " " + std::to_string(piece.format.half_points) + "]";
+        all += "\n";
+    }
+    return all;
+}
+
+TEST(DocumentLayout, ALayoutFromThePreviousOneEqualsOneMadeAfresh) {
+    Document document;
+    document.type("First paragraph of the text.\rSecond one.\rThird one, long enough to wrap.\rSecond one.\rLast.");
+    FixedMeasurer measurer;
+    std::unique_ptr<DocumentLayout> previous = std::make_unique<DocumentLayout>(document, 120, measurer);
+    // Each change, then a layout from the last one and one made anew.
+    const std::function<void()> changes[] = {
+        [&] { document.select(35, 35), document.type("x"); },                         // inside a paragraph
+        [&] { document.select(5, 5), document.type("\r"); },                           // a new paragraph
+        [&] { document.select(0, 12), document.delete_selection(); },                 // across paragraphs
+        [&] { document.select(20, 30), document.set_bold(true); },                    // formatting
+        [&] { document.select(0, 0), document.apply_style("Heading 1"); },           // a paragraph's style
+        [&] {
+            StyleDefinition normal = *std::as_const(document).styles().lookup("Normal");
+            normal.character.half_points = 40;                                          // the styles themselves
+            document.define_style(normal);
+        },
+        [&] { document.undo(); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        auto reused = std::make_unique<DocumentLayout>(document, 120, measurer, previous.get());
+        EXPECT_EQ(lines_of(*reused), lines_of(DocumentLayout(document, 120, measurer))) << "change " << i;
+        EXPECT_EQ(reused->height(), DocumentLayout(document, 120, measurer).height()) << "change " << i;
+        previous = std::move(reused);
+    }
 }
 
 }  // namespace

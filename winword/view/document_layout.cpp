@@ -1,6 +1,7 @@
 #include "view/document_layout.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace winword {
 
@@ -11,9 +12,10 @@ int scaled(int twips, double units_per_twip) { return static_cast<int>(twips * u
 // The formats of one paragraph's characters, its mark's last.
 class ParagraphText {
 public:
-    ParagraphText(const Document& document, std::size_t start, std::size_t end, TextMeasurer& measurer)
+    ParagraphText(const Document& document, std::size_t paragraph, std::size_t start, std::size_t end,
+                  TextMeasurer& measurer)
         : text_(document.text()), start_(start), measurer_(measurer) {
-        const std::optional<StyleDefinition> style = document.styles().lookup(document.paragraph_style(document.paragraph_at(start)));
+        const std::optional<StyleDefinition> style = document.styles().lookup(document.paragraph_style(paragraph));
         const CharacterFormat base = style ? style->character_format() : CharacterFormat{};
         for (std::size_t i = start; i < end; ++i) {
             CharacterFormat format = base;
@@ -60,19 +62,63 @@ private:
 
 }  // namespace
 
-DocumentLayout::DocumentLayout(const Document& document, int width, TextMeasurer& measurer)
-    : document_(document), measurer_(measurer), width_(std::max(width, 1)) {
+DocumentLayout::DocumentLayout(const Document& document, int width, TextMeasurer& measurer,
+                               const DocumentLayout* previous)
+    : document_(document),
+      measurer_(measurer),
+      width_(std::max(width, 1)),
+      styles_revision_(document.styles_revision()) {
+    // The previous layout's paragraphs by what they showed.
+    std::unordered_map<std::uint64_t, const ParagraphPlace*> reusable;
+    if (previous && previous->width_ == width_ && &previous->measurer_ == &measurer_ &&
+        previous->styles_revision_ == styles_revision_)
+        for (const ParagraphPlace& place : previous->paragraphs_) reusable.emplace(place.digest, &place);
     int top = 0;
-    for (std::size_t paragraph = 0; paragraph < document.paragraph_count(); ++paragraph) lay_out_paragraph(paragraph, top);
+    // Each paragraph from where the one before it ended.
+    std::size_t start = 0;
+    paragraphs_.reserve(document.paragraph_count());
+    for (std::size_t paragraph = 0; paragraph < document.paragraph_count(); ++paragraph) {
+        const std::size_t end = document.text().find(kParagraphMark, start) + 1;
+        ParagraphPlace place{document.paragraph_digest(paragraph, start, end), start, lines_.size(), 0, top, 0, 0};
+        if (auto found = reusable.find(place.digest); found != reusable.end()) {
+            take_lines(*previous, *found->second, start, top);
+            place.space_after = found->second->space_after;
+            top += found->second->height;
+        } else {
+            lay_out_paragraph(paragraph, start, end, top);
+            place.space_after = bottom_space_;
+        }
+        place.height = top - place.top;
+        place.line_count = lines_.size() - place.first_line;
+        bottom_space_ = place.space_after;
+        paragraphs_.push_back(place);
+        start = end;
+    }
 }
 
-void DocumentLayout::lay_out_paragraph(std::size_t paragraph, int& top) {
+void DocumentLayout::take_lines(const DocumentLayout& previous, const ParagraphPlace& place, std::size_t start,
+                                int top) {
+    for (std::size_t i = place.first_line; i < place.first_line + place.line_count; ++i) {
+        LayoutLine line = previous.lines_[i];
+        const auto move = [&](std::size_t& position) { position = position - place.start + start; };
+        move(line.start);
+        move(line.end);
+        move(line.next);
+        for (LayoutPiece& piece : line.pieces) {
+            move(piece.start);
+            move(piece.end);
+        }
+        line.top = line.top - place.top + top;
+        lines_.push_back(std::move(line));
+    }
+}
+
+void DocumentLayout::lay_out_paragraph(std::size_t paragraph, std::size_t start, std::size_t end, int& top) {
     const std::string& text = document_.text();
-    const auto [start, end] = document_.paragraph_range(paragraph);
     const std::size_t mark = end - 1;
     const ParagraphFormat format = document_.paragraph_format(paragraph);
     const double u = measurer_.units_per_twip();
-    const ParagraphText formats(document_, start, end, measurer_);
+    const ParagraphText formats(document_, paragraph, start, end, measurer_);
     top += scaled(format.space_before, u);
     std::size_t position = start;
     bool first = true;
@@ -130,9 +176,9 @@ void DocumentLayout::lay_out_paragraph(std::size_t paragraph, int& top) {
 }
 
 std::size_t DocumentLayout::line_of(std::size_t position) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (position < lines_[i].next) return i;
-    return lines_.size() - 1;
+    const auto after = std::upper_bound(lines_.begin(), lines_.end(), position,
+                                        [](std::size_t p, const LayoutLine& line) { return p < line.next; });
+    return after == lines_.end() ? lines_.size() - 1 : static_cast<std::size_t>(after - lines_.begin());
 }
 
 int DocumentLayout::x_in_line(const LayoutLine& line, std::size_t position) const {
@@ -151,9 +197,10 @@ std::pair<int, int> DocumentLayout::point_of(std::size_t position) const {
 }
 
 std::size_t DocumentLayout::position_at(int x, int y) const {
-    std::size_t index = 0;
-    while (index + 1 < lines_.size() && y >= lines_[index + 1].top) ++index;
-    const LayoutLine& line = lines_[index];
+    // The last line that starts at or above y.
+    const auto below = std::upper_bound(lines_.begin() + 1, lines_.end(), y,
+                                        [](int at, const LayoutLine& line) { return at < line.top; });
+    const LayoutLine& line = *(below - 1);
     // The character boundary nearest to x.
     for (std::size_t p = line.start; p < line.end; ++p) {
         const int left = x_in_line(line, p);

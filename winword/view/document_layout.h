@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -49,7 +50,11 @@ struct LayoutLine {
 
 class DocumentLayout {
 public:
-    DocumentLayout(const Document& document, int width, TextMeasurer& measurer);
+    // With `previous`, a layout of the same width made with the same
+    // measurer, a paragraph that shows just what one of it showed there
+    // (the same text, formatting and style under the same styles) takes
+    // its lines from there rather than being laid out again.
+    DocumentLayout(const Document& document, int width, TextMeasurer& measurer, const DocumentLayout* previous = nullptr);
 
     const std::vector<LayoutLine>& lines() const { return lines_; }
     int height() const { return lines_.empty() ? 0 : lines_.back().top + lines_.back().height + bottom_space_; }
@@ -61,7 +66,19 @@ public:
     std::size_t position_at(int x, int y) const;
 
 private:
-    void lay_out_paragraph(std::size_t paragraph, int& top);
+    // A paragraph's place among the lines, and what it showed.
+    struct ParagraphPlace {
+        std::uint64_t digest = 0;
+        std::size_t start = 0;
+        std::size_t first_line = 0;
+        std::size_t line_count = 0;
+        int top = 0;          // before its space above
+        int height = 0;       // with its space above and below
+        int space_after = 0;
+    };
+    void lay_out_paragraph(std::size_t paragraph, std::size_t start, std::size_t end, int& top);
+    // The lines of a paragraph of `previous`, moved to `start` and `top`.
+    void take_lines(const DocumentLayout& previous, const ParagraphPlace& place, std::size_t start, int top);
     int x_in_line(const LayoutLine& line, std::size_t position) const;
 
     const Document& document_;
@@ -69,6 +86,8 @@ private:
     int width_;
     int bottom_space_ = 0;
     std::vector<LayoutLine> lines_;
+    std::vector<ParagraphPlace> paragraphs_;
+    std::size_t styles_revision_ = 0;
 };
 
 }  // namespace winword

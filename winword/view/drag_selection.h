@@ -14,5 +14,8 @@ namespace winword {
 // both ends.
 std::pair<std::size_t, std::size_t> dragged_selection(const Document& document, std::size_t from, std::size_t to,
                                                       bool whole_words);
+// The same from a double click on the word at `from`: whole words all the
+// way, that word at least, whatever the option says.
+std::pair<std::size_t, std::size_t> dragged_words(const Document& document, std::size_t from, std::size_t to);
 
 }  // namespace winword
