@@ -20,8 +20,8 @@
 //   await-window TITLE  waits until a window captioned TITLE is shown; the
 //                       script fails when none comes within a minute
 //   await-text TEXT     waits until a shown window has TEXT in its caption,
-//                       its text, its message or a list item; fails as
-//                       await-window does
+//                       its text, its message, a list item or an item of
+//                       an open menu; fails as await-window does
 //   insert-disk [DIR]   puts a host directory into drive A: (default: the
 //                       root's own disk folder)
 //   eject-disk          takes the disk out of drive A:
