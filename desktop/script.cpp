@@ -23,8 +23,8 @@ constexpr Command kCommands[] = {
     {"move", Kind::Move},           {"click", Kind::Click},         {"double-click", Kind::DoubleClick},
     {"right-click", Kind::RightClick}, {"type", Kind::Type},         {"key", Kind::Key},
     {"wait", Kind::Wait},           {"settle", Kind::Settle},       {"screenshot", Kind::Screenshot},
-    {"await", Kind::Await},         {"insert-disk", Kind::InsertDisk}, {"eject-disk", Kind::EjectDisk},
-    {"quit", Kind::Quit},
+    {"await", Kind::Await},         {"await-window", Kind::AwaitWindow}, {"await-text", Kind::AwaitText},
+    {"insert-disk", Kind::InsertDisk}, {"eject-disk", Kind::EjectDisk}, {"quit", Kind::Quit},
 };
 
 std::string_view trim(std::string_view text) {
@@ -72,6 +72,16 @@ std::optional<std::string> windows_text(std::string_view utf8) {
     return text;
 }
 
+// Takes the rest of the line as the text that the step `does` (types or
+// waits for); an empty answer is success, anything else says what is wrong.
+std::string read_text(ScriptStep& step, std::string_view rest, const std::string& does) {
+    if (rest.empty()) return "needs the text to " + does;
+    std::optional<std::string> text = windows_text(rest);
+    if (!text) return "can " + does + " printable characters of Latin-1 only, written in UTF-8";
+    step.text = std::move(*text);
+    return {};
+}
+
 // Reads the arguments of `step` from `rest`; an empty answer is success,
 // anything else says what is wrong.
 std::string read_arguments(ScriptStep& step, std::string_view rest) {
@@ -87,13 +97,9 @@ std::string read_arguments(ScriptStep& step, std::string_view rest) {
         step.at = POINT{static_cast<int>(x), static_cast<int>(y)};
         return {};
     }
-    case Kind::Type: {
-        if (rest.empty()) return "needs the text to type";
-        std::optional<std::string> text = windows_text(rest);
-        if (!text) return "can type printable characters of Latin-1 only, written in UTF-8";
-        step.text = std::move(*text);
-        return {};
-    }
+    case Kind::Type: return read_text(step, rest, "type");
+    case Kind::AwaitWindow:
+    case Kind::AwaitText: return read_text(step, rest, "wait for");
     case Kind::Key: {
         const std::string_view name = next_word(rest);
         if (name.empty() || !rest.empty()) return "takes one key name such as Enter or Ctrl+S";

@@ -17,6 +17,11 @@
 //   screenshot FILE     writes the screen as a PNG file of the host
 //   await FILE          waits until the host file FILE exists (another
 //                       program's sign that it is done), ten minutes at most
+//   await-window TITLE  waits until a window captioned TITLE is shown; the
+//                       script fails when none comes within a minute
+//   await-text TEXT     waits until a shown window has TEXT in its caption,
+//                       its text, its message, a list item or an item of
+//                       an open menu; fails as await-window does
 //   insert-disk [DIR]   puts a host directory into drive A: (default: the
 //                       root's own disk folder)
 //   eject-disk          takes the disk out of drive A:
@@ -45,11 +50,11 @@ struct KeyStroke {
 
 struct ScriptStep {
     enum class Kind { Move, Click, DoubleClick, RightClick, Type, Key, Wait, Settle, Screenshot,
-                      Await, InsertDisk, EjectDisk, Quit };
+                      Await, AwaitWindow, AwaitText, InsertDisk, EjectDisk, Quit };
     Kind kind = Kind::Wait;
     int line = 0;
     POINT at{0, 0};
-    std::string text;  // typed text, file or directory
+    std::string text;  // typed or awaited text, file or directory
     KeyStroke key;
     DWORD ms = 0;
 };

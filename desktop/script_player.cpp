@@ -5,6 +5,7 @@
 #include "drive_a.h"
 #include "platform/input.h"
 #include "platform/system.h"
+#include "shown_texts.h"
 #include "waiting.h"
 
 namespace velm::desktop {
@@ -18,9 +19,12 @@ using plat::user::MouseButton;
 // person's hand; the screen settles for at most this long in `settle`.
 constexpr DWORD kAfterEventMs = 20;
 constexpr DWORD kLongestSettleMs = 30000;
-// How often and how long `await` looks for its file.
+// How often the awaiting steps look, and how long: a file another program
+// writes may take minutes, a window or a text on the screen comes in
+// seconds even on a loaded machine.
 constexpr DWORD kAwaitPollMs = 100;
-constexpr DWORD kLongestAwaitMs = 10 * 60 * 1000;
+constexpr DWORD kLongestAwaitFileMs = 10 * 60 * 1000;
+constexpr DWORD kLongestAwaitScreenMs = 60 * 1000;
 
 constexpr KeyStroke kShift{0x10, 42};
 constexpr KeyStroke kControl{0x11, 29};
@@ -56,14 +60,18 @@ void type(const std::string& text) {
     }
 }
 
-// False when the file did not come in time (or the system shuts down).
-bool await_file(const std::filesystem::path& file, const std::function<bool()>& stopped) {
-    for (DWORD waited = 0; waited < kLongestAwaitMs; waited += kAwaitPollMs) {
-        std::error_code ignored;
-        if (std::filesystem::exists(file, ignored) || (stopped && stopped())) return true;
+// False when `came` did not answer true in time (or the system shuts down).
+bool await(const std::function<bool()>& came, DWORD longest_ms, const std::function<bool()>& stopped) {
+    for (DWORD waited = 0; waited < longest_ms; waited += kAwaitPollMs) {
+        if (came() || (stopped && stopped())) return true;
         if (!wait_for(kAwaitPollMs, stopped)) return false;
     }
     return false;
+}
+
+bool file_exists(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return std::filesystem::exists(file, ignored);
 }
 
 bool report(const ScriptStep& step, const std::string& problem) {
@@ -89,7 +97,15 @@ bool play(const ScriptStep& step, const ScriptHost& host) {
     case Kind::Screenshot:
         plat::system().scheduler().run_until_idle();
         return host.screenshot(step.text) || report(step, "the screenshot was not written");
-    case Kind::Await: return await_file(step.text, host.stopped) || report(step, "no file " + step.text + " came");
+    case Kind::Await:
+        return await([&] { return file_exists(step.text); }, kLongestAwaitFileMs, host.stopped) ||
+               report(step, "no file " + step.text + " came");
+    case Kind::AwaitWindow:
+        return await([&] { return window_shown(step.text); }, kLongestAwaitScreenMs, host.stopped) ||
+               report(step, "no window '" + step.text + "' came");
+    case Kind::AwaitText:
+        return await([&] { return text_shown(step.text); }, kLongestAwaitScreenMs, host.stopped) ||
+               report(step, "no window showed '" + step.text + "'");
     case Kind::InsertDisk:
         if (!insert_disk(host.root, step.text, problem)) return report(step, problem);
         std::printf("velm: a disk is in drive A: (%s)\n", disk_in_drive(host.root).c_str());

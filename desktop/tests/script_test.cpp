@@ -22,13 +22,15 @@ TEST(ScriptTest, ReadsEveryKindOfStepWithItsArguments) {
         "settle 1000\n"
         "screenshot out dir/shot.png\n"
         "await /tmp/go ahead\n"
+        "await-window Word - SAMPLE.DOC\n"
+        "await-text caf\xC3\xA9 au lait\n"
         "insert-disk\n"
         "insert-disk /tmp/floppy\n"
         "eject-disk\n"
         "quit",
         error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 14u);
+    ASSERT_EQ(steps->size(), 16u);
     const auto& s = *steps;
     EXPECT_EQ(s[0].kind, Kind::Move);
     EXPECT_EQ(s[0].at.x, 10);
@@ -50,11 +52,15 @@ TEST(ScriptTest, ReadsEveryKindOfStepWithItsArguments) {
     EXPECT_EQ(s[8].text, "out dir/shot.png");
     EXPECT_EQ(s[9].kind, Kind::Await);
     EXPECT_EQ(s[9].text, "/tmp/go ahead");
-    EXPECT_EQ(s[10].kind, Kind::InsertDisk);
-    EXPECT_EQ(s[10].text, "");
-    EXPECT_EQ(s[11].text, "/tmp/floppy");
-    EXPECT_EQ(s[12].kind, Kind::EjectDisk);
-    EXPECT_EQ(s[13].kind, Kind::Quit);
+    EXPECT_EQ(s[10].kind, Kind::AwaitWindow);
+    EXPECT_EQ(s[10].text, "Word - SAMPLE.DOC");
+    EXPECT_EQ(s[11].kind, Kind::AwaitText);
+    EXPECT_EQ(s[11].text, "caf\xE9 au lait");
+    EXPECT_EQ(s[12].kind, Kind::InsertDisk);
+    EXPECT_EQ(s[12].text, "");
+    EXPECT_EQ(s[13].text, "/tmp/floppy");
+    EXPECT_EQ(s[14].kind, Kind::EjectDisk);
+    EXPECT_EQ(s[15].kind, Kind::Quit);
 }
 
 TEST(ScriptTest, TypedUtf8TextBecomesTheCharactersOfThePlatform) {
@@ -97,6 +103,8 @@ constexpr BadLine kBadLines[] = {
     {"key F13", "line 1: key does not know the key 'F13'"},
     {"screenshot", "line 1: screenshot needs the file to write"},
     {"await", "line 1: await needs the file to wait for"},
+    {"await-window", "line 1: await-window needs the text to wait for"},
+    {"await-text \xE2\x82\xAC", "line 1: await-text can wait for printable characters of Latin-1 only, written in UTF-8"},
     {"quit now", "line 1: quit takes nothing after it"},
     {"eject-disk A:", "line 1: eject-disk takes nothing after it"},
 };

@@ -170,6 +170,37 @@ TEST_F(EditorDialogTest, ASpaceHasAPositionButNoCell) {
     EXPECT_EQ(ui::control_text(dialog, IDC_COMMAND), "EditClear");
 }
 
+// The Formatting toolbar starts with its style, font and size boxes, whose
+// copies leave no bitmap on the clipboard: they get no cell.
+TEST_F(EditorDialogTest, BoxesWithoutAPictureGetNoCell) {
+    ASSERT_NE(open_editor(), 0);
+    const std::vector<std::string> commands = toolbar_commands("Formatting");
+    ASSERT_GE(commands.size(), 5u);
+    ASSERT_EQ(std::vector<std::string>(commands.begin(), commands.begin() + 3),
+              (std::vector<std::string>{"Style", "Font", "FontSize"}));
+    std::vector<std::string> buttons;
+    for (std::size_t p = 3; p < commands.size(); ++p)
+        if (!commands[p].empty()) buttons.push_back(commands[p]);
+    choose_toolbar("Formatting");
+    ASSERT_EQ(cells(IDC_TOOLBAR_ARRAY), static_cast<int>(buttons.size()));
+    for (int cell : {0, static_cast<int>(buttons.size()) - 1}) {
+        click_cell(IDC_TOOLBAR_ARRAY, cell);
+        EXPECT_EQ(ui::control_text(dialog, IDC_COMMAND), buttons[static_cast<std::size_t>(cell)]) << cell;
+    }
+    // An edit of the first button reaches that button, not a box.
+    click_cell(IDC_TOOLBAR_ARRAY, 0);
+    send_command(item(IDC_EDITOR), kEditorClear, RGB(255, 0, 0));
+    command(IDC_ACCEPT);
+    command(IDC_UPDATE_WORD);
+    EXPECT_EQ(toolbar_commands("Formatting"), commands);
+    choose_toolbar("Standard");
+    choose_toolbar("Formatting");
+    click_cell(IDC_TOOLBAR_ARRAY, 0);
+    EXPECT_EQ(editor_image()[7], std::string(16, 'R'));
+    click_cell(IDC_TOOLBAR_ARRAY, 1);
+    EXPECT_NE(editor_image()[7], std::string(16, 'R')) << "the next button kept its own picture";
+}
+
 TEST_F(EditorDialogTest, DeletionsAreCarriedOutOnWordsToolbarAndInsertingWaitsForTheUpdate) {
     ASSERT_NE(open_editor(), 0);
     choose_toolbar("Editing");

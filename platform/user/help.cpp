@@ -127,8 +127,8 @@ LRESULT on_scroll(HWND hwnd, WPARAM code, LPARAM lParam) {
 
 // The keys move the text as the scroll bar does.
 LRESULT on_key(HWND hwnd, WPARAM key) {
-    constexpr std::pair<WPARAM, WPARAM> kKeys[] = {{VK_UP, SB_LINEUP},     {VK_DOWN, SB_LINEDOWN}, {VK_PRIOR, SB_PAGEUP},
-                                                   {VK_NEXT, SB_PAGEDOWN}, {VK_HOME, SB_TOP},      {VK_END, SB_BOTTOM}};
+    constexpr std::pair<WPARAM, WPARAM> kKeys[] = {{VK_UP, SB_LINEUP}, {VK_DOWN, SB_LINEDOWN}, {VK_PRIOR, SB_PAGEUP},
+                                                   {VK_NEXT, SB_PAGEDOWN}, {VK_HOME, SB_TOP}, {VK_END, SB_BOTTOM}};
     for (const auto& [pressed, code] : kKeys)
         if (key == pressed) return on_scroll(hwnd, code, 0);
     return 0;

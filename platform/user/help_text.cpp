@@ -50,7 +50,7 @@ bool contains_without_case(std::string_view text, std::string_view word) {
 
 std::optional<std::vector<HelpTopic>> parse_help_text(std::string_view file) {
     const std::vector<std::string_view> lines = lines_of(file);
-    if (lines.empty() || lines.front() != kHelpTextMark) return std::nullopt;
+    if (lines.empty() || lines.front() != std::string_view(kHelpTextMark)) return std::nullopt;
     std::vector<HelpTopic> topics;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         if (std::optional<HelpTopic> head = topic_head(lines[i])) {

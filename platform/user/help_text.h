@@ -1,5 +1,6 @@
 // Help files of the platform's own kind, which the help viewer shows: text
-// in the Windows character set whose first line is kHelpTextMark. Each
+// in the Windows character set whose first line is kHelpTextMark
+// (platform/help_requests.h). Each
 // topic starts with a line "#<context number> <title>"; the lines up to the
 // next topic are its text, one paragraph a line. The first topic is the
 // contents. Any other file is no help text, and the viewer only names it.
@@ -10,11 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/help_requests.h"
 #include "win16/types.h"
 
 namespace plat::user {
-
-inline constexpr std::string_view kHelpTextMark = "VELM HELP TEXT";
 
 struct HelpTopic {
     DWORD context = 0;

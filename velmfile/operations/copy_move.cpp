@@ -40,13 +40,18 @@ void change_to(LPCSTR directory) {
     _chdir(directory);
 }
 
-// False, after the message, when the target drive lacks the room.
+// False, after the message, when the target drive lacks the room or the
+// source cannot be opened to take its length (another program holds it).
 bool room_for(const std::string& source, const std::string& target) {
     const LONG length = file_length(source.c_str());
+    if (length < 0) {
+        tell_cannot_modify(GetFocus());
+        return false;
+    }
     const char letter = AnsiUpper(target.empty() ? 'C' : target[0]);
     const auto free_space = library_calls().dos.get_disk_free_space;
     const DWORD free = free_space && letter >= 'A' && letter <= 'Z' ? free_space(static_cast<WORD>(letter - 'A' + 1)) : 0;
-    if (length >= 0 && static_cast<DWORD>(length) <= free) return true;
+    if (static_cast<DWORD>(length) <= free) return true;
     char text[kWsprintfLimit];
     wsprintf(text, kNoSpace, source.c_str(), static_cast<long>(length), letter, static_cast<long>(free));
     stop_message(GetFocus(), text, kNoSpaceCaption);

@@ -224,6 +224,42 @@ TEST_F(FileOperations, AReadOnlyFileIsLeftAloneUntilItsAttributeIsCleared) {
     EXPECT_EQ(list(IDC_FILE_LIST), (std::vector<std::string>{"notes.txt"}));
 }
 
+// A file another program holds open is neither deleted, renamed nor moved;
+// each is told, and the file stays whole where it was.
+TEST_F(FileOperations, AFileAnotherProgramHoldsIsToldAndLeftWhole) {
+    const std::string before = contents("C:\\WINWORD\\DOCS\\NOTES.TXT");
+    const HFILE held = _lopen("C:\\WINWORD\\DOCS\\NOTES.TXT", READ_WRITE | OF_SHARE_EXCLUSIVE);
+    ASSERT_NE(held, HFILE_ERROR);
+
+    select_file("notes.txt");
+    click_button(IDC_DELETE);
+    EXPECT_EQ(take_message(IDYES), "Are you sure you want to delete C:\\WINWORD\\DOCS\\notes.txt?");
+    EXPECT_EQ(take_message(), kCannotModify);
+
+    select_file("notes.txt");
+    click_button(IDC_RENAME);
+    const HWND rename = window_called("Rename File");
+    ASSERT_NE(rename, 0);
+    type_into(IDC_RENAMED_NAME, "other.txt", rename);
+    click_button(IDOK, rename);
+    EXPECT_EQ(take_message(IDOK, "C:\\WINWORD\\DOCS\\notes.txt"), kCannotModify);
+    click_button(IDCANCEL, rename);
+
+    const HWND picker = open_picker(IDC_MOVE, "notes.txt");
+    ASSERT_NE(picker, 0);
+    pick(picker, "Autosave Files");
+    EXPECT_EQ(take_message(), kCannotModify) << "the file is in use, not too large";
+    EXPECT_EQ(take_message(), "Move Failed. Perhaps the destination file was read-only, the path is invalid, or the disk is full");
+    EXPECT_FALSE(exists("C:\\WINWORD\\AUTOSAVE\\NOTES.TXT"));
+
+    _lclose(held);
+    EXPECT_EQ(contents("C:\\WINWORD\\DOCS\\NOTES.TXT"), before);
+    EXPECT_FALSE(exists("C:\\WINWORD\\DOCS\\OTHER.TXT"));
+    EXPECT_NE(SendMessage(item(IDC_FILE_LIST), LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                          reinterpret_cast<LPARAM>("notes.txt")),
+              LB_ERR);
+}
+
 TEST_F(FileOperations, RenameTakesANewNameInTheDirectory) {
     select_file("memo.doc");
     click_button(IDC_RENAME);

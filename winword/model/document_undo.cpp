@@ -53,7 +53,8 @@ Document::Segment Document::segment_of(std::size_t start, std::size_t end, bool 
     segment.formats.assign(formats_.begin() + at(start), formats_.begin() + at(end));
     const std::size_t first = paragraph_at(start);
     const auto marks = static_cast<std::size_t>(std::count(segment.text.begin(), segment.text.end(), kParagraphMark));
-    segment.paragraph_styles.assign(paragraph_styles_.begin() + at(first), paragraph_styles_.begin() + at(first + marks));
+    segment.paragraph_styles.assign(paragraph_styles_.begin() + at(first),
+                                    paragraph_styles_.begin() + at(first + marks));
     if (styles) segment.styles = styles_;
     return segment;
 }

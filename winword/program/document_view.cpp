@@ -38,7 +38,8 @@ Document* document_of() {
 }
 
 POINT client_point(LPARAM lparam) {
-    return {static_cast<short>(LOWORD(static_cast<DWORD>(lparam))), static_cast<short>(HIWORD(static_cast<DWORD>(lparam)))};
+    const auto packed = static_cast<DWORD>(lparam);
+    return {static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))};
 }
 
 void place_caret(HWND window) {
@@ -216,7 +217,8 @@ LRESULT on_button_down(HWND window, WPARAM keys, LPARAM lparam, bool double_clic
         g_drag_from = position;
     } else if (keys & MK_SHIFT) {
         g_drag_from = document->selection_anchor();
-        const auto [anchor, caret] = dragged_selection(*document, g_drag_from, position, app->session().word_selection());
+        const auto [anchor, caret] =
+            dragged_selection(*document, g_drag_from, position, app->session().word_selection());
         document->select(anchor, caret);
     } else {
         document->select(position, position);
@@ -293,7 +295,11 @@ LRESULT on_scroll(HWND window, WPARAM code, LPARAM lparam) {
     case SB_TOP: to = 0; break;
     case SB_BOTTOM: to = lines.size(); break;
     case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: to = static_cast<std::size_t>(std::max<short>(0, static_cast<short>(LOWORD(static_cast<DWORD>(lparam))))); break;
+    case SB_THUMBPOSITION: {
+        const short thumb = static_cast<short>(LOWORD(static_cast<DWORD>(lparam)));
+        to = static_cast<std::size_t>(std::max<short>(thumb, 0));
+        break;
+    }
     default: return 0;
     }
     if (place.scroll_to(*document, to)) place_caret(window);

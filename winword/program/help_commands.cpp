@@ -3,13 +3,13 @@
 #include <string>
 
 #include "model/whole_file.h"
+#include "platform/help_requests.h"
 #include "program/word_app.h"
 
 namespace winword {
 
 namespace {
 
-constexpr const char* kHelpMark = "VELM HELP TEXT";
 constexpr long kLargestHelp = 1L << 19;
 
 // The help text the program carries.
@@ -38,7 +38,7 @@ void WordApp::show_help(UINT command) {
     const std::string file = help_file_of(instance_);
     const std::string carried = carried_help(instance_);
     const std::string there = read_whole_file(file.c_str(), kLargestHelp);
-    const bool ours = there.empty() || there.rfind(kHelpMark, 0) == 0;
+    const bool ours = there.empty() || there.rfind(plat::user::kHelpTextMark, 0) == 0;
     if (ours && there != carried && plat::dos::replace_file(file.c_str(), carried.data(), carried.size()) != 0)
         set_status("The help file " + file + " could not be written.");
     WinHelp(main_window_, file.c_str(), command, 0);

@@ -21,7 +21,7 @@ HMENU MenuCommands::build_popup(const Menu& menu) {
     HMENU popup = CreatePopupMenu();
     for (const MenuItem& item : menu.items) {
         if (item.is_separator()) AppendMenu(popup, MF_SEPARATOR, 0, nullptr);
-        else AppendMenu(popup, MF_STRING, id_for(item.command), item.text.c_str());
+        else append(popup, item.text, item.command);
     }
     return popup;
 }

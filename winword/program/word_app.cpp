@@ -218,13 +218,14 @@ void WordApp::menu_opens(HMENU popup) {
 // After a separator, the first documents by number as their captions name
 // them, then the macro windows; the one in front is checked.
 void WordApp::list_windows(HMENU window_menu, int own_items) {
-    while (GetMenuItemCount(window_menu) > own_items) DeleteMenu(window_menu, static_cast<UINT>(own_items), MF_BYPOSITION);
+    while (GetMenuItemCount(window_menu) > own_items)
+        DeleteMenu(window_menu, static_cast<UINT>(own_items), MF_BYPOSITION);
     const std::size_t listed = std::min(session_.document_count(), kListedDocuments);
     if (listed == 0 && macro_windows_.count() == 0) return;
     AppendMenu(window_menu, MF_SEPARATOR, 0, nullptr);
     for (std::size_t number = 1; number <= listed; ++number) {
-        const std::string name = file_name_of(session_.document_number(number)->name());
-        menu_commands_.append(window_menu, "&" + std::to_string(number) + " " + name, "WindowList" + std::to_string(number));
+        const std::string text = "&" + std::to_string(number) + " " + file_name_of(session_.document_number(number)->name());
+        menu_commands_.append(window_menu, text, "WindowList" + std::to_string(number));
     }
     macro_windows_.list_in_menu(window_menu, listed + 1);
 }

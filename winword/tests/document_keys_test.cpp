@@ -13,7 +13,6 @@ namespace ui = velm::testing::ui;
 
 class DocumentKeysTest : public WordProgramTest {
 protected:
-    std::pair<short, short> selection() { return {number(33135), number(33136)}; }
     // The view's point of the first line's `character`th character, in the
     // font of the Normal style (Times New Roman, 10 points: 13 pixels).
     POINT on_first_line(const char* text, int character) {

@@ -22,13 +22,7 @@ protected:
         EmptyClipboard();
         CloseClipboard();
     }
-    std::string document_text() {
-        char text[512] = "";
-        GetWindowText(document_window, text, sizeof text);
-        return text;
-    }
     std::string clipboard() { return plat::user::clipboard_text(0).value_or("(none)"); }
-    std::pair<short, short> selection() { return {number(33135), number(33136)}; }
     std::string status() { return ui::control_text(main_window, 2); }
     // Whether each item of a menu of the bar is grey, as it drops down.
     std::string grey_items(int menu, std::initializer_list<int> positions) {
@@ -153,9 +147,7 @@ TEST_F(EditingTest, TheFileKeysRunTheirCommands) {
     ui::click(document_window, POINT{20, 20});
     ui::press('N', false, true);
     pump();
-    char caption[64] = "";
-    GetWindowText(main_window, caption, sizeof caption);
-    EXPECT_STREQ(caption, "Word - Document2") << "Ctrl+N: a second document";
+    EXPECT_EQ(window_text(main_window), "Word - Document2") << "Ctrl+N: a second document";
     struct Dialog {
         BYTE key;
         const char* caption;

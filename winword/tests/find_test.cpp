@@ -25,12 +25,6 @@ protected:
         ui::press(VK_HOME, false, true);
         pump();
     }
-    std::string document_text() {
-        char text[512] = "";
-        GetWindowText(document_window, text, sizeof text);
-        return text;
-    }
-    std::pair<short, short> selection() { return {number(33135), number(33136)}; }
     HWND open(BYTE key, const char* caption) {
         ui::press(key, false, true);
         pump();

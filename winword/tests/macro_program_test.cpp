@@ -154,6 +154,20 @@ TEST_F(MacroProgramTest, ToolsMacroListsTheAddinsCommandsAndRunsTheOneChosen) {
     pump();
 }
 
+TEST_F(MacroProgramTest, DeletingTheMacroChosenLeavesTheKeysWithTheDialog) {
+    global_macros({{"Old", "", lines({"Sub MAIN", "End Sub"})}});
+    start();
+    in_macro_dialog("Old", IDC_MACRO_DELETE);
+    EXPECT_EQ(answer_box(), "Do you want to delete the macro Old?");
+    const HWND dialog = ui::find_by_caption("Macro");
+    ASSERT_NE(dialog, 0);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_MACRO_DELETE))) << "nothing left to delete";
+    EXPECT_TRUE(IsChild(dialog, GetFocus())) << "the focus went on from the button that greyed";
+    ui::press(VK_ESCAPE);
+    pump();
+    EXPECT_FALSE(IsWindow(dialog));
+}
+
 TEST_F(MacroProgramTest, AMacroIsCreatedEditedRunAndKeptInTheGlobalTemplate) {
     start();
     HWND dialog = open_macro_dialog();

@@ -54,7 +54,6 @@ protected:
         const POINT at = caret();
         return at.y >= 0 && at.y + 10 <= area.bottom;
     }
-    std::pair<short, short> selection() { return {number(33135), number(33136)}; }
 };
 
 TEST_F(ScrollingTest, TheViewFollowsTheInsertionPointThroughALongDocument) {

@@ -15,6 +15,7 @@
 #include "formats/associated_strings.h"
 #include "formats/document_files.h"
 #include "platform/screen.h"
+#include "platform/window_system.h"
 #include "testing/desktop_test.h"
 #include "testing/ui.h"
 #include "win16/win16.h"
@@ -443,18 +444,26 @@ TEST_F(StylesProgramTest, BadDocumentsOpenWithAMessageAndChangeNothing) {
     ui::click(document_window, POINT{20, 20});
     ui::type("Kept words");
     pump();
-    for (const char* path : {"C:\\DOCS\\CUT.DOC", "C:\\DOCS\\EMPTY.DOC", "C:\\DOCS\\LIES.DOC"}) {
-        SCOPED_TRACE(path);
+    struct Case {
+        const char* path;
+        const char* said;  // what the message box tells
+    };
+    const Case cases[] = {
+        {"C:\\DOCS\\CUT.DOC", "The document's compound file is damaged."},
+        {"C:\\DOCS\\EMPTY.DOC", "The compound file holds no Word document."},
+        {"C:\\DOCS\\LIES.DOC", "The document's text lies outside the file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
         menu('F', 'O');
         HWND dialog = ui::find_by_caption("Open");
         ASSERT_NE(dialog, 0);
-        SetDlgItemText(dialog, 1152, path);
+        SetDlgItemText(dialog, 1152, c.path);
         ui::press(VK_RETURN);
         pump();
         HWND message = ui::find_by_caption("Open");
         ASSERT_NE(message, 0) << "a message box says what is wrong";
-        char said[256] = "";
-        GetDlgItemText(message, 0xFFFF, said, sizeof said);
+        EXPECT_EQ(plat::user::message_box_text(message), c.said);
         ui::press(VK_RETURN);
         pump();
         EXPECT_EQ(document_text(), "Kept words\r");
@@ -496,6 +505,41 @@ TEST_F(StylesProgramTest, FileNewListsTheTemplatesAndADocumentKeepsItsTemplate) 
     ASSERT_EQ(save_as("C:\\DOCS\\LETTER1.DOC", 0), 0);
     EXPECT_STRCASEEQ(read_document("C:\\DOCS\\LETTER1.DOC").content.template_path.c_str(),
                      "C:\\WINWORD\\TEMPLATE\\LETTER.DOT");
+}
+
+// A template of the folder that is cut short is named in a message box
+// when File > New chooses it, and no document is made from it.
+TEST_F(StylesProgramTest, ADamagedTemplateChosenInFileNewIsNamedAndMakesNoDocument) {
+    DocumentContent letter;
+    letter.is_template = true;
+    letter.paragraphs = {{"Dear Sir", "Normal"}};
+    std::filesystem::create_directories(drive_c("WINWORD/TEMPLATE"));
+    ASSERT_TRUE(write_document("C:\\WINWORD\\TEMPLATE\\LETTER.DOT", Format::Word6, letter).ok());
+    const std::string whole = read_file(drive_c("WINWORD/TEMPLATE/LETTER.DOT"));
+    write_file(drive_c("WINWORD/TEMPLATE/LETTER.DOT"), whole.substr(0, 1200));
+    ui::click(document_window, POINT{20, 20});
+    ui::type("Kept words");
+    pump();
+    char caption[64] = "";
+    GetWindowText(main_window, caption, sizeof caption);
+    menu('F', 'N');
+    HWND dialog = ui::find_by_caption("New");
+    ASSERT_NE(dialog, 0);
+    SendMessage(ui::find_control(dialog, 1801), LB_SETCURSEL, 1, 0);  // LETTER, after NORMAL
+    ui::press(VK_RETURN);
+    pump();
+    HWND message = ui::find_by_caption("New");
+    ASSERT_NE(message, 0) << "a message box names the template";
+    EXPECT_EQ(plat::user::message_box_text(message),
+              "C:\\WINWORD\\TEMPLATE\\LETTER.DOT: The document's compound file is damaged.");
+    ui::press(VK_RETURN);
+    pump();
+    EXPECT_EQ(ui::find_by_caption("New"), 0);
+    char after[64] = "";
+    GetWindowText(main_window, after, sizeof after);
+    EXPECT_STREQ(after, caption) << "no new document";
+    EXPECT_EQ(document_text(), "Kept words\r");
+    EXPECT_EQ(read_file(drive_c("WINWORD/TEMPLATE/LETTER.DOT")), whole.substr(0, 1200)) << "the file is left as it is";
 }
 
 // A NORMAL.DOT that is damaged is named at the start and left as it is;

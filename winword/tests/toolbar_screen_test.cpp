@@ -198,6 +198,28 @@ TEST_F(ToolbarScreenTest, AButtonOfAFontOrAStyleAppliesIt) {
     EXPECT_EQ(text(32802, {}), "Heading 1") << "the style of the paragraph";
 }
 
+TEST_F(ToolbarScreenTest, AButtonOfAnAutoTextEntryInsertsItsText) {
+    EXPECT_NE(call(33141, {"Standard", 1, 4, "sig", 1}), 0) << "no such entry yet";
+    type_and_select_all("Yours faithfully");
+    ui::press('E', false, false, /*alt=*/true);
+    ui::press('X');  // Edit > AutoText...
+    pump();
+    HWND dialog = ui::find_by_caption("AutoText");
+    ASSERT_NE(dialog, 0);
+    SetDlgItemText(dialog, 1701, "sig");
+    ui::click(ui::find_control(dialog, 1704), POINT{5, 5});  // Add
+    pump();
+    ASSERT_EQ(ui::find_by_caption("AutoText"), 0);
+    ASSERT_EQ(call(33141, {"Standard", 1, 4, "sig", 1}), 0);
+    pump();
+    ui::click(document_window, POINT{300, 200});
+    ui::press(VK_END, false, /*control=*/true);
+    ui::type(" - ");
+    ui::click(toolbar_window("Standard"), button_centre("Standard", 1));
+    pump();
+    EXPECT_EQ(document_text(), "Yours faithfully - Yours faithfully\r");
+}
+
 TEST_F(ToolbarScreenTest, LargeButtonsAreChosenInTheToolbarsDialog) {
     const std::vector<std::string> standard = commands_of("Standard");
     const int view = static_cast<int>(std::find(standard.begin(), standard.end(), "ViewToolbars") - standard.begin()) + 1;

@@ -35,11 +35,6 @@ protected:
         }
         return items;
     }
-    std::string text_of(HWND window) {
-        char text[256] = "";
-        GetWindowText(window, text, sizeof text);
-        return text;
-    }
 };
 
 TEST_F(WindowMenuTest, ItListsTheOpenDocumentsAndBringsTheOneChosenForward) {
@@ -54,16 +49,16 @@ TEST_F(WindowMenuTest, ItListsTheOpenDocumentsAndBringsTheOneChosenForward) {
                                                        "&2 Document2", "&3 Document3 *"}));
     ui::press('1');
     pump();
-    EXPECT_EQ(text_of(main_window), "Word - Document1");
-    EXPECT_EQ(text_of(document_window), "first\r");
+    EXPECT_EQ(window_text(main_window), "Word - Document1");
+    EXPECT_EQ(document_text(), "first\r");
     ui::type(" again");  // typing goes on in the document chosen, where its insertion point was
     pump();
-    EXPECT_EQ(text_of(document_window), "first again\r");
+    EXPECT_EQ(document_text(), "first again\r");
     EXPECT_EQ(window_menu(), (std::vector<std::string>{"&New Window", "&Arrange All", "", "&1 Document1 *",
                                                        "&2 Document2", "&3 Document3"}));
     ui::press('2');
     pump();
-    EXPECT_EQ(text_of(document_window), "second\r");
+    EXPECT_EQ(document_text(), "second\r");
 
     // A document closed leaves the list; the one before it comes forward.
     ui::press('F', false, false, /*alt=*/true);
@@ -71,7 +66,7 @@ TEST_F(WindowMenuTest, ItListsTheOpenDocumentsAndBringsTheOneChosenForward) {
     pump();
     ui::press('N');  // do not save
     pump();
-    EXPECT_EQ(text_of(main_window), "Word - Document1");
+    EXPECT_EQ(window_text(main_window), "Word - Document1");
     EXPECT_EQ(window_menu(),
               (std::vector<std::string>{"&New Window", "&Arrange All", "", "&1 Document1 *", "&2 Document3"}));
     ui::press(VK_ESCAPE);
@@ -94,14 +89,14 @@ TEST_F(WindowMenuTest, AFileOpensBesideTheDocumentsWithChangesAndNamesItsWindow)
     ui::press(VK_RETURN);
     pump();
     EXPECT_EQ(plat::user::message_box_text(GetActiveWindow()), "") << "nothing to ask: the document with changes stays";
-    EXPECT_EQ(text_of(document_window), "A letter\r");
+    EXPECT_EQ(document_text(), "A letter\r");
     const std::vector<std::string> listed = window_menu();
     ASSERT_EQ(listed.size(), 5u);
     EXPECT_EQ(listed[3], "&1 Document1");
     EXPECT_STRCASEEQ(listed[4].c_str(), "&2 LETTER.DOC *");
     ui::press('1');
     pump();
-    EXPECT_EQ(text_of(document_window), "unsaved words\r") << "nothing lost";
+    EXPECT_EQ(document_text(), "unsaved words\r") << "nothing lost";
 }
 
 }  // namespace

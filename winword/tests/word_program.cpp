@@ -67,6 +67,14 @@ std::string WordProgramTest::text(WORD command, std::initializer_list<Argument> 
     return answer;
 }
 
+std::string WordProgramTest::window_text(HWND window) {
+    std::string text(static_cast<std::size_t>(GetWindowTextLength(window)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(GetWindowText(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::pair<short, short> WordProgramTest::selection() { return {number(33135), number(33136)}; }
+
 void add_arguments(WordCommandBuffer& buffer, std::initializer_list<Argument> arguments) {
     for (const Argument& argument : arguments) {
         if (argument.is_text) AddStringArgument(&buffer, argument.text);

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "testing/desktop_test.h"
 #include "win16/win16.h"
@@ -41,6 +42,12 @@ protected:
     // The value of a call that must succeed.
     short number(WORD command, std::initializer_list<Argument> arguments = {});
     std::string text(WORD command, std::initializer_list<Argument> arguments);
+
+    // What the user sees: a window's text, the document's (its view's
+    // text), the selection's start and end.
+    static std::string window_text(HWND window);
+    std::string document_text() const { return window_text(document_window); }
+    std::pair<short, short> selection();
 
     HWND main_window = 0;
     HWND document_window = 0;

@@ -64,7 +64,10 @@ private:
 
 DocumentLayout::DocumentLayout(const Document& document, int width, TextMeasurer& measurer,
                                const DocumentLayout* previous)
-    : document_(document), measurer_(measurer), width_(std::max(width, 1)), styles_revision_(document.styles_revision()) {
+    : document_(document),
+      measurer_(measurer),
+      width_(std::max(width, 1)),
+      styles_revision_(document.styles_revision()) {
     // The previous layout's paragraphs by what they showed.
     std::unordered_map<std::uint64_t, const ParagraphPlace*> reusable;
     if (previous && previous->width_ == width_ && &previous->measurer_ == &measurer_ &&
@@ -93,7 +96,8 @@ DocumentLayout::DocumentLayout(const Document& document, int width, TextMeasurer
     }
 }
 
-void DocumentLayout::take_lines(const DocumentLayout& previous, const ParagraphPlace& place, std::size_t start, int top) {
+void DocumentLayout::take_lines(const DocumentLayout& previous, const ParagraphPlace& place, std::size_t start,
+                                int top) {
     for (std::size_t i = place.first_line; i < place.first_line + place.line_count; ++i) {
         LayoutLine line = previous.lines_[i];
         const auto move = [&](std::size_t& position) { position = position - place.start + start; };

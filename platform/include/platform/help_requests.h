@@ -19,6 +19,10 @@ struct HelpRequest {
 
 std::vector<HelpRequest> help_requests();
 void clear_help_requests();
+// The first line of a help text of the platform's own kind, which the
+// viewer shows by topics (any other help file it only names).
+inline constexpr const char* kHelpTextMark = "VELM HELP TEXT";
+
 // The help viewer's window; 0 while it is closed.
 HWND help_window();
 // The text the viewer shows: a help text's topic, or the file and topic named.

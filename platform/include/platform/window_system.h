@@ -34,6 +34,10 @@ HWND task_list_window();
 // tests can read what a box says.
 std::string message_box_text(HWND box);
 
+// The menu that the popup menu window `popup` shows; 0 when it is none, so
+// that a script can read what an open menu offers.
+HMENU menu_of_popup_window(HWND popup);
+
 }  // namespace plat::user
 
 namespace plat::user {

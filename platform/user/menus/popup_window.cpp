@@ -4,6 +4,7 @@
 
 #include "../rects.h"
 #include "menu_draw.h"
+#include "platform/window_system.h"
 #include "win16/gdi.h"
 
 using namespace plat;
@@ -146,3 +147,9 @@ void menu_changed(HMENU menu) {
 }
 
 }  // namespace plat::menus
+
+HMENU plat::user::menu_of_popup_window(HWND popup) {
+    char name[16] = "";
+    GetClassName(popup, name, sizeof name);
+    return std::string_view(name) == kPopupClass ? menu_of_popup(popup) : HMENU{0};
+}
