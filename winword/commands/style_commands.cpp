@@ -1,5 +1,7 @@
 // Styles and AutoText entries: counts and names in the contexts the
 // add-ins ask for, the style at the insertion point, applying a style.
+#include <utility>
+
 #include "commands/dispatcher.h"
 
 namespace winword {
@@ -32,7 +34,7 @@ std::optional<std::vector<std::string>> style_names(Session& session, const Comm
         return std::nullopt;
     }
     const StyleSheet& sheet =
-        *context == Context::Document ? document->styles() : session.template_of(*document).styles();
+        *context == Context::Document ? std::as_const(*document).styles() : session.template_of(*document).styles();
     return sheet.names(*all != 0);
 }
 
