@@ -242,6 +242,14 @@ LRESULT on_button_down(ComboState& combo, LPARAM lParam) {
     return 0;
 }
 
+// A dropped list closes on Enter and Escape before the dialog sees them.
+LRESULT dialog_code(const ComboState& combo, LPARAM lParam) {
+    const LRESULT code = DLGC_WANTCHARS | DLGC_WANTARROWS;
+    const MSG* msg = reinterpret_cast<const MSG*>(lParam);
+    const bool closing_key = msg && msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE);
+    return combo.dropped && closing_key ? code | DLGC_WANTMESSAGE : code;
+}
+
 // Keys of the combo, and those its edit passes on.
 LRESULT on_key_down(ComboState& combo, WPARAM key) {
     const bool alt = GetKeyState(VK_MENU) < 0;
@@ -346,7 +354,7 @@ LRESULT CALLBACK combo_box_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
         EnableWindow(combo->list, wParam != 0);
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
-    case WM_GETDLGCODE: return DLGC_WANTCHARS | DLGC_WANTARROWS;
+    case WM_GETDLGCODE: return dialog_code(*combo, lParam);
     case WM_GETTEXT:
     case WM_GETTEXTLENGTH: return on_get_text(*combo, message, wParam, lParam);
     case WM_SETTEXT: return on_set_text(*combo, lParam);

@@ -14,10 +14,10 @@ constexpr int kNotFinished = -100;
 class DialogKeyboardTest : public DialogTest {
 protected:
     // Starts the OPTIONS dialog modally in a task of its own.
-    void start(const char* name = "OPTIONS") {
+    void start(const char* name = "OPTIONS", const char* caption = "Options") {
         result_ = kNotFinished;
         run_task([this, name] { result_ = DialogBox(module_, name, 0, recording_proc); });
-        dialog_ = ui::find_by_caption("Options");
+        dialog_ = ui::find_by_caption(caption);
     }
     HWND item(int id) const { return GetDlgItem(dialog_, id); }
 
@@ -74,6 +74,26 @@ TEST_F(DialogKeyboardTest, EscapeCancelsAndAFocusedPushButtonTakesEnter) {
     EXPECT_TRUE(SendMessage(item(IDOK), WM_GETDLGCODE, 0, 0) & DLGC_UNDEFPUSHBUTTON);
     ui::press(VK_RETURN);
     EXPECT_EQ(result_, IDC_APPLY);
+}
+
+// Enter and Escape close a dropped list; only then do they reach the dialog.
+TEST_F(DialogKeyboardTest, ADroppedListTakesEnterAndEscapeBeforeTheDialog) {
+    start("ALLCONTROLS", "Every control");
+    ASSERT_NE(dialog_, 0);
+    const HWND combo = item(IDC_COMBO);
+    for (const char* text : {"one", "two", "three"}) SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    SendMessage(combo, CB_SETCURSEL, 0, 0);
+    SendMessage(dialog_, WM_NEXTDLGCTL, combo, TRUE);
+    for (const BYTE key : {VK_RETURN, VK_ESCAPE}) {
+        ui::press(VK_F4);
+        ASSERT_TRUE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0)) << key;
+        ui::press(key);
+        EXPECT_FALSE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0)) << key;
+        EXPECT_EQ(result_, kNotFinished) << key;
+        EXPECT_TRUE(IsWindow(dialog_)) << key;
+    }
+    ui::press(VK_ESCAPE);
+    EXPECT_EQ(result_, IDCANCEL) << "with the list closed Escape cancels the dialog";
 }
 
 TEST_F(DialogKeyboardTest, ArrowsMoveAndCheckWithinTheRadioGroup) {
