@@ -6,6 +6,7 @@
 #include <poppler/cpp/poppler-document.h>
 #include <poppler/cpp/poppler-page.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -166,6 +167,96 @@ TEST_F(StylesProgramTest, TheStyleAtTheInsertionPointFollowsItAndAnAppliedStyleS
     EXPECT_EQ(text(kStyleName), "Normal");
     EXPECT_EQ(number(kCountStyles, {0, 0}), 5);
     EXPECT_EQ(number(kCountStyles, {1, 1}), 75);
+}
+
+// Format > Style...: a style made with New, applied, changed with Modify
+// and deleted, and the refusals of a taken name and of a standard style.
+TEST_F(StylesProgramTest, TheStyleDialogMakesAppliesChangesAndDeletesStyles) {
+    ui::click(document_window, POINT{20, 20});
+    ui::type("Letter head\rBody line");
+    pump();
+    ui::press(VK_HOME, false, /*control=*/true);
+    pump();
+    auto style_dialog = [&] {
+        menu('O', 'S');
+        return ui::find_by_caption("Style");
+    };
+    auto press = [&](HWND dialog, int id) {
+        PostMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id), 0);
+        pump();
+    };
+    auto listed = [&](HWND dialog) { return ui::list_items(ui::find_control(dialog, 1501)); };
+    auto has = [](const std::vector<std::string>& names, const char* name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    auto define = [&](HWND dialog, int button, auto fill) {
+        press(dialog, button);
+        HWND definition = ui::find_by_caption("Style Definition");
+        ASSERT_NE(definition, 0);
+        fill(definition);
+        press(definition, IDOK);
+    };
+
+    HWND dialog = style_dialog();
+    ASSERT_NE(dialog, 0);
+    define(dialog, 1505, [](HWND definition) {  // New...
+        SetDlgItemText(definition, 1521, "Normal");
+    });
+    EXPECT_EQ(plat::user::message_box_text(GetActiveWindow()), "A style of that name exists already.");
+    ui::press(VK_RETURN);
+    pump();
+    HWND definition = ui::find_by_caption("Style Definition");
+    ASSERT_NE(definition, 0) << "the definition stays open to be put right";
+    SetDlgItemText(definition, 1521, "Letterhead");
+    SetDlgItemText(definition, 1523, "20");
+    CheckDlgButton(definition, 1524, 1);  // Bold
+    press(definition, IDOK);
+    ASSERT_EQ(ui::find_by_caption("Style Definition"), 0);
+    EXPECT_TRUE(has(listed(dialog), "Letterhead"));
+    EXPECT_EQ(ui::control_text(dialog, 1503).rfind("Times New Roman, 20 pt, Bold, Left", 0), 0u)
+        << ui::control_text(dialog, 1503);
+    const int plain = ink(0, 40);
+    press(dialog, 1504);  // Apply
+    EXPECT_EQ(ui::find_by_caption("Style"), 0);
+    EXPECT_EQ(text(kStyleName), "Letterhead");
+    EXPECT_GT(ink(0, 40), plain) << "the larger, bold type is drawn";
+
+    dialog = style_dialog();
+    ASSERT_NE(dialog, 0);
+    define(dialog, 1506, [](HWND definition) {  // Modify... the style at the insertion point
+        CheckDlgButton(definition, 1525, 1);    // Italic
+    });
+    EXPECT_NE(ui::control_text(dialog, 1503).find("Bold, Italic"), std::string::npos) << ui::control_text(dialog, 1503);
+    press(dialog, IDCANCEL);
+    ASSERT_EQ(save_as("C:\\DOCS\\LETTERHD.DOC", 0), 0);
+    bool found = false;
+    for (const StyleDefinition& style : read_document("C:\\DOCS\\LETTERHD.DOC").content.styles)
+        if (style.name == "Letterhead") {
+            found = true;
+            EXPECT_EQ(style.character_format().italic, true) << "changed";
+            EXPECT_EQ(style.character_format().half_points, 40);
+        }
+    EXPECT_TRUE(found);
+
+    dialog = style_dialog();
+    ASSERT_NE(dialog, 0);
+    SendDlgItemMessage(dialog, 1501, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("Heading 1"));
+    press(dialog, 1507);  // Delete
+    ui::press('Y');
+    pump();
+    EXPECT_EQ(plat::user::message_box_text(GetActiveWindow()),
+              "Normal, the headings 1 to 3 and Default Paragraph Font cannot be deleted.");
+    ui::press(VK_RETURN);
+    pump();
+    EXPECT_TRUE(has(listed(dialog), "Heading 1"));
+    SendDlgItemMessage(dialog, 1501, LB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("Letterhead"));
+    press(dialog, 1507);
+    EXPECT_EQ(plat::user::message_box_text(GetActiveWindow()), "Delete the style Letterhead?");
+    ui::press('Y');
+    pump();
+    EXPECT_FALSE(has(listed(dialog), "Letterhead"));
+    press(dialog, IDCANCEL);
+    EXPECT_EQ(text(kStyleName), "Normal") << "its paragraph takes Normal";
 }
 
 // Saved in Word 6.0 and RTF, read back after the program starts again.

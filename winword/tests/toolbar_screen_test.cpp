@@ -20,7 +20,8 @@ using plat::user::MouseButton;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kShadow = 0x808080;
 constexpr int kStatusId = 2;
-constexpr int kFontBox = 2;  // positions on the Formatting toolbar, after the style box
+constexpr int kStyleBox = 1;  // positions on the Formatting toolbar
+constexpr int kFontBox = 2;
 constexpr int kSizeBox = 3;
 constexpr int kBold = 5;
 
@@ -183,6 +184,33 @@ TEST_F(ToolbarScreenTest, TheFontBoxListsTheFontsAndBothBoxesApplyWhatIsTypedOrC
     ui::press(VK_ESCAPE);
     pump();
     EXPECT_EQ(box_text(kSizeBox), "15.5") << "the size stays";
+}
+
+TEST_F(ToolbarScreenTest, TheStyleBoxShowsTheStyleAtTheInsertionPointAndAppliesOneTypedOrChosen) {
+    ui::click(document_window, POINT{20, 20});
+    ui::type("Heading\rBody");
+    pump();
+    EXPECT_EQ(box_text(kStyleBox), "Normal");
+    ui::press(VK_HOME, false, /*control=*/true);
+    pump();
+    type_into_box(kStyleBox, "heading 2");
+    EXPECT_EQ(GetFocus(), document_window);
+    EXPECT_EQ(text(32802, {}), "Heading 2") << "the first paragraph's style, named without regard to case";
+    EXPECT_EQ(box_text(kStyleBox), "Heading 2");
+    ui::press(VK_END, false, /*control=*/true);
+    pump();
+    EXPECT_EQ(box_text(kStyleBox), "Normal") << "the box follows the insertion point";
+    const std::vector<std::string> listed = ui::combo_items(box(kStyleBox));
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "Heading 1"), listed.end());
+    SendMessage(box(kStyleBox), CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("Heading 1"));
+    SendMessage(toolbar_window("Formatting"), WM_COMMAND, static_cast<WPARAM>(100 + kStyleBox - 1),
+                MAKELPARAM(box(kStyleBox), CBN_SELENDOK));
+    pump();
+    EXPECT_EQ(text(32802, {}), "Heading 1") << "chosen from the list";
+    advance(GetDoubleClickTime() + 1);  // the next click on the box is no double click
+    type_into_box(kStyleBox, "No Such Style");
+    EXPECT_EQ(status(), "\"No Such Style\" is not a valid style.");
+    EXPECT_EQ(text(32802, {}), "Heading 1") << "an unknown name changes nothing";
 }
 
 TEST_F(ToolbarScreenTest, AButtonOfAFontOrAStyleAppliesIt) {
