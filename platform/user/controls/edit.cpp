@@ -235,9 +235,13 @@ LRESULT on_set_font(EditState& edit, WPARAM font, LPARAM redraw) {
 }
 
 // A multi-line edit takes every key of the dialog, except Enter without
-// ES_WANTRETURN (which presses the default button) and Escape.
-LRESULT dialog_code(HWND hwnd, LPARAM lParam) {
+// ES_WANTRETURN (which presses the default button) and Escape. The edit of a
+// combo box takes the keys its combo box wants (Enter and Escape close a
+// dropped list before the dialog sees them).
+LRESULT dialog_code(const EditState& edit, WPARAM wParam, LPARAM lParam) {
+    const HWND hwnd = edit.hwnd;
     LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+    if (edit.combo) return code | (SendMessage(edit.combo, WM_GETDLGCODE, wParam, lParam) & DLGC_WANTMESSAGE);
     if (!is_multi_line(hwnd)) return code;
     const MSG* msg = reinterpret_cast<const MSG*>(lParam);
     if (msg && msg->message == WM_KEYDOWN) {
@@ -319,7 +323,7 @@ LRESULT CALLBACK edit_proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
     case WM_SETFONT: return on_set_font(*edit, wParam, lParam);
     case WM_GETFONT: return edit->font;
-    case WM_GETDLGCODE: return dialog_code(hwnd, lParam);
+    case WM_GETDLGCODE: return dialog_code(*edit, wParam, lParam);
     case WM_GETTEXT: return on_get_text(*edit, wParam, lParam);
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(edit->text.text().size());
     case WM_SETTEXT: return on_set_text(*edit, lParam);

@@ -96,6 +96,32 @@ TEST_F(DialogKeyboardTest, ADroppedListTakesEnterAndEscapeBeforeTheDialog) {
     EXPECT_EQ(result_, IDCANCEL) << "with the list closed Escape cancels the dialog";
 }
 
+TEST_F(DialogKeyboardTest, TheEditOfADroppedDownComboTakesEnterAndEscapeBeforeTheDialog) {
+    constexpr int kEditCombo = 300;
+    on_dialog_ = [](HWND d, UINT message, WPARAM, LPARAM) -> std::optional<BOOL> {
+        if (message != WM_INITDIALOG) return std::nullopt;
+        const HWND combo = CreateWindow("COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN, 10, 110, 120,
+                                        90, d, static_cast<HMENU>(kEditCombo), 0, nullptr);
+        for (const char* text : {"one", "two"}) SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+        return std::nullopt;
+    };
+    start("ALLCONTROLS", "Every control");
+    ASSERT_NE(dialog_, 0);
+    const HWND combo = item(kEditCombo);
+    ASSERT_NE(combo, 0);
+    SendMessage(dialog_, WM_NEXTDLGCTL, combo, TRUE);
+    ASSERT_TRUE(IsChild(combo, GetFocus())) << "the combo's edit has the focus";
+    for (const BYTE key : {VK_RETURN, VK_ESCAPE}) {
+        ui::press(VK_F4);
+        ASSERT_TRUE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0)) << key;
+        ui::press(key);
+        EXPECT_FALSE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0)) << key;
+        EXPECT_EQ(result_, kNotFinished) << key;
+    }
+    ui::press(VK_RETURN);
+    EXPECT_EQ(result_, IDOK) << "with the list closed Enter presses the default button";
+}
+
 TEST_F(DialogKeyboardTest, ArrowsMoveAndCheckWithinTheRadioGroup) {
     start();
     ASSERT_NE(dialog_, 0);
