@@ -56,7 +56,7 @@ int rename_file_type(FileTypeTable& table, int index, LPCSTR name) {
 
 int remove_file_type(FileTypeTable& table, CubbyholeTable& cubbyholes, int index) {
     if (!record_at(table, index)) return 0;
-    reset_file_type_of_cubbyholes(cubbyholes, static_cast<short>(index));
+    remove_file_type_from_cubbyholes(cubbyholes, static_cast<short>(index));
     std::memmove(&table.records[index], &table.records[index + 1],
                  sizeof(FileFilter) * static_cast<std::size_t>(table.count - index - 1));
     --table.count;

@@ -41,8 +41,8 @@ int add_file_type(FileTypeTable& table, LPCSTR name);
 // else 1.
 int rename_file_type(FileTypeTable& table, int index, LPCSTR name);
 // 0 when there is no such type; else cubbyholes of that type get type 0,
-// the later types move down, the freed record is cleared, and 1.
-// Cubbyholes of later types keep their numbers.
+// the later types move down (their cubbyholes with them), the freed record
+// is cleared, and 1.
 int remove_file_type(FileTypeTable& table, CubbyholeTable& cubbyholes, int index);
 
 // -1 when the type has 12 extensions, -2 when it has this one (case

@@ -72,7 +72,7 @@ TEST_F(FileTypes, RenamingRefusesAnotherTypesNameButNotItsOwn) {
     EXPECT_EQ(type_names(types), (std::vector<std::string>{"All Files", "Memos"}));
 }
 
-TEST_F(FileTypes, RemovingType2Of4ResetsItsCubbyholesAndLeavesLaterNumbers) {
+TEST_F(FileTypes, RemovingType2Of4ResetsItsCubbyholesAndTheLaterTypesKeepTheirCubbyholes) {
     for (const char* name : {"All Files", "Documents", "Text", "Pictures"}) add_file_type(types, name);
     add_extension(types, 3, "bmp");
     const short kinds[] = {0, 1, 2, 3, 2};
@@ -86,7 +86,7 @@ TEST_F(FileTypes, RemovingType2Of4ResetsItsCubbyholesAndLeavesLaterNumbers) {
     EXPECT_EQ(types.records[3].extension_count, 0);
     std::vector<short> after;
     for (int i = 0; i < cubbyholes.count; ++i) after.push_back(cubbyhole_at(cubbyholes, i)->file_type);
-    EXPECT_EQ(after, (std::vector<short>{0, 1, 0, 3, 0}));
+    EXPECT_EQ(after, (std::vector<short>{0, 1, 0, 2, 0})) << "Place 3 keeps Pictures";
 
     EXPECT_EQ(remove_file_type(types, cubbyholes, 3), 0) << "past the end";
     clear_file_types(types);
