@@ -95,11 +95,15 @@ void refresh_pass() {
     if (!current_style(current)) return;
     // A name longer than the current style's buffer is compared as far as
     // the buffer goes.
-    if (selected_text(list)) {
+    const bool had_selection = selected_text(list);
+    if (had_selection) {
         s.name[kCurrentStyleRoom - 1] = '\0';
         if (lstrcmpi(s.name.data(), current) == 0) return;
     }
-    SendMessage(list, LB_SELECTSTRING, kFromTheTop, reinterpret_cast<LPARAM>(current));
+    // A style the list does not hold leaves no entry selected: the one
+    // selected belongs to an earlier place of the insertion point.
+    if (SendMessage(list, LB_SELECTSTRING, kFromTheTop, reinterpret_cast<LPARAM>(current)) == LB_ERR && had_selection)
+        SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
 }
 
 void refill(HWND window) {

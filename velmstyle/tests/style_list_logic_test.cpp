@@ -108,6 +108,23 @@ TEST_F(StyleListLogicTest, ThePassFollowsTheInsertionPointAndRebuildsWhenTheCoun
     EXPECT_EQ(std::ranges::count(g_list_messages, LB_RESETCONTENT), 1);
 }
 
+TEST_F(StyleListLogicTest, AStyleTheListDoesNotHoldLeavesNoEntrySelected) {
+    fill();
+    fake_word().current = "Heading 2";
+    velmstyle::refresh_pass();
+    ASSERT_EQ(selected(), "Heading 2");
+    // The insertion point moves into a style of the document while the list
+    // shows another choice of styles.
+    fake_word().current = "List Bullet";
+    velmstyle::refresh_pass();
+    EXPECT_EQ(selected(), "(none)") << "the style of the last place is not shown as the current one";
+    command(velmstyle::kApplyButton);
+    EXPECT_TRUE(fake_word().applied.empty());
+    fake_word().current = "Normal";
+    velmstyle::refresh_pass();
+    EXPECT_EQ(selected(), "Normal");
+}
+
 TEST_F(StyleListLogicTest, ThePassLeavesTheListAloneUnlessWordIsActiveAndTheListShownAndNotInUse) {
     fill();
     fake_word().current = "Heading 1";
