@@ -151,7 +151,9 @@ extern "C" BOOL CALLBACK MKDIRDLGPROC(HWND dialog, UINT message, WPARAM wParam, 
     const std::string typed = control_text(dialog, IDC_NEW_DIRECTORY_NAME);
     const bool absolute = (typed.size() > 1 && typed[1] == ':') || (!typed.empty() && typed[0] == '\\');
     const std::string path = absolute ? typed : control_text(dialog, IDC_DIRECTORY_TEXT) + typed;
-    if (typed.empty() || path.size() >= kPathRoom || _mkdir(path.c_str()) != 0) {
+    // The new directory must have a name a DOS listing can show again.
+    const std::string made = path.substr(path.find_last_of("\\:") + 1);
+    if (!is_acceptable_new_name(made.c_str()) || path.size() >= kPathRoom || _mkdir(path.c_str()) != 0) {
         stop_message(dialog, LoadText(kTextCannotCreateDirectory), absolute ? "" : path.c_str());
         return TRUE;
     }

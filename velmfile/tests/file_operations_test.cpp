@@ -2,6 +2,8 @@
 // with the directory picker, the free-space test and a disk that fills,
 // delete, rename, attributes and new directories, and the files they
 // refuse.
+#include <algorithm>
+
 #include "platform/faults.h"
 #include "velmfile_desktop.h"
 
@@ -304,6 +306,28 @@ TEST_F(FileOperations, NewDirectoriesBelowTheCurrentOneOrAnywhere) {
     type_into(IDC_NEW_DIRECTORY_NAME, "C:\\WORK\\ELSE", make);
     click_button(IDOK, make);
     EXPECT_TRUE(std::filesystem::is_directory(drive_c("WORK/ELSE")));
+}
+
+TEST_F(FileOperations, TheNewDirectoryBoxRefusesNamesNoDirectoryCanHave) {
+    click_button(IDC_NEW_DIRECTORY);
+    const HWND make = window_called("Create Directory");
+    ASSERT_NE(make, 0);
+    const auto entries = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(drive_c("WINWORD/DOCS")))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = entries();
+    for (const char* bad : {"LONGDIRNAME", "SUB.LONGER", "A*B", "WHAT?", "A B", "NEW|DIR", "CON", "nul.txt",
+                            "SUB\\TOOLONGNAME"}) {
+        type_into(IDC_NEW_DIRECTORY_NAME, bad, make);
+        click_button(IDOK, make);
+        EXPECT_EQ(take_message(IDOK, std::string("C:\\WINWORD\\DOCS\\") + bad), "Unable to create Directory") << bad;
+        EXPECT_TRUE(IsWindow(make)) << bad;
+        EXPECT_EQ(entries(), before) << bad;
+    }
 }
 
 }  // namespace
