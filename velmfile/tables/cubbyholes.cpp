@@ -140,4 +140,15 @@ void remove_file_type_from_cubbyholes(CubbyholeTable& table, short type) {
     }
 }
 
+void remove_extension_from_cubbyholes(CubbyholeTable& table, short type, short extension) {
+    const CubbyholeWrite write(table);
+    if (!write.records()) return;
+    for (int i = 0; i < table.count; ++i) {
+        Cubbyhole& c = write.records()[i];
+        if (c.file_type != type || c.save_as_extension < extension) continue;
+        if (c.save_as_extension == extension) c.save_as_extension = kDefaultExtension;
+        else --c.save_as_extension;
+    }
+}
+
 }  // namespace velmfile

@@ -69,5 +69,9 @@ void replace_cubbyholes(CubbyholeTable& table, const Cubbyhole* records, int cou
 // The file type `type` is gone: its cubbyholes get file type 0, those of
 // the later types follow their types down one place.
 void remove_file_type_from_cubbyholes(CubbyholeTable& table, short type);
+// Extension `extension` of file type `type` is gone: the cubbyholes of that
+// type that saved with it save with the save-as type's own, those of the
+// later extensions follow them down one place.
+void remove_extension_from_cubbyholes(CubbyholeTable& table, short type, short extension);
 
 }  // namespace velmfile

@@ -85,9 +85,10 @@ int rename_extension(FileTypeTable& table, int type, int index, LPCSTR extension
     return 1;
 }
 
-int remove_extension(FileTypeTable& table, int type, int index) {
+int remove_extension(FileTypeTable& table, CubbyholeTable& cubbyholes, int type, int index) {
     FileFilter* record = record_at(table, type);
     if (!record || index < 0 || index >= record->extension_count) return 0;
+    remove_extension_from_cubbyholes(cubbyholes, static_cast<short>(type), static_cast<short>(index));
     std::memmove(record->extensions[index], record->extensions[index + 1],
                  kExtensionRoom * static_cast<std::size_t>(record->extension_count - index - 1));
     --record->extension_count;

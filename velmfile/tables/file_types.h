@@ -53,7 +53,8 @@ int add_extension(FileTypeTable& table, int type, LPCSTR extension);
 // index is bad; else 1.
 int rename_extension(FileTypeTable& table, int type, int index, LPCSTR extension);
 // 0 when there is no such type or extension; else the later extensions
-// move down, the freed slot is cleared, and 1.
-int remove_extension(FileTypeTable& table, int type, int index);
+// move down (the cubbyholes that save with them follow), the freed slot is
+// cleared, and 1.
+int remove_extension(FileTypeTable& table, CubbyholeTable& cubbyholes, int type, int index);
 
 }  // namespace velmfile
