@@ -113,6 +113,39 @@ TEST(DocumentLayout, ParagraphFormatsAndCharacterSizesPlaceTheLines) {
     EXPECT_EQ(taller.point_of(7).first, 10 + 10 + 20 + 10);
 }
 
+// A justified line's spare room goes into the gaps between its words, a
+// share for each gap, even where a word is in two formats; the paragraph's
+// last line and a line of one word stay as they are.
+TEST(DocumentLayout, JustifiedLinesReachTheRightEdgeAndTheLastLineDoesNot) {
+    Document document;
+    document.type("ab cd ef gh ij\rabcdefghijkl");
+    StyleDefinition justified;
+    justified.name = "Justified";
+    justified.paragraph.alignment = formats::Alignment::Justify;
+    ASSERT_EQ(document.define_style(justified), StyleError::None);
+    document.select(0, 0);
+    document.apply_style("Justified");
+    document.select(16, 16);
+    document.apply_style("Justified");
+    document.select(6, 7);
+    document.set_bold(true);
+    FixedMeasurer measurer;
+    DocumentLayout layout(document, 100, measurer);
+    ASSERT_EQ(layout.lines().size(), 4u);
+    const LayoutLine& first = layout.lines()[0];
+    ASSERT_EQ(line_text(document, first), "ab cd ef ");
+    std::vector<std::pair<std::size_t, int>> starts;
+    for (const LayoutPiece& piece : first.pieces) starts.emplace_back(piece.start, piece.x);
+    EXPECT_EQ(starts, (std::vector<std::pair<std::size_t, int>>{{0, 0}, {3, 40}, {6, 80}, {7, 90}}));
+    EXPECT_EQ(first.pieces.back().x + 10, 100) << "the last word ends at the right edge";
+    EXPECT_EQ(layout.point_of(4).first, 50) << "inside a moved word";
+    EXPECT_EQ(layout.position_at(79, 3), 6u) << "a click finds the moved word";
+    EXPECT_EQ(line_text(document, layout.lines()[1]), "gh ij");
+    EXPECT_EQ(layout.lines()[1].pieces.size(), 1u) << "the last line of the paragraph keeps its spaces";
+    EXPECT_EQ(layout.lines()[2].pieces.size(), 1u) << "a word broken across lines has no gap to fill";
+    EXPECT_EQ(layout.lines()[2].pieces.front().x, 0);
+}
+
 }  // namespace
 
 namespace {

@@ -60,6 +60,30 @@ private:
     std::vector<CharacterFormat> formats_;
 };
 
+// Spreads `spare` units over the gaps between the words of a line whose
+// text ends at `visible`: each word after a gap starts a piece of its own,
+// moved right by its share, so that the last word ends at the right edge.
+void spread_over_gaps(LayoutLine& line, const ParagraphText& formats, const std::string& text, std::size_t visible,
+                      int spare) {
+    std::vector<std::size_t> word_starts;
+    for (std::size_t p = line.start + 1; p < visible; ++p)
+        if (text[p - 1] == ' ' && text[p] != ' ') word_starts.push_back(p);
+    if (word_starts.empty() || spare <= 0) return;
+    const auto gaps = static_cast<long>(word_starts.size());
+    std::vector<LayoutPiece> spread;
+    for (const LayoutPiece& piece : line.pieces) {
+        for (std::size_t from = piece.start; from < piece.end;) {
+            const auto next_word = std::upper_bound(word_starts.begin(), word_starts.end(), from);
+            const std::size_t to = next_word != word_starts.end() ? std::min(*next_word, piece.end) : piece.end;
+            const long words_begun = next_word - word_starts.begin();
+            const int x = piece.x + formats.width(piece.start, from) + static_cast<int>(spare * words_begun / gaps);
+            spread.push_back({from, to, x, formats.width(from, to), piece.format});
+            from = to;
+        }
+    }
+    line.pieces = std::move(spread);
+}
+
 }  // namespace
 
 DocumentLayout::DocumentLayout(const Document& document, int width, TextMeasurer& measurer,
@@ -161,6 +185,11 @@ void DocumentLayout::lay_out_paragraph(std::size_t paragraph, std::size_t start,
         switch (format.alignment) {
         case formats::Alignment::Centre: line.x = indent + std::max(0, (room - used) / 2); break;
         case formats::Alignment::Right: line.x = indent + std::max(0, room - used); break;
+        case formats::Alignment::Justify:
+            line.x = indent;
+            // The last line of a paragraph keeps its spaces as they are.
+            if (!last) spread_over_gaps(line, formats, text, visible, room - used);
+            break;
         default: line.x = indent; break;
         }
         line.top = top;
