@@ -140,7 +140,7 @@ void remove_extension_of_type(HWND dialog) {
     const int type = selected_type(dialog);
     const int extension = selected_extension(dialog);
     if (type < 0 || extension < 0 || type == kAllFilesEntry) return;
-    remove_extension(types(), type, extension);
+    remove_extension(types(), state().cubbyholes, type, extension);
     fill_extensions(dialog, type);
     const int left = types().records[type].extension_count;
     if (left == 0) {

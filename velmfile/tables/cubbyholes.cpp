@@ -130,11 +130,25 @@ void replace_cubbyholes(CubbyholeTable& table, const Cubbyhole* records, int cou
     table.count = static_cast<short>(taken);
 }
 
-void reset_file_type_of_cubbyholes(CubbyholeTable& table, short type) {
+void remove_file_type_from_cubbyholes(CubbyholeTable& table, short type) {
     const CubbyholeWrite write(table);
     if (!write.records()) return;
-    for (int i = 0; i < table.count; ++i)
-        if (write.records()[i].file_type == type) write.records()[i].file_type = 0;
+    for (int i = 0; i < table.count; ++i) {
+        short& file_type = write.records()[i].file_type;
+        if (file_type == type) file_type = 0;
+        else if (file_type > type) --file_type;
+    }
+}
+
+void remove_extension_from_cubbyholes(CubbyholeTable& table, short type, short extension) {
+    const CubbyholeWrite write(table);
+    if (!write.records()) return;
+    for (int i = 0; i < table.count; ++i) {
+        Cubbyhole& c = write.records()[i];
+        if (c.file_type != type || c.save_as_extension < extension) continue;
+        if (c.save_as_extension == extension) c.save_as_extension = kDefaultExtension;
+        else --c.save_as_extension;
+    }
 }
 
 }  // namespace velmfile

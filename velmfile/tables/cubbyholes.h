@@ -66,7 +66,12 @@ bool change_cubbyhole(CubbyholeTable& table, LPCSTR name, LPCSTR path, LPCSTR co
 int remove_cubbyhole(CubbyholeTable& table, int index);
 // Makes `records` the whole table (at most 31 are taken).
 void replace_cubbyholes(CubbyholeTable& table, const Cubbyhole* records, int count);
-// Every cubbyhole of file type `type` gets file type 0.
-void reset_file_type_of_cubbyholes(CubbyholeTable& table, short type);
+// The file type `type` is gone: its cubbyholes get file type 0, those of
+// the later types follow their types down one place.
+void remove_file_type_from_cubbyholes(CubbyholeTable& table, short type);
+// Extension `extension` of file type `type` is gone: the cubbyholes of that
+// type that saved with it save with the save-as type's own, those of the
+// later extensions follow them down one place.
+void remove_extension_from_cubbyholes(CubbyholeTable& table, short type, short extension);
 
 }  // namespace velmfile

@@ -56,7 +56,7 @@ int rename_file_type(FileTypeTable& table, int index, LPCSTR name) {
 
 int remove_file_type(FileTypeTable& table, CubbyholeTable& cubbyholes, int index) {
     if (!record_at(table, index)) return 0;
-    reset_file_type_of_cubbyholes(cubbyholes, static_cast<short>(index));
+    remove_file_type_from_cubbyholes(cubbyholes, static_cast<short>(index));
     std::memmove(&table.records[index], &table.records[index + 1],
                  sizeof(FileFilter) * static_cast<std::size_t>(table.count - index - 1));
     --table.count;
@@ -85,9 +85,10 @@ int rename_extension(FileTypeTable& table, int type, int index, LPCSTR extension
     return 1;
 }
 
-int remove_extension(FileTypeTable& table, int type, int index) {
+int remove_extension(FileTypeTable& table, CubbyholeTable& cubbyholes, int type, int index) {
     FileFilter* record = record_at(table, type);
     if (!record || index < 0 || index >= record->extension_count) return 0;
+    remove_extension_from_cubbyholes(cubbyholes, static_cast<short>(type), static_cast<short>(index));
     std::memmove(record->extensions[index], record->extensions[index + 1],
                  kExtensionRoom * static_cast<std::size_t>(record->extension_count - index - 1));
     --record->extension_count;

@@ -41,8 +41,8 @@ int add_file_type(FileTypeTable& table, LPCSTR name);
 // else 1.
 int rename_file_type(FileTypeTable& table, int index, LPCSTR name);
 // 0 when there is no such type; else cubbyholes of that type get type 0,
-// the later types move down, the freed record is cleared, and 1.
-// Cubbyholes of later types keep their numbers.
+// the later types move down (their cubbyholes with them), the freed record
+// is cleared, and 1.
 int remove_file_type(FileTypeTable& table, CubbyholeTable& cubbyholes, int index);
 
 // -1 when the type has 12 extensions, -2 when it has this one (case
@@ -53,7 +53,8 @@ int add_extension(FileTypeTable& table, int type, LPCSTR extension);
 // index is bad; else 1.
 int rename_extension(FileTypeTable& table, int type, int index, LPCSTR extension);
 // 0 when there is no such type or extension; else the later extensions
-// move down, the freed slot is cleared, and 1.
-int remove_extension(FileTypeTable& table, int type, int index);
+// move down (the cubbyholes that save with them follow), the freed slot is
+// cleared, and 1.
+int remove_extension(FileTypeTable& table, CubbyholeTable& cubbyholes, int type, int index);
 
 }  // namespace velmfile

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,7 @@ TEST_F(FileTypes, RenamingRefusesAnotherTypesNameButNotItsOwn) {
     EXPECT_EQ(type_names(types), (std::vector<std::string>{"All Files", "Memos"}));
 }
 
-TEST_F(FileTypes, RemovingType2Of4ResetsItsCubbyholesAndLeavesLaterNumbers) {
+TEST_F(FileTypes, RemovingType2Of4ResetsItsCubbyholesAndTheLaterTypesKeepTheirCubbyholes) {
     for (const char* name : {"All Files", "Documents", "Text", "Pictures"}) add_file_type(types, name);
     add_extension(types, 3, "bmp");
     const short kinds[] = {0, 1, 2, 3, 2};
@@ -86,7 +87,7 @@ TEST_F(FileTypes, RemovingType2Of4ResetsItsCubbyholesAndLeavesLaterNumbers) {
     EXPECT_EQ(types.records[3].extension_count, 0);
     std::vector<short> after;
     for (int i = 0; i < cubbyholes.count; ++i) after.push_back(cubbyhole_at(cubbyholes, i)->file_type);
-    EXPECT_EQ(after, (std::vector<short>{0, 1, 0, 3, 0}));
+    EXPECT_EQ(after, (std::vector<short>{0, 1, 0, 2, 0})) << "Place 3 keeps Pictures";
 
     EXPECT_EQ(remove_file_type(types, cubbyholes, 3), 0) << "past the end";
     clear_file_types(types);
@@ -108,13 +109,38 @@ TEST_F(FileTypes, ExtensionsStopAt12AndRefuseOneTheTypeHas) {
     EXPECT_EQ(rename_extension(types, 1, 0, "tex"), 0);
     EXPECT_EQ(rename_extension(types, 1, 0, "Doc"), 1);
     EXPECT_EQ(rename_extension(types, 1, 12, "xyz"), 0) << "no such extension";
-    EXPECT_EQ(remove_extension(types, 1, 0), 1);
+    EXPECT_EQ(remove_extension(types, cubbyholes, 1, 0), 1);
     EXPECT_EQ(extensions_of(types, 1).front(), "tex");
     EXPECT_EQ(types.records[1].extension_count, 11);
     EXPECT_EQ(types.records[1].extensions[11][0], '\0') << "the freed slot is cleared";
-    EXPECT_EQ(remove_extension(types, 1, 11), 0);
-    remove_extension(types, 0, 0);
-    EXPECT_EQ(remove_extension(types, 0, 0), 0) << "a type without extensions";
+    EXPECT_EQ(remove_extension(types, cubbyholes, 1, 11), 0);
+    remove_extension(types, cubbyholes, 0, 0);
+    EXPECT_EQ(remove_extension(types, cubbyholes, 0, 0), 0) << "a type without extensions";
+}
+
+TEST_F(FileTypes, RemovingAnExtensionKeepsTheExtensionEachCubbyholeSavesWith) {
+    for (const char* name : {"All Files", "Letters", "Notes"}) add_file_type(types, name);
+    for (const char* extension : {"doc", "ltr", "txt"}) add_extension(types, 1, extension);
+    add_extension(types, 2, "txt");
+    struct Place {
+        short type, extension, after;
+    };
+    const Place places[] = {
+        {1, 0, 0},                                    // doc stays doc
+        {1, 1, kDefaultExtension},                    // ltr is gone: the save-as type's own
+        {1, 2, 1},                                    // txt moves down with its extension
+        {1, kNoExtension, kNoExtension},              // no extension stays none
+        {1, kDefaultExtension, kDefaultExtension},
+        {2, 2, 2},                                    // another type's cubbyhole is left alone
+    };
+    for (std::size_t i = 0; i < std::size(places); ++i)
+        add_cubbyhole(cubbyholes, ("Place " + std::to_string(i)).c_str(), "C:\\", "Word Document", places[i].type,
+                      places[i].extension);
+
+    EXPECT_EQ(remove_extension(types, cubbyholes, 1, 1), 1);
+    EXPECT_EQ(extensions_of(types, 1), (std::vector<std::string>{"doc", "txt"}));
+    for (std::size_t i = 0; i < std::size(places); ++i)
+        EXPECT_EQ(cubbyhole_at(cubbyholes, static_cast<int>(i))->save_as_extension, places[i].after) << "Place " << i;
 }
 
 using Cubbyholes = FileTypes;
