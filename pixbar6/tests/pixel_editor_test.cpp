@@ -226,7 +226,9 @@ TEST_F(PixelEditorTest, ShiftsMoveOnlyWhenTheFallingEdgeIsLightGrey) {
         {kEditorShiftUp, {"GGG", "RWB", "KYE"}, {"RWB", "KYE", "GGG"}},
         {kEditorShiftDown, {"RWB", "KYE", "GGG"}, {"GGG", "RWB", "KYE"}},
         {kEditorShiftLeft, {"GRW", "BGW", "GGG"}, {"GRW", "BGW", "GGG"}},  // one pixel of colour on the edge
-        {kEditorShiftDown, {"GGG", "GGG", "GGR"}, {"GGG", "GGG", "GGR"}},
+        {kEditorShiftDown, {"GGG", "GGG", "GGR"}, {"GGG", "GGG", "GGR"}},  // at the end of the edge
+        {kEditorShiftUp, {"RGG", "GGG", "GGG"}, {"RGG", "GGG", "GGG"}},    // at its start
+        {kEditorShiftRight, {"GGB", "GGG", "GGG"}, {"GGB", "GGG", "GGG"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.command << " " << c.before[0] << "/" << c.before[1] << "/" << c.before[2]);

@@ -163,16 +163,30 @@ TEST_F(FileOperations, ThePickerRefusesNamesNoFileCanHave) {
 }
 
 TEST_F(FileOperations, AFileLargerThanTheFreeSpaceIsNotCopied) {
+    // The free space is told in whole clusters: a file of one cluster needs all of it.
     plat::faults().disk_space_reported = 0;
-    const HWND picker = open_picker(IDC_COPY, "memo.doc");
-    ASSERT_NE(picker, 0);
-    pick(picker, "Autosave Files");
-    const auto size = std::filesystem::file_size(drive_c("WINWORD/DOCS/MEMO.DOC"));
-    EXPECT_EQ(take_message(IDOK, "Insufficent Disk Space"),
-              "The file C:\\WINWORD\\DOCS\\memo.doc is " + std::to_string(size) +
-                  " bytes large, but the destination drive C: has only 0 bytes free.");
-    EXPECT_EQ(take_message(), "Copy Failed. Perhaps the destination file was read-only, the path is invalid, or the disk is full");
-    EXPECT_FALSE(exists("C:\\WINWORD\\AUTOSAVE\\MEMO.DOC"));
+    diskfree_t space{};
+    ASSERT_EQ(_dos_getdiskfree(3, &space), 0u);
+    const std::uint64_t cluster = std::uint64_t{space.bytes_per_sector} * space.sectors_per_cluster;
+    std::filesystem::resize_file(drive_c("WINWORD/DOCS/NOTES.TXT"), cluster);
+    struct Case {
+        std::uint64_t free;
+        bool copied;
+    };
+    for (const Case& c : {Case{0, false}, Case{cluster - 1, false}, Case{cluster, true}}) {
+        SCOPED_TRACE(c.free);
+        plat::faults().disk_space_reported = c.free;
+        const HWND picker = open_picker(IDC_COPY, "notes.txt");
+        ASSERT_NE(picker, 0);
+        pick(picker, "Autosave Files");
+        EXPECT_EQ(exists("C:\\WINWORD\\AUTOSAVE\\NOTES.TXT"), c.copied);
+        if (c.copied) continue;
+        EXPECT_EQ(take_message(IDOK, "Insufficent Disk Space"),
+                  "The file C:\\WINWORD\\DOCS\\notes.txt is " + std::to_string(cluster) +
+                      " bytes large, but the destination drive C: has only 0 bytes free.");
+        EXPECT_EQ(take_message(),
+                  "Copy Failed. Perhaps the destination file was read-only, the path is invalid, or the disk is full");
+    }
 }
 
 TEST_F(FileOperations, WhenTheDiskFillsDuringAMoveTheSourceStays) {

@@ -42,6 +42,8 @@ enum : WORD {
     kPrint = 88,
     kDocumentName = 32805,
 };
+// The line of the Print dialog that names the file printed to.
+constexpr int kPrintTarget = 1901;
 
 class StylesProgramTest : public velm::testing::DesktopTest {
 protected:
@@ -500,6 +502,38 @@ TEST_F(StylesProgramTest, APrintedDocumentIsAPdfOfItsPagesAndText) {
 }
 
 // Damaged and foreign files open with a message and change nothing.
+TEST_F(StylesProgramTest, FilePrintTellsWhereThePdfGoesAndWritesItThereOnOk) {
+    WordCommandBuffer insert;
+    InitWordCommand(&insert, kWordTypeShort, nullptr, 0);
+    char words[] = "Printed from the menu";
+    AddStringArgument(&insert, words);
+    ASSERT_EQ(word(insert, kInsertText), 0);
+    ASSERT_EQ(save_as("C:\\DOCS\\NOTE.DOC", 0), 0);
+    const std::filesystem::path pdf = drive_c("PRINT/NOTE.PDF");
+    ui::click(document_window, POINT{20, 20});
+    for (const BYTE answer : {VK_ESCAPE, VK_RETURN}) {
+        ui::press('P', false, /*ctrl=*/true);
+        pump();
+        const HWND dialog = ui::find_by_caption("Print");
+        ASSERT_NE(dialog, 0);
+        char target[80] = "";
+        GetDlgItemText(dialog, kPrintTarget, target, sizeof target);
+        EXPECT_STREQ(target, "C:\\PRINT\\NOTE.PDF");
+        ui::press(answer);
+        pump();
+        EXPECT_FALSE(IsWindow(dialog));
+        EXPECT_EQ(std::filesystem::exists(pdf), answer == VK_RETURN) << "Cancel prints nothing";
+    }
+    char status[160] = "";
+    GetWindowText(ui::find_by_class("OpusStatus"), status, sizeof status);
+    EXPECT_NE(std::string(status).find("C:\\PRINT\\NOTE.PDF"), std::string::npos) << status;
+    std::unique_ptr<poppler::document> printed(poppler::document::load_from_file(pdf.string()));
+    ASSERT_NE(printed, nullptr);
+    ASSERT_EQ(printed->pages(), 1);
+    std::unique_ptr<poppler::page> page(printed->create_page(0));
+    EXPECT_NE(page->text().to_latin1().find("Printed from the menu"), std::string::npos);
+}
+
 TEST_F(StylesProgramTest, BadDocumentsOpenWithAMessageAndChangeNothing) {
     DocumentContent good;
     good.paragraphs = {{"A good document", "Normal"}};
