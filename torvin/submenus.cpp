@@ -9,9 +9,13 @@ namespace torvin {
 
 namespace {
 
-constexpr WORD kLastAutomaticId = 0xFFFE;
+// More automatic entries in one submenu than the range holds get this
+// identifier, which runs nothing, rather than one that an entry above them
+// has.
+constexpr WORD kNoActionId = 0xFFFE;
+constexpr int kAutomaticIds = kLastActionId - kFirstAutomaticId + 1;
 
-void append_entry(HMENU menu, const SubmenuEntry& entry, LPSTR text) {
+void append_entry(HMENU menu, const SubmenuEntry& entry, LPSTR text, int& automatic) {
     switch (entry.kind) {
     case EntryKind::End: return;
     case EntryKind::Separator: AppendMenu(menu, MF_SEPARATOR, kMarkerId, nullptr); return;
@@ -20,7 +24,9 @@ void append_entry(HMENU menu, const SubmenuEntry& entry, LPSTR text) {
     case EntryKind::Command: break;
     }
     text[entry.text.size()] = '\0';  // the text ends at the comma
-    AppendMenu(menu, MF_STRING, entry.automatic_id ? take_automatic_id() : entry.id, text);
+    UINT id = entry.id;
+    if (entry.automatic_id) id = automatic++ < kAutomaticIds ? take_automatic_id() : kNoActionId;
+    AppendMenu(menu, MF_STRING, id, text);
 }
 
 }  // namespace
@@ -28,7 +34,7 @@ void append_entry(HMENU menu, const SubmenuEntry& entry, LPSTR text) {
 WORD take_automatic_id() {
     WORD& next = state().next_automatic_id;
     const WORD id = next;
-    if (next < kLastAutomaticId) ++next;
+    next = id >= kLastActionId ? kFirstAutomaticId : static_cast<WORD>(id + 1);
     return id;
 }
 
@@ -37,12 +43,13 @@ HMENU build_submenu(LPCSTR section) {
     if (menu == 0) return 0;
     char* text = state().texts->entry;
     char key[kNumberRoom];
+    int automatic = 0;
     for (DWORD number = 1;; ++number) {
         format_unsigned(number, key);
         GetPrivateProfileString(section, key, "", text, kTextRoom, state().paths->definitions);
         const SubmenuEntry entry = read_entry(text);
         if (entry.kind == EntryKind::End) break;
-        append_entry(menu, entry, text);
+        append_entry(menu, entry, text, automatic);
     }
     return menu;
 }

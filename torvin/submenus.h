@@ -9,9 +9,10 @@ namespace torvin {
 // The command identifiers the add-in carries out actions for.
 constexpr WORD kLastActionId = 16883;
 
-// The next automatic identifier: counted up from 16384 for the life of the
-// library and never reused; past 65534 (which would wrap into Word's own
-// commands) every further one is 65534, which runs nothing.
+// The next automatic identifier: counted up from 16384 to 16883 and then
+// from 16384 again, so that the add-in's items keep running their actions
+// however often their submenus are built anew (which frees the identifiers
+// of the ones they replace).
 WORD take_automatic_id();
 
 // A popup menu with the entries "1", "2", ... of `section`, up to the

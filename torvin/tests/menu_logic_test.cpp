@@ -4,9 +4,11 @@
 // definitions and state files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "library_state.h"
 #include "menu_actions.h"
@@ -353,11 +355,31 @@ TEST_F(TorvinMenuLogic, TheLibrarysExitGivesBackEveryWindowStillUsingItsProcedur
     DestroyWindow(unloader);
 }
 
-TEST_F(TorvinMenuLogic, AutomaticIdentifiersNeverWrapIntoWordsCommands) {
-    state().next_automatic_id = 0xFFFD;
-    EXPECT_EQ(take_automatic_id(), 0xFFFD);
-    EXPECT_EQ(take_automatic_id(), 0xFFFE);
-    EXPECT_EQ(take_automatic_id(), 0xFFFE);
+TEST_F(TorvinMenuLogic, AutomaticIdentifiersGoRoundTheAddInsOwnRange) {
+    state().next_automatic_id = 16882;
+    EXPECT_EQ(take_automatic_id(), 16882);
+    EXPECT_EQ(take_automatic_id(), 16883);
+    EXPECT_EQ(take_automatic_id(), kFirstAutomaticId);
+    EXPECT_EQ(take_automatic_id(), kFirstAutomaticId + 1);
+}
+
+TEST_F(TorvinMenuLogic, ASubmenuNeverGivesTwoOfItsEntriesOneIdentifier) {
+    std::string section = "[Long]\r\n";
+    for (int i = 1; i <= 501; ++i) section += std::to_string(i) + "=Entry " + std::to_string(i) + "\r\n";
+    definitions(section);
+    state().next_automatic_id = 16800;
+    const HMENU submenu = build_submenu("Long");
+    ASSERT_EQ(GetMenuItemCount(submenu), 501);
+    std::vector<UINT> ids;
+    for (int i = 0; i < 500; ++i) ids.push_back(GetMenuItemID(submenu, i));
+    EXPECT_EQ(ids.front(), 16800u);
+    EXPECT_EQ(ids[84], kFirstAutomaticId) << "round the range";
+    std::ranges::sort(ids);
+    EXPECT_EQ(std::ranges::adjacent_find(ids), ids.end()) << "the first 500 are all different";
+    EXPECT_EQ(ids.front(), kFirstAutomaticId);
+    EXPECT_EQ(ids.back(), kLastActionId);
+    EXPECT_GT(GetMenuItemID(submenu, 500), kLastActionId) << "the 501st runs nothing";
+    DestroyMenu(submenu);
 }
 
 }  // namespace

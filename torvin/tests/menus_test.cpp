@@ -134,29 +134,19 @@ TEST_F(TorvinMenus, TheSubmenusOwnItemRunsItsActionAndIdentifier200GoesToWord) {
     EXPECT_EQ(document_text(), "\r");
 }
 
-TEST_F(TorvinMenus, AfterFiveHundredAutomaticIdentifiersTheActionsStop) {
+TEST_F(TorvinMenus, TheActionsKeepRunningAfterFiveHundredAutomaticIdentifiers) {
+    // 250 entries: each opening of Tools builds the submenu anew with 250
+    // identifiers, so the third opening goes past the 500.
     std::string extra = "[Extra]\r\n";
-    for (int i = 1; i <= 499; ++i) extra += std::to_string(i) + "=Filler " + std::to_string(i) + "\r\n";
-    extra += "500=Last\r\n501=Beyond\r\n";
-    const std::string definitions =
-        "[Torvin]\r\nTools=32,Extra\r\n" + extra + "[MenuSelect]\r\nLast=FileNewDefault\r\nBeyond=FileNewDefault\r\n";
-    struct Case {
-        int ups;
-        UINT id;
-        bool runs;
-    };
-    // Each start of Word loads the library afresh, and the counter with it.
-    const Case cases[] = {{2, 16883, true}, {1, 16884, false}};
-    for (const Case& c : cases) {
-        start_with(definitions);
+    for (int i = 1; i <= 249; ++i) extra += std::to_string(i) + "=Filler " + std::to_string(i) + "\r\n";
+    extra += "250=Last\r\n";
+    start_with("[Torvin]\r\nTools=32,Extra\r\n" + extra + "[MenuSelect]\r\nLast=FileNewDefault\r\n");
+    const UINT expected[] = {16633, 16883, 16633};
+    for (UINT id : expected) {
         type_text("Hello");
-        EXPECT_EQ(choose_in_tools_submenu(c.ups), c.id);
-        EXPECT_EQ(document_text(), c.runs ? "\r" : "Hello\r") << c.id;
-        // Opened again, the submenu's items are past the 500 now.
-        type_text("Hello");
-        EXPECT_GT(choose_in_tools_submenu(2), 16883u);
-        EXPECT_EQ(document_text(), c.runs ? "Hello\r" : "HelloHello\r");
-        close_word();
+        ASSERT_EQ(document_text(), "Hello\r");
+        EXPECT_EQ(choose_in_tools_submenu(1), id);
+        EXPECT_EQ(document_text(), "\r") << "Last makes a new document, chosen as " << id;
     }
 }
 

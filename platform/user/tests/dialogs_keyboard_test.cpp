@@ -20,6 +20,18 @@ protected:
         dialog_ = ui::find_by_caption(caption);
     }
     HWND item(int id) const { return GetDlgItem(dialog_, id); }
+    // F4 drops the focused combo box's list; Enter and Escape each close it
+    // without reaching the dialog.
+    void expect_closing_keys_close_the_list(HWND combo) {
+        for (const BYTE key : {VK_RETURN, VK_ESCAPE}) {
+            ui::press(VK_F4);
+            ASSERT_TRUE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0)) << key;
+            ui::press(key);
+            EXPECT_FALSE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0)) << key;
+            EXPECT_EQ(result_, kNotFinished) << key;
+            EXPECT_TRUE(IsWindow(dialog_)) << key;
+        }
+    }
 
     HWND dialog_ = 0;
     int result_ = kNotFinished;
@@ -84,14 +96,7 @@ TEST_F(DialogKeyboardTest, ADroppedListTakesEnterAndEscapeBeforeTheDialog) {
     for (const char* text : {"one", "two", "three"}) SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
     SendMessage(combo, CB_SETCURSEL, 0, 0);
     SendMessage(dialog_, WM_NEXTDLGCTL, combo, TRUE);
-    for (const BYTE key : {VK_RETURN, VK_ESCAPE}) {
-        ui::press(VK_F4);
-        ASSERT_TRUE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0)) << key;
-        ui::press(key);
-        EXPECT_FALSE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0)) << key;
-        EXPECT_EQ(result_, kNotFinished) << key;
-        EXPECT_TRUE(IsWindow(dialog_)) << key;
-    }
+    expect_closing_keys_close_the_list(combo);
     ui::press(VK_ESCAPE);
     EXPECT_EQ(result_, IDCANCEL) << "with the list closed Escape cancels the dialog";
 }
@@ -111,13 +116,7 @@ TEST_F(DialogKeyboardTest, TheEditOfADroppedDownComboTakesEnterAndEscapeBeforeTh
     ASSERT_NE(combo, 0);
     SendMessage(dialog_, WM_NEXTDLGCTL, combo, TRUE);
     ASSERT_TRUE(IsChild(combo, GetFocus())) << "the combo's edit has the focus";
-    for (const BYTE key : {VK_RETURN, VK_ESCAPE}) {
-        ui::press(VK_F4);
-        ASSERT_TRUE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0)) << key;
-        ui::press(key);
-        EXPECT_FALSE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0)) << key;
-        EXPECT_EQ(result_, kNotFinished) << key;
-    }
+    expect_closing_keys_close_the_list(combo);
     ui::press(VK_RETURN);
     EXPECT_EQ(result_, IDOK) << "with the list closed Enter presses the default button";
 }
