@@ -313,6 +313,12 @@ TEST_F(EditorDialogTest, InsertingAtCell254SaysTheToolbarIsFull) {
     ASSERT_NE(open_editor(), 0);
     ArraySizes sizes{15, 16, 255};
     array_command(IDC_TOOLBAR_ARRAY, kArraySetSizes, reinterpret_cast<LPARAM>(&sizes));
+    // Cell 253 still takes a button: its command is asked for.
+    array_command(IDC_TOOLBAR_ARRAY, kArraySelect, 253);
+    PostMessage(dialog, WM_COMMAND, IDC_INSERT, 0);
+    pump();
+    answer_macro(nullptr);
+    EXPECT_EQ(cells(IDC_TOOLBAR_ARRAY), 255) << "a cancelled insertion adds nothing";
     array_command(IDC_TOOLBAR_ARRAY, kArraySelect, 254);
     PostMessage(dialog, WM_COMMAND, IDC_INSERT, 0);
     pump();

@@ -106,6 +106,15 @@ TEST_F(StyleListLogicTest, ThePassFollowsTheInsertionPointAndRebuildsWhenTheCoun
     EXPECT_EQ(ui::list_items(list), fake_word().styles);
     EXPECT_EQ(selected(), "List Bullet");
     EXPECT_EQ(std::ranges::count(g_list_messages, LB_RESETCONTENT), 1);
+
+    // A style taken away rebuilds the list as well.
+    fake_word().styles.pop_back();
+    fake_word().current = "Normal";
+    forget_calls();
+    velmstyle::refresh_pass();
+    EXPECT_EQ(ui::list_items(list), fake_word().styles);
+    EXPECT_EQ(selected(), "Normal");
+    EXPECT_EQ(std::ranges::count(g_list_messages, LB_RESETCONTENT), 1);
 }
 
 TEST_F(StyleListLogicTest, AStyleTheListDoesNotHoldLeavesNoEntrySelected) {

@@ -3,6 +3,7 @@
 // next start offers.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -145,6 +146,43 @@ TEST_F(ClosingTest, AnEndNobodyCouldAnswerKeepsTheTextForTheNextStart) {
     PostMessage(main_window, WM_CLOSE, 0, 0);
     pump();
     EXPECT_EQ(question(), "Do you want to save changes to Document1?");
+}
+
+TEST_F(ClosingTest, ARecoveredCopyGoesOnNoAndStaysWhileItCannotBeRead) {
+    const std::filesystem::path copy = drive_c("WINWORD/RECOVER/DOC1.DOC");
+    const auto close_without_asking = [&] {
+        plat::user::end_session_unasked();
+        pump();
+        PostMessage(main_window, WM_CLOSE, 0, 0);
+        pump();
+        ASSERT_FALSE(IsWindow(main_window));
+    };
+    // A copy that cannot be read is named and offered again at the next start.
+    type_unsaved("Damaged");
+    close_without_asking();
+    ASSERT_TRUE(std::filesystem::exists(copy));
+    const std::string damaged = read_file(copy).substr(0, 1000);  // a compound file cut short
+    write_file(copy, damaged);
+    start();
+    ASSERT_NE(question().find("Open the recovered document?"), std::string::npos) << question();
+    ui::press('Y');
+    pump();
+    EXPECT_NE(question(), "") << "the copy that cannot be read is named";
+    ui::press(VK_RETURN);
+    pump();
+    EXPECT_EQ(read_file(copy), damaged) << "and kept";
+    EXPECT_EQ(document_text(), "\r") << "an empty document";
+    close_without_asking();
+    start();
+    ASSERT_NE(question().find("Open the recovered document?"), std::string::npos) << "offered again";
+    // No deletes it, and the next start asks nothing.
+    ui::press('N');
+    pump();
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    EXPECT_EQ(document_text(), "\r") << "an empty document";
+    close_without_asking();
+    start();
+    EXPECT_EQ(question(), "") << "nothing is left to offer";
 }
 
 }  // namespace
