@@ -119,8 +119,21 @@ void remove(HWND dialog) {
 
 void change(HWND dialog) {
     const int index = selected_cubbyhole(dialog, IDC_CUBBYHOLE_LIST);
+    if (!cubbyhole_at(state().cubbyholes, index)) return;
+    const std::string name = typed_name(dialog);
+    // Cubbyholes are found by their names: of two with one name the second
+    // could never be chosen, and the next start would drop it.
+    const int holder = find_cubbyhole(state().cubbyholes, name.c_str());
+    if (holder >= 0 && holder != index) {
+        stop_message(dialog, LoadText(kTextCubbyholeExists));
+        return;
+    }
+    if (name.find_first_not_of(' ') == std::string::npos) {
+        MessageBeep(0);
+        return;
+    }
     const std::string converter = control_text(dialog, IDC_SAVE_AS_TYPE);
-    change_cubbyhole(state().cubbyholes, typed_name(dialog).c_str(), current_directory().c_str(), converter.c_str(),
+    change_cubbyhole(state().cubbyholes, name.c_str(), current_directory().c_str(), converter.c_str(),
                      static_cast<short>(std::max(chosen_type(dialog), 0)), chosen_extension(dialog), index);
     fill_cubbyhole_list(dialog, IDC_CUBBYHOLE_LIST);
 }

@@ -50,14 +50,31 @@ TEST_F(Editors, CubbyholesAreAddedChangedAndRemovedWithTheirTypes) {
     EXPECT_EQ(ui::list_items(GetDlgItem(editor, IDC_CUBBYHOLE_LIST)),
               (std::vector<std::string>{"Autosave Files", "Documents", "User Templates", "Work"}));
 
-    // A change may take another cubbyhole's name.
+    // A change keeps the names apart as an addition does: of two cubbyholes
+    // with one name the second could never be chosen, and the next start
+    // would drop it. Its own name, in another case, it may take.
     click_entry(IDC_CUBBYHOLE_LIST, "Work", false, editor);
     EXPECT_EQ(editor_text(editor, IDC_SAVE_AS_TYPE), "Text Only");
     EXPECT_EQ(editor_text(editor, IDC_SAVE_AS_EXTENSION), "None");
-    type_into(IDC_CUBBYHOLE_NAME, "Documents", editor);
-    click_button(IDC_CHANGE_CUBBYHOLE, editor);
-    EXPECT_EQ(ui::list_items(GetDlgItem(editor, IDC_CUBBYHOLE_LIST)),
-              (std::vector<std::string>{"Autosave Files", "Documents", "Documents", "User Templates"}));
+    struct Change {
+        const char* name;
+        const char* message;
+        std::vector<std::string> listed;
+    };
+    const Change changes[] = {
+        {"documents", "This Cubbyhole already exists. Please type a unique name.",
+         {"Autosave Files", "Documents", "User Templates", "Work"}},
+        {"WORK", nullptr, {"Autosave Files", "Documents", "User Templates", "WORK"}},
+        {"Projects", nullptr, {"Autosave Files", "Documents", "Projects", "User Templates"}},
+    };
+    for (const Change& c : changes) {
+        type_into(IDC_CUBBYHOLE_NAME, c.name, editor);
+        click_button(IDC_CHANGE_CUBBYHOLE, editor);
+        if (c.message) {
+            EXPECT_EQ(take_message(), c.message) << c.name;
+        }
+        EXPECT_EQ(ui::list_items(GetDlgItem(editor, IDC_CUBBYHOLE_LIST)), c.listed) << c.name;
+    }
     click_entry(IDC_CUBBYHOLE_LIST, "User Templates", false, editor);
     click_button(IDC_REMOVE_CUBBYHOLE, editor);
     EXPECT_EQ(ui::list_items(GetDlgItem(editor, IDC_CUBBYHOLE_LIST)).size(), 3u);
@@ -65,11 +82,11 @@ TEST_F(Editors, CubbyholesAreAddedChangedAndRemovedWithTheirTypes) {
     click_button(IDCANCEL, editor);
     EXPECT_FALSE(IsWindow(editor));
     EXPECT_EQ(current_directory(), "c:\\winword\\docs") << "the File Manager's place comes back";
-    EXPECT_EQ(list(IDC_CUBBYHOLE_LIST), (std::vector<std::string>{"Autosave Files", "Documents", "Documents"}));
+    EXPECT_EQ(list(IDC_CUBBYHOLE_LIST), (std::vector<std::string>{"Autosave Files", "Documents", "Projects"}));
     close_file_manager();
     close_word();
     const std::string saved = settings_text();
-    EXPECT_NE(saved.find("CubbieName4=Documents\r\nCubbiePath4=C:\\WORK\r\nCubbieFilter4=0\r\nCubbieSaveAsExtension4=-2\r\n"
+    EXPECT_NE(saved.find("CubbieName4=Projects\r\nCubbiePath4=C:\\WORK\r\nCubbieFilter4=0\r\nCubbieSaveAsExtension4=-2\r\n"
                          "CubbieSaveAsConverter4=Text Only\r\n"),
               std::string::npos)
         << saved;
