@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ini_text.h"
+#include "../strings/ansi_chars.h"
 
 namespace plat::profile {
 
@@ -68,6 +69,22 @@ IniLine make_line(std::string text, std::string ending) {
 
 bool is_blank_line(const IniLine& line) { return trim_blanks(line.text).empty(); }
 
+// A name as names_equal compares it.
+std::string folded_name(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) c = strings::to_upper(c);
+    return folded;
+}
+
+// A folded section name and a key, which together name one entry (a
+// section name holds no ']', so the separator cannot occur in it).
+std::string entry_index_key(std::string_view folded_section, std::string_view key) {
+    std::string index_key;
+    index_key.reserve(folded_section.size() + 1 + key.size());
+    index_key.append(folded_section).append(1, kSectionClose).append(folded_name(key));
+    return index_key;
+}
+
 }  // namespace
 
 IniDocument IniDocument::parse(std::string_view bytes) {
@@ -111,25 +128,34 @@ std::string IniDocument::serialize() const {
 
 void IniDocument::reindex() {
     headers_.clear();
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind == LineKind::Section) headers_.push_back(i);
+    first_sections_.clear();
+    first_entries_.clear();
+    bool indexing = false;  // in the first section of its name
+    std::string section;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const IniLine& line = lines_[i];
+        if (line.kind == LineKind::Section) {
+            section = folded_name(line.name);
+            indexing = first_sections_.try_emplace(section, headers_.size()).second;
+            headers_.push_back(i);
+        } else if (line.kind == LineKind::Entry && indexing) {
+            first_entries_.try_emplace(entry_index_key(section, line.name), i);
+        }
+    }
 }
 
 std::optional<IniDocument::Span> IniDocument::find_section(std::string_view section) const {
-    section = trim_blanks(section);
-    for (std::size_t h = 0; h < headers_.size(); ++h) {
-        if (!names_equal(lines_[headers_[h]].name, section)) continue;
-        const std::size_t end = h + 1 < headers_.size() ? headers_[h + 1] : lines_.size();
-        return Span{headers_[h], end};
-    }
-    return std::nullopt;
+    const auto found = first_sections_.find(folded_name(trim_blanks(section)));
+    if (found == first_sections_.end()) return std::nullopt;
+    const std::size_t h = found->second;
+    const std::size_t end = h + 1 < headers_.size() ? headers_[h + 1] : lines_.size();
+    return Span{headers_[h], end};
 }
 
 std::optional<std::size_t> IniDocument::find_entry(const Span& span, std::string_view key) const {
-    key = trim_blanks(key);
-    for (std::size_t i = span.header + 1; i < span.end; ++i)
-        if (lines_[i].kind == LineKind::Entry && names_equal(lines_[i].name, key)) return i;
-    return std::nullopt;
+    const auto found = first_entries_.find(entry_index_key(folded_name(lines_[span.header].name), trim_blanks(key)));
+    if (found == first_entries_.end()) return std::nullopt;
+    return found->second;
 }
 
 std::optional<std::string_view> IniDocument::value(std::string_view section, std::string_view key) const {

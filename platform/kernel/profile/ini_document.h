@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace plat::profile {
@@ -59,6 +60,11 @@ private:
 
     std::vector<IniLine> lines_;
     std::vector<std::size_t> headers_;  // indexes of the section header lines
+    // The first section of each name (its place in headers_) and the first
+    // entry of each key in it (its line), by names folded to upper case, so
+    // that a look-up in a large section does not compare every key.
+    std::unordered_map<std::string, std::size_t> first_sections_;
+    std::unordered_map<std::string, std::size_t> first_entries_;
     std::string newline_ = "\r\n";
 };
 

@@ -35,6 +35,7 @@ constexpr LookupCase kLookups[] = {
     {"k=v\r\n[a]\r\n", "a", "k", nullptr},                   // lines before any section
     {"[a]\r\nk=1\r\n[b]\r\nk=2\r\n", "b", "k", "2"},
     {"[a]\r\nk=1\r\n[a]\r\nk=2\r\n", "a", "k", "1"},         // the first section counts
+    {"[a]\r\nk=1\r\n[A]\r\nj=2\r\n", "a", "j", nullptr},     // and only the first
     {"[a]\r\nk=1\r\nK=2\r\n", "a", "k", "1"},                // and the first key
     {"[a]\r\n[b]\r\nk=1\r\n", "a", "k", nullptr},
     {"[broken\r\nk=v\r\n", "broken", "k", "v"},             // header without ']'

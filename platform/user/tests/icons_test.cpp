@@ -271,5 +271,41 @@ TEST_F(SystemMenuMoveSizeTest, TheSystemMenusMoveFollowsTheMouseUntilAClick) {
     EXPECT_EQ(after.top - before_.top, 20);
 }
 
+TEST_F(SystemMenuMoveSizeTest, TheSystemMenusSizeTakesTheSideThePointerFirstLeavesByAndEndsAtAClick) {
+    struct Case {
+        POINT away;    // from the window's centre, where the pointer stands once sizing starts
+        RECT change;  // added to each side
+    };
+    const Case cases[] = {
+        {{40, 5}, {0, 0, 40, 0}},
+        {{-3, -25}, {0, -25, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.away.x << ", " << c.away.y);
+        MoveWindow(window_, 100, 80, 300, 200, TRUE);
+        pump();
+        before_ = rect_of(window_);
+        const POINT centre{(before_.left + before_.right) / 2, (before_.top + before_.bottom) / 2};
+        const POINT end{centre.x + c.away.x, centre.y + c.away.y};
+        queue_press(VK_SPACE, /*alt=*/true);
+        queue_press('S');
+        answer_with([&](HWND hwnd, UINT message, WPARAM wParam, LPARAM, LRESULT*) {
+            if (hwnd == window_ && message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_SIZE) {
+                plat::user::post_mouse_move(end);
+                plat::user::post_mouse_button(MouseButton::Left, true, end);
+                plat::user::post_mouse_button(MouseButton::Left, false, end);
+            }
+            return false;
+        });
+        pump();
+        const RECT after = rect_of(window_);
+        EXPECT_EQ(after.left, before_.left + c.change.left);
+        EXPECT_EQ(after.top, before_.top + c.change.top);
+        EXPECT_EQ(after.right, before_.right + c.change.right);
+        EXPECT_EQ(after.bottom, before_.bottom + c.change.bottom);
+        EXPECT_EQ(GetCapture(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace velm::user_tests
