@@ -170,6 +170,37 @@ TEST_F(IconTest, ALongTitleWrapsInABoxOfItsSizeThatStaysOnTheScreen) {
     EXPECT_TRUE(all_pixels_of({s.left - 14, s.bottom + 1, s.left + 8, s.bottom + 14}, desktop_colour_));
 }
 
+TEST_F(IconTest, ATitleWiderThanItsIconStaysWholeOnTheScreenAtEitherEdge) {
+    HWND icon = make_icon("Wordprocessing");
+    SetActiveWindow(icon);  // a highlighted box shows the title's whole extent
+    pump();
+    const int screen_width = GetSystemMetrics(SM_CXSCREEN);
+    // The first and last columns of the screen that the title covers.
+    const auto title_columns = [&] {
+        const RECT r = rect_of(icon);
+        int first = screen_width, last = -1;
+        for (int y = r.bottom + 1; y < r.bottom + 14; ++y)
+            for (int x = 0; x < screen_width; ++x)
+                if (screen_pixel(x, y) != desktop_colour_) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return std::pair{first, last};
+    };
+    const auto [first, last] = title_columns();
+    const int title_width = last - first + 1;
+    ASSERT_GT(title_width, 40) << "wider than the icon";
+    const RECT r = rect_of(icon);
+    for (const int x : {0, screen_width - 32}) {
+        SCOPED_TRACE(x);
+        SetWindowPos(icon, 0, x, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        pump();
+        const auto [at_first, at_last] = title_columns();
+        EXPECT_EQ(at_last - at_first + 1, title_width) << "the whole title";
+        EXPECT_EQ(x == 0 ? at_first : at_last, x == 0 ? 0 : screen_width - 1) << "against the edge";
+    }
+}
+
 TEST_F(IconTest, OnlyTheActiveIconsTitleIsHighlighted) {
     const COLORREF caption = GetSysColor(COLOR_ACTIVECAPTION);
     const std::uint32_t highlight = (GetRValue(caption) << 16) | (GetGValue(caption) << 8) | GetBValue(caption);
