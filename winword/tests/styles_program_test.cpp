@@ -355,6 +355,29 @@ TEST_F(StylesProgramTest, AutoTextEntriesAreMadeFromTheSelectionKeptInNormalDotA
     ui::press(VK_RETURN);  // Insert
     pump();
     EXPECT_EQ(document_text(), "End: Yours faithfully\r");
+
+    // Delete takes an entry by its name out of NORMAL.DOT for good.
+    menu('E', 'X');
+    dialog = ui::find_by_caption("AutoText");
+    ASSERT_NE(dialog, 0);
+    SetDlgItemText(dialog, 1701, "none such");
+    ui::click(ui::find_control(dialog, 1705), POINT{5, 5});  // Delete
+    pump();
+    refused = ui::find_by_caption("AutoText");
+    ASSERT_NE(refused, dialog) << "no entry of that name";
+    ui::press(VK_RETURN);
+    pump();
+    EXPECT_EQ(ui::list_items(ui::find_control(dialog, 1702)), (std::vector<std::string>{"yf"}));
+    SetDlgItemText(dialog, 1701, "yf");
+    ui::click(ui::find_control(dialog, 1705), POINT{5, 5});
+    pump();
+    EXPECT_TRUE(ui::list_items(ui::find_control(dialog, 1702)).empty());
+    EXPECT_FALSE(IsWindowEnabled(ui::find_control(dialog, 1705))) << "nothing is left to delete";
+    ui::press(VK_ESCAPE);
+    pump();
+    EXPECT_FALSE(IsWindow(dialog));
+    restart();
+    EXPECT_EQ(number(kCountAutoText, {}), 0);
 }
 
 TEST_F(StylesProgramTest, TheSummaryGivenBeforeASaveIsInTheFileWhereTheFileManagerReadsIt) {
