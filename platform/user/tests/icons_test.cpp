@@ -238,6 +238,15 @@ protected:
         window_ = make_window("Framed", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 80, 400, 280});
         before_ = rect_of(window_);
     }
+    // The window's sides stand `change` away from where they were, and the mouse is free.
+    void expect_sides_moved_by(const RECT& change) const {
+        const RECT after = rect_of(window_);
+        EXPECT_EQ(after.left, before_.left + change.left);
+        EXPECT_EQ(after.top, before_.top + change.top);
+        EXPECT_EQ(after.right, before_.right + change.right);
+        EXPECT_EQ(after.bottom, before_.bottom + change.bottom);
+        EXPECT_EQ(GetCapture(), 0);
+    }
     HWND window_ = 0;
     RECT before_{};
 };
@@ -259,12 +268,7 @@ TEST_P(KeyedMoveSizeTest, TheSystemMenusMoveAndSizeFollowTheArrowKeys) {
     queue_press(static_cast<BYTE>(c.command));
     for (BYTE key : c.keys) queue_press(key);
     pump();
-    const RECT after = rect_of(window_);
-    EXPECT_EQ(after.left, before_.left + c.change.left);
-    EXPECT_EQ(after.top, before_.top + c.change.top);
-    EXPECT_EQ(after.right, before_.right + c.change.right);
-    EXPECT_EQ(after.bottom, before_.bottom + c.change.bottom);
-    EXPECT_EQ(GetCapture(), 0);
+    expect_sides_moved_by(c.change);
 }
 
 const int s = kArrowStep;
@@ -329,12 +333,7 @@ TEST_F(SystemMenuMoveSizeTest, TheSystemMenusSizeTakesTheSideThePointerFirstLeav
             return false;
         });
         pump();
-        const RECT after = rect_of(window_);
-        EXPECT_EQ(after.left, before_.left + c.change.left);
-        EXPECT_EQ(after.top, before_.top + c.change.top);
-        EXPECT_EQ(after.right, before_.right + c.change.right);
-        EXPECT_EQ(after.bottom, before_.bottom + c.change.bottom);
-        EXPECT_EQ(GetCapture(), 0);
+        expect_sides_moved_by(c.change);
     }
 }
 
