@@ -40,10 +40,10 @@ Document three_paragraphs() {
 
 TEST(DirectParagraphFormat, LiesOverTheStyleAndMarksTheDocumentChanged) {
     Document document = three_paragraphs();
-    document.mark_saved();
     document.select(0, 0);
     document.apply_style("Heading 1");  // space before 240, space after 60
     const ParagraphFormat heading = document.paragraph_format(0);
+    document.mark_saved();
     document.select(1, 1);
     ParagraphChange change;
     change.right_indent = 360;

@@ -174,6 +174,16 @@ TEST_F(ParagraphProgramTest, IndentAndUnIndentMoveTheLeftIndentByATabStop) {
     EXPECT_EQ(left_indent(), 720) << "undone: back to where the last move began";
     EXPECT_EQ(run("ResetPara"), 0);
     EXPECT_EQ(left_indent(), 0);
+    // From between two stops, to the next one and to the one before.
+    const std::pair<const char*, int> moves[] = {{"Indent", 1440}, {"UnIndent", 720}};
+    for (const auto& [command, left] : moves) {
+        HWND dialog = paragraph_dialog();
+        ASSERT_NE(dialog, 0);
+        SetDlgItemText(dialog, IDC_PARA_LEFT, "0.7");
+        press_ok(dialog);
+        EXPECT_EQ(run(command), 0);
+        EXPECT_EQ(left_indent(), left) << command;
+    }
 }
 
 // The dialog shows the first paragraph's format; what is changed in it
