@@ -98,6 +98,14 @@ LRESULT on_key(HWND window, UINT message, WPARAM key, LPARAM lparam) {
         follow_drag(window);
         return 0;
     }
+    // Escape drops the drag, as it does in every program; the dialog does
+    // not see it.
+    if (key == VK_ESCAPE && message == WM_KEYDOWN && drag_running()) {
+        cancel_drag(window);
+        SetCursor(LoadCursor(0, IDC_ARROW));
+        notify_parent(window, kArrayDragStatus, drag_status());
+        return 0;
+    }
     return DefWindowProc(window, message, key, lparam);
 }
 
@@ -174,6 +182,7 @@ LRESULT array_message(HWND window, ArrayRecord& a, UINT message, WPARAM wparam, 
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK:
     case WM_RBUTTONUP: return on_mouse(window, a, message, wparam, mouse_point(lparam));
+    case WM_GETDLGCODE: return drag_running() ? DLGC_WANTALLKEYS : DefWindowProc(window, message, wparam, lparam);
     case WM_KEYDOWN:
     case WM_KEYUP: return on_key(window, message, wparam, lparam);
     case WM_SETCURSOR: return on_set_cursor(window, message, wparam, lparam);

@@ -26,6 +26,25 @@ void take_picture_off(HWND window, UINT id, int position) {
     if (IsMenu(bar)) SetMenuItemBitmaps(bar, id, MF_BYCOMMAND, 0, 0);
 }
 
+// A zero-filled work block, locked while it lives.
+class KeyBlock {
+public:
+    explicit KeyBlock(DWORD size) : block_(GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size)) {
+        if (block_ != 0) keys_ = static_cast<LPSTR>(GlobalLock(block_));
+    }
+    KeyBlock(const KeyBlock&) = delete;
+    KeyBlock& operator=(const KeyBlock&) = delete;
+    ~KeyBlock() {
+        if (keys_ != nullptr) GlobalUnlock(block_);
+        if (block_ != 0) GlobalFree(block_);
+    }
+    LPSTR keys() const { return keys_; }
+
+private:
+    HGLOBAL block_;
+    LPSTR keys_ = nullptr;
+};
+
 // The [CleanUp] keys into a work block of `size` bytes; false when they
 // did not all fit.
 bool read_keys(LPSTR keys, DWORD size) {
@@ -70,25 +89,15 @@ void show_picture(HMENU menu, int position, int picture) {
 }
 
 bool remove_recorded_pictures(HWND window) {
-    DWORD size = kFirstKeyBlock;
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
-    auto* keys = static_cast<LPSTR>(GlobalLock(block));
-    // A block too small for every key would leave pictures on items.
-    while (keys != nullptr && !read_keys(keys, size) && size < kLargestKeyBlock) {
-        GlobalUnlock(block);
-        size *= 2;
-        const HGLOBAL grown = GlobalReAlloc(block, size, GMEM_MOVEABLE | GMEM_ZEROINIT);
-        if (grown == 0) break;
-        block = grown;
-        keys = static_cast<LPSTR>(GlobalLock(block));
+    // A block too small for every key would leave pictures on items: a
+    // larger one is taken until they fit.
+    for (DWORD size = kFirstKeyBlock;; size *= 2) {
+        const KeyBlock block(size);
+        if (block.keys() == nullptr) return false;
+        if (!read_keys(block.keys(), size) && size < kLargestKeyBlock) continue;
+        remove_listed(window, block.keys());
+        return true;
     }
-    if (keys != nullptr) {
-        read_keys(keys, size);
-        remove_listed(window, keys);
-        GlobalUnlock(block);
-    }
-    if (block != 0) GlobalFree(block);
-    return keys != nullptr;
 }
 
 }  // namespace torvin

@@ -39,9 +39,14 @@ LRESULT on_close(HWND window) {
     return 0;
 }
 
+// The window's system menu is not one of Word's menus: a definition of
+// Word's "&Close" would grey its Close (and Alt+F4), and a picture set there
+// could not be taken off at removal, whose records name places on the menu
+// bar.
 LRESULT on_init_menu_popup(FARPROC previous, HWND window, WPARAM wparam, LPARAM lparam) {
     const LRESULT answer = pass_on(previous, window, WM_INITMENUPOPUP, wparam, lparam);
-    customise_menu(window, static_cast<HMENU>(wparam), LOWORD(static_cast<DWORD>(lparam)));
+    if (HIWORD(static_cast<DWORD>(lparam)) == 0)
+        customise_menu(window, static_cast<HMENU>(wparam), LOWORD(static_cast<DWORD>(lparam)));
     return answer;
 }
 

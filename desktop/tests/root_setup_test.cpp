@@ -176,6 +176,7 @@ TEST_F(SampleDocumentsTest, MissingSamplesAreWrittenAndTheUsersOwnAreKept) {
         EXPECT_EQ(read.format, sample.format) << sample.path;
         ASSERT_FALSE(read.content.paragraphs.empty()) << sample.path;
         EXPECT_EQ(read.content.paragraphs.front().text, "A sample document") << sample.path;
+        EXPECT_EQ(read.content.paragraphs.front().style, "Heading 1") << sample.path << ": the heading looks like one";
     }
     write_file(drive_c("WINWORD/DOCS/SAMPLE.RTF"), "{\\rtf1 mine}");
     fs::remove(drive_c("WINWORD/DOCS/SAMPLE.DOC"));

@@ -24,6 +24,9 @@ constexpr int kMacroRun = 604;
 constexpr int kMacroStep = 605;
 constexpr int kDirectories = 102;
 constexpr int kChoose = 104;
+constexpr int kFiles = 112;  // the file dialog's name box and its list
+constexpr int kName = 116;   // the copy dialog's
+constexpr int kTargetDirectories = 120;
 
 class SampleMacrosTest : public velm::testing::DesktopTest {
 protected:
@@ -62,8 +65,8 @@ protected:
         ui::click(GetDlgItem(dialog, kMacroRun), POINT{4, 4});
         pump();
     }
-    void double_click_entry(HWND dialog, const std::string& entry) {
-        HWND list = GetDlgItem(dialog, kDirectories);
+    void double_click_entry(HWND dialog, const std::string& entry, int list_id = kDirectories) {
+        HWND list = GetDlgItem(dialog, list_id);
         const std::vector<std::string> items = ui::list_items(list);
         const auto found = std::find(items.begin(), items.end(), entry);
         ASSERT_NE(found, items.end()) << entry;
@@ -95,6 +98,42 @@ TEST_F(SampleMacrosTest, TheDirectorySampleShowsTheDirectoryChosenInSelboxsDialo
     EXPECT_EQ(ui::find_by_caption("Choose a Directory") != 0, true) << "the result's message box";
     EXPECT_EQ(answer_box(), "You chose C:\\WINWORD\\DOCS\\");
     EXPECT_EQ(GetModuleHandle("SELBOX"), 0) << "the library is freed when the macro ends";
+}
+
+TEST_F(SampleMacrosTest, TheFileSampleShowsTheDocumentChosenInSelboxsDialog) {
+    write_file(drive_c("WINWORD/DOCS/MEMO.DOC"), "memo");
+    run_macro("ChooseFile");
+    HWND dialog = ui::find_by_caption("Choose a File");
+    ASSERT_NE(dialog, 0) << "SELBOX's file dialog is open";
+    EXPECT_GE(SendDlgItemMessage(dialog, kFiles, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                 reinterpret_cast<LPARAM>("memo.doc")),
+              0)
+        << "the document is listed";
+    SetDlgItemText(dialog, kFiles, "memo.doc");
+    ui::click(GetDlgItem(dialog, kChoose), POINT{4, 4});
+    pump();
+    EXPECT_EQ(answer_box(), "You chose C:\\WINWORD\\DOCS\\memo.doc");
+}
+
+TEST_F(SampleMacrosTest, TheCopySampleCopiesTheFileChosenInSelboxsDialog) {
+    write_file(drive_c("WINWORD/DOCS/LETTER.TXT"), "Dear reader\r\n");
+    run_macro("CopyChosenFile");
+    HWND dialog = ui::find_by_caption("Copy a File");
+    ASSERT_NE(dialog, 0) << "SELBOX's copy dialog is open";
+    double_click_entry(dialog, "[..]", kTargetDirectories);
+    SetDlgItemText(dialog, kName, "letter.txt");
+    ui::click(GetDlgItem(dialog, kChoose), POINT{4, 4});
+    pump();
+    EXPECT_EQ(answer_box(), "Copied C:\\WINWORD\\DOCS\\letter.txt to C:\\WINWORD\\.");
+    EXPECT_EQ(read_file(drive_c("WINWORD/LETTER.TXT")), "Dear reader\r\n");
+}
+
+TEST_F(SampleMacrosTest, ThePathSampleTrimsThePathTypedAndTellsWhatItIs) {
+    run_macro("PathTests");
+    ASSERT_NE(ui::find_by_caption("Path Tests"), 0) << "the input box";
+    ui::press(VK_RETURN);  // its proposal, with blanks around it
+    pump();
+    EXPECT_EQ(answer_box(), "The path: [C:\\WINWORD]\rIt is a directory.\rDrive c: can be used.");
 }
 
 TEST_F(SampleMacrosTest, TheVialibSampleShowsTheSampleStructureAndCallsItsFunction) {

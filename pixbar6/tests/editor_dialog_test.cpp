@@ -48,15 +48,19 @@ protected:
         PostMessage(dialog, WM_COMMAND, IDC_TOOLBAR_LIST, MAKELPARAM(combo, CBN_SELCHANGE));
         for (int i = 0; i < 4; ++i) pump();
     }
-    // Clicks the middle of a cell of an array.
-    void click_cell(int id, int index) {
+    // The middle of a cell of an array, in the array's client area.
+    POINT cell_middle(int id, int index) {
         const HWND array = item(id);
         const int width = static_cast<int>(send_command(array, kArrayButtonWidth)) + 4;
         const int height = static_cast<int>(send_command(array, kArrayButtonHeight)) + 4;
         const int columns = static_cast<int>(send_command(array, kArrayColumns));
         const int row = index / columns - static_cast<int>(send_command(array, kArrayTopRow));
+        return POINT{(index % columns) * width + width / 2, row * height + height / 2};
+    }
+    // Clicks the middle of a cell of an array.
+    void click_cell(int id, int index) {
         advance(GetDoubleClickTime() + 1);  // a click, not the second of a double click
-        ui::click(array, POINT{(index % columns) * width + width / 2, row * height + height / 2});
+        ui::click(item(id), cell_middle(id, index));
         pump();
     }
     // Answers the macro assignment dialog: the type's text and a name of
@@ -471,6 +475,33 @@ TEST_F(EditorDialogTest, TheInsertMarkBlinksRoundTheSelectedCell) {
     EXPECT_EQ(seen[0], seen[2]);
     EXPECT_EQ(seen[1], seen[3]);
     EXPECT_TRUE(seen[0] == 0xC0C0C0 || seen[1] == 0xC0C0C0) << "one of the two is the face";
+}
+
+TEST_F(EditorDialogTest, EscapeDuringADragDropsTheDragAndLeavesTheEditorOpen) {
+    ASSERT_NE(open_editor(), 0);
+    const HWND toolbar = item(IDC_TOOLBAR_ARRAY);
+    ASSERT_GE(cells(IDC_TOOLBAR_ARRAY), 3);
+    POINT from = cell_middle(IDC_TOOLBAR_ARRAY, 0);
+    POINT to = cell_middle(IDC_TOOLBAR_ARRAY, 2);
+    ClientToScreen(toolbar, &from);
+    ClientToScreen(toolbar, &to);
+    plat::user::post_mouse_move(from);
+    plat::user::post_mouse_button(plat::user::MouseButton::Right, true, from);
+    plat::user::post_mouse_move(to);
+    pump();
+    ASSERT_EQ(GetCapture(), toolbar) << "the drag runs";
+    ui::press(VK_ESCAPE);
+    pump();
+    EXPECT_TRUE(IsWindow(dialog)) << "Escape ends the drag, not the editor";
+    EXPECT_NE(GetCapture(), toolbar);
+    plat::user::post_mouse_button(plat::user::MouseButton::Right, false, to);
+    pump();
+    EXPECT_EQ(array_command(IDC_TOOLBAR_ARRAY, kArrayModified), 0) << "nothing was dropped";
+    EXPECT_EQ(array_command(IDC_TOOLBAR_ARRAY, kArraySelected), 0);
+
+    ui::press(VK_ESCAPE);
+    for (int i = 0; i < 4 && IsWindow(dialog); ++i) pump();
+    EXPECT_FALSE(IsWindow(dialog)) << "without a drag Escape closes the editor";
 }
 
 TEST_F(EditorDialogTest, TheLastButtonStaysAndDoubleClicksOpenTheirCommands) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "library_state.h"
+#include "platform/faults.h"
 #include "menu_actions.h"
 #include "menu_customiser.h"
 #include "pictures.h"
@@ -326,6 +327,19 @@ TEST_F(TorvinMenuLogic, RemovalTakesOnlyThisWindowsPicturesWhateverTheRecords) {
     SetMenu(window, 0);
     RemoveMenu(bar, 0, MF_BYPOSITION);
     DestroyMenu(bar);
+}
+
+TEST_F(TorvinMenuLogic, WithoutRoomForEveryRecordRemovalLeavesThePicturesAndTheirRecords) {
+    for (int i = 0; i < 400; ++i) record_picture(window, static_cast<UINT>(2000 + i), 0);
+    ASSERT_GT(400 * std::to_string(MAKELONG(2000, window)).size(), kFirstKeyBlock) << "more than the first block holds";
+    plat::faults().global_alloc_successes = 1;  // the first block, not a larger one
+    const bool removed = remove_recorded_pictures(window);
+    plat::faults().global_alloc_successes.reset();
+    EXPECT_FALSE(removed);
+    EXPECT_EQ(picture_record(2000), "0");
+    EXPECT_EQ(picture_record(2399), "0");
+    EXPECT_TRUE(remove_recorded_pictures(window));
+    EXPECT_EQ(picture_record(2399), "(none)");
 }
 
 TEST_F(TorvinMenuLogic, TheLibrarysExitGivesBackEveryWindowStillUsingItsProcedure) {

@@ -150,6 +150,23 @@ TEST_F(TorvinMenus, TheActionsKeepRunningAfterFiveHundredAutomaticIdentifiers) {
     }
 }
 
+TEST_F(TorvinMenus, WordsSystemMenuIsLeftAsTheSystemMakesIt) {
+    start_with("[Torvin]\r\n&Close=65\r\n");  // grey, and picture 1
+    const HMENU file = open_menu('F', kFileMenu);
+    UINT close = 0;
+    while (close < static_cast<UINT>(GetMenuItemCount(file)) && item_text(file, close) != "&Close") ++close;
+    ASSERT_EQ(item_text(file, close), "&Close");
+    EXPECT_TRUE(is_grey(file, close)) << "Word's own item";
+    close_menus();
+    ui::press(VK_SPACE, false, false, /*alt=*/true);
+    pump();
+    const HMENU system = GetSystemMenu(main_window, FALSE);
+    ASSERT_NE(GetMenuState(system, SC_CLOSE, MF_BYCOMMAND), static_cast<UINT>(-1));
+    EXPECT_FALSE(GetMenuState(system, SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED) << "the system's Close, Alt+F4 with it";
+    EXPECT_EQ(red_pixels_in_open_menu(), 0);
+    close_menus();
+}
+
 TEST_F(TorvinMenus, WithOnOffZeroTheMenusAreLeftAsWordBuildsThem) {
     start_with(std::string("[Torvin]\r\n&Open...=9\r\nTools=96,Extra\r\n") + kExtraSection);
     ASSERT_TRUE(WritePrivateProfileString("OnOff", window_key().c_str(), "0", state_files().at(0).c_str()));

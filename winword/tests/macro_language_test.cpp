@@ -113,6 +113,24 @@ TEST_F(MacroLanguageTest, StringAndNumberFunctionsGiveTheirResults) {
     }
 }
 
+TEST_F(MacroLanguageTest, DateAndTimeAreTheClocksInTheInternationalSettingsOfWinIni) {
+    // The test clock stands at 3 January 1994, 9:00:00.
+    struct Case {
+        const char* intl;  // the [intl] section of WIN.INI
+        const char* date;
+        const char* time;
+    };
+    const Case cases[] = {
+        {"", "01/03/94", "09:00:00 AM"},
+        {"sShortDate=yyyy-MM-dd\r\niTime=1\r\nsTime=.\r\niTLZero=1\r\n", "1994-01-03", "09.00.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.intl);
+        write_file(drive_c("WINDOWS/WIN.INI"), std::string("[intl]\r\n") + c.intl);
+        expect_shown({"Sub MAIN\nPrint Date$()\nPrint Time$()\nEnd Sub", {c.date, c.time}});
+    }
+}
+
 TEST_F(MacroLanguageTest, PrintJoinsItsItemsAndTabsAtCommas) {
     expect_shown({"Sub MAIN\nx = 2 : a$ = \"b\"\nPrint \"x=\"; x, a$; 3\nPrint\nEnd Sub", {"x=2\tb3", ""}});
 }

@@ -42,8 +42,11 @@ enum : WORD {
     kPrint = 88,
     kDocumentName = 32805,
 };
-// The line of the Print dialog that names the file printed to.
+// Controls of the Print and Summary Info dialogs.
 constexpr int kPrintTarget = 1901;
+constexpr int kSummaryFile = 1601;
+constexpr int kSummaryTitle = 1602;
+constexpr int kSummaryAuthor = 1604;
 
 class StylesProgramTest : public velm::testing::DesktopTest {
 protected:
@@ -352,6 +355,29 @@ TEST_F(StylesProgramTest, AutoTextEntriesAreMadeFromTheSelectionKeptInNormalDotA
     ui::press(VK_RETURN);  // Insert
     pump();
     EXPECT_EQ(document_text(), "End: Yours faithfully\r");
+
+    // Delete takes an entry by its name out of NORMAL.DOT for good.
+    menu('E', 'X');
+    dialog = ui::find_by_caption("AutoText");
+    ASSERT_NE(dialog, 0);
+    SetDlgItemText(dialog, 1701, "none such");
+    ui::click(ui::find_control(dialog, 1705), POINT{5, 5});  // Delete
+    pump();
+    refused = ui::find_by_caption("AutoText");
+    ASSERT_NE(refused, dialog) << "no entry of that name";
+    ui::press(VK_RETURN);
+    pump();
+    EXPECT_EQ(ui::list_items(ui::find_control(dialog, 1702)), (std::vector<std::string>{"yf"}));
+    SetDlgItemText(dialog, 1701, "yf");
+    ui::click(ui::find_control(dialog, 1705), POINT{5, 5});
+    pump();
+    EXPECT_TRUE(ui::list_items(ui::find_control(dialog, 1702)).empty());
+    EXPECT_FALSE(IsWindowEnabled(ui::find_control(dialog, 1705))) << "nothing is left to delete";
+    ui::press(VK_ESCAPE);
+    pump();
+    EXPECT_FALSE(IsWindow(dialog));
+    restart();
+    EXPECT_EQ(number(kCountAutoText, {}), 0);
 }
 
 TEST_F(StylesProgramTest, TheSummaryGivenBeforeASaveIsInTheFileWhereTheFileManagerReadsIt) {
@@ -413,6 +439,54 @@ TEST_F(StylesProgramTest, TheSummaryGivenBeforeASaveIsInTheFileWhereTheFileManag
     EXPECT_STREQ(back[2], "Ann Smith");
     EXPECT_STREQ(back[3], "plans");
     EXPECT_STREQ(back[4], "Draft");
+}
+
+TEST_F(StylesProgramTest, SummaryInfoTakesTheSummaryAndAFirstSaveAsksForItWhenTheOptionIsOn) {
+    ui::click(document_window, POINT{20, 20});
+    ui::type("Words");
+    pump();
+    menu('F', 'I');
+    HWND summary = ui::find_by_caption("Summary Info");
+    ASSERT_NE(summary, 0);
+    EXPECT_EQ(ui::control_text(summary, kSummaryFile), "Document1");
+    SetDlgItemText(summary, kSummaryTitle, "From the dialog");
+    ui::press(VK_RETURN);
+    pump();
+    EXPECT_FALSE(IsWindow(summary));
+    char title[256] = "";
+    WordCommandBuffer read;
+    InitWordCommand(&read, kWordTypeShort, nullptr, 0);
+    AddStringField(&read, title, 98, kWordModeReadBack, sizeof title);
+    ASSERT_EQ(word(read, kSummary, 0), 0);
+    EXPECT_STREQ(title, "From the dialog");
+
+    // With the option on, the first save asks for the summary; a later one does not.
+    WordCommandBuffer option;
+    InitWordCommand(&option, kWordTypeShort, nullptr, 0);
+    AddShortField(&option, 1, 55, kWordModeGive);
+    ASSERT_EQ(word(option, kSaveOptions), 0);
+    for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE(save);
+        menu('F', save == 1 ? 'A' : 'S');
+        if (save == 1) {
+            const HWND save_as = ui::find_by_caption("Save As");
+            ASSERT_NE(save_as, 0);
+            SetDlgItemText(save_as, 1152, "C:\\DOCS\\ASKED.DOC");
+            ui::press(VK_RETURN);
+            pump();
+        }
+        summary = ui::find_by_caption("Summary Info");
+        ASSERT_EQ(summary != 0, save == 1);
+        if (summary == 0) continue;
+        EXPECT_EQ(ui::control_text(summary, kSummaryTitle), "From the dialog");
+        SetDlgItemText(summary, kSummaryAuthor, "Ann Smith");
+        ui::press(VK_RETURN);
+        pump();
+    }
+    const ReadResult saved = read_document("C:\\DOCS\\ASKED.DOC");
+    ASSERT_TRUE(saved.ok()) << saved.message;
+    EXPECT_EQ(saved.content.summary.title, "From the dialog");
+    EXPECT_EQ(saved.content.summary.author, "Ann Smith");
 }
 
 TEST_F(StylesProgramTest, EveryBuiltInFormatIsSavedAndReopened) {

@@ -170,6 +170,37 @@ TEST_F(IconTest, ALongTitleWrapsInABoxOfItsSizeThatStaysOnTheScreen) {
     EXPECT_TRUE(all_pixels_of({s.left - 14, s.bottom + 1, s.left + 8, s.bottom + 14}, desktop_colour_));
 }
 
+TEST_F(IconTest, ATitleWiderThanItsIconStaysWholeOnTheScreenAtEitherEdge) {
+    HWND icon = make_icon("Wordprocessing");
+    SetActiveWindow(icon);  // a highlighted box shows the title's whole extent
+    pump();
+    const int screen_width = GetSystemMetrics(SM_CXSCREEN);
+    // The first and last columns of the screen that the title covers.
+    const auto title_columns = [&] {
+        const RECT r = rect_of(icon);
+        int first = screen_width, last = -1;
+        for (int y = r.bottom + 1; y < r.bottom + 14; ++y)
+            for (int x = 0; x < screen_width; ++x)
+                if (screen_pixel(x, y) != desktop_colour_) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return std::pair{first, last};
+    };
+    const auto [first, last] = title_columns();
+    const int title_width = last - first + 1;
+    ASSERT_GT(title_width, 40) << "wider than the icon";
+    const RECT r = rect_of(icon);
+    for (const int x : {0, screen_width - 32}) {
+        SCOPED_TRACE(x);
+        SetWindowPos(icon, 0, x, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        pump();
+        const auto [at_first, at_last] = title_columns();
+        EXPECT_EQ(at_last - at_first + 1, title_width) << "the whole title";
+        EXPECT_EQ(x == 0 ? at_first : at_last, x == 0 ? 0 : screen_width - 1) << "against the edge";
+    }
+}
+
 TEST_F(IconTest, OnlyTheActiveIconsTitleIsHighlighted) {
     const COLORREF caption = GetSysColor(COLOR_ACTIVECAPTION);
     const std::uint32_t highlight = (GetRValue(caption) << 16) | (GetGValue(caption) << 8) | GetBValue(caption);
@@ -207,6 +238,15 @@ protected:
         window_ = make_window("Framed", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {100, 80, 400, 280});
         before_ = rect_of(window_);
     }
+    // The window's sides stand `change` away from where they were, and the mouse is free.
+    void expect_sides_moved_by(const RECT& change) const {
+        const RECT after = rect_of(window_);
+        EXPECT_EQ(after.left, before_.left + change.left);
+        EXPECT_EQ(after.top, before_.top + change.top);
+        EXPECT_EQ(after.right, before_.right + change.right);
+        EXPECT_EQ(after.bottom, before_.bottom + change.bottom);
+        EXPECT_EQ(GetCapture(), 0);
+    }
     HWND window_ = 0;
     RECT before_{};
 };
@@ -228,12 +268,7 @@ TEST_P(KeyedMoveSizeTest, TheSystemMenusMoveAndSizeFollowTheArrowKeys) {
     queue_press(static_cast<BYTE>(c.command));
     for (BYTE key : c.keys) queue_press(key);
     pump();
-    const RECT after = rect_of(window_);
-    EXPECT_EQ(after.left, before_.left + c.change.left);
-    EXPECT_EQ(after.top, before_.top + c.change.top);
-    EXPECT_EQ(after.right, before_.right + c.change.right);
-    EXPECT_EQ(after.bottom, before_.bottom + c.change.bottom);
-    EXPECT_EQ(GetCapture(), 0);
+    expect_sides_moved_by(c.change);
 }
 
 const int s = kArrowStep;
@@ -269,6 +304,37 @@ TEST_F(SystemMenuMoveSizeTest, TheSystemMenusMoveFollowsTheMouseUntilAClick) {
     const RECT after = rect_of(window_);
     EXPECT_EQ(after.left - before_.left, 30);
     EXPECT_EQ(after.top - before_.top, 20);
+}
+
+TEST_F(SystemMenuMoveSizeTest, TheSystemMenusSizeTakesTheSideThePointerFirstLeavesByAndEndsAtAClick) {
+    struct Case {
+        POINT away;    // from the window's centre, where the pointer stands once sizing starts
+        RECT change;  // added to each side
+    };
+    const Case cases[] = {
+        {{40, 5}, {0, 0, 40, 0}},
+        {{-3, -25}, {0, -25, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.away.x << ", " << c.away.y);
+        MoveWindow(window_, 100, 80, 300, 200, TRUE);
+        pump();
+        before_ = rect_of(window_);
+        const POINT centre{(before_.left + before_.right) / 2, (before_.top + before_.bottom) / 2};
+        const POINT end{centre.x + c.away.x, centre.y + c.away.y};
+        queue_press(VK_SPACE, /*alt=*/true);
+        queue_press('S');
+        answer_with([&](HWND hwnd, UINT message, WPARAM wParam, LPARAM, LRESULT*) {
+            if (hwnd == window_ && message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_SIZE) {
+                plat::user::post_mouse_move(end);
+                plat::user::post_mouse_button(MouseButton::Left, true, end);
+                plat::user::post_mouse_button(MouseButton::Left, false, end);
+            }
+            return false;
+        });
+        pump();
+        expect_sides_moved_by(c.change);
+    }
 }
 
 }  // namespace
