@@ -1,7 +1,7 @@
 // What the document formats carry: paragraphs with their style names and
-// direct character formatting, the styles, the summary, the template and,
-// in templates, the AutoText entries and the macros. Text is bytes of the
-// Windows character set, as stored.
+// direct character and paragraph formatting, the styles, the summary, the
+// template and, in templates, the AutoText entries and the macros. Text is
+// bytes of the Windows character set, as stored.
 #pragma once
 
 #include <string>
@@ -30,6 +30,7 @@ struct Paragraph {
     // From the paragraph's start; text past the last run has none. Kept
     // as normalise_runs leaves them, so that equal formatting compares equal.
     std::vector<TextRun> runs;
+    ParagraphChange direct_format;  // over its style's paragraph format
     bool operator==(const Paragraph&) const = default;
 };
 

@@ -25,6 +25,7 @@ struct GroupState {
     Destination destination = Destination::Body;
     int unicode_skip = kDefaultUnicodeSkip;
     CharacterFormat character;  // the text's format in this group
+    ParagraphFormat paragraph;  // of the paragraph the group's text is in
 };
 
 // The fields where `actual` differs from `base`.
@@ -142,10 +143,12 @@ void RtfParser::end_paragraph() {
     if (current(groups_).destination != Destination::Body) return;
     auto style = styles_.find(paragraph_style_);
     Paragraph paragraph(paragraph_, style == styles_.end() ? kDefaultStyle : style->second.name);
-    // The text's direct formatting is what it has beyond its style's look.
+    // The direct formatting is what the paragraph has beyond its style's look.
     const CharacterFormat base = style == styles_.end() ? plain() : style->second.character_format();
     for (const CharacterFormat& format : paragraph_formats_) paragraph.runs.push_back({1, difference(format, base)});
     paragraph.runs = normalise_runs(std::move(paragraph.runs), paragraph.text.size());
+    paragraph.direct_format = ParagraphChange::difference(
+        current(groups_).paragraph, style == styles_.end() ? ParagraphFormat{} : style->second.paragraph);
     content_.paragraphs.push_back(std::move(paragraph));
     paragraph_.clear();
     paragraph_formats_.clear();
@@ -230,21 +233,20 @@ bool RtfParser::character_control(const ControlWord& control, CharacterFormat& f
 bool RtfParser::paragraph_control(const ControlWord& control, ParagraphFormat& format) {
     static const std::map<std::string_view, Alignment> kAlignments = {
         {"ql", Alignment::Left}, {"qc", Alignment::Centre}, {"qr", Alignment::Right}, {"qj", Alignment::Justify}};
-    if (auto alignment = kAlignments.find(control.word); alignment != kAlignments.end()) {
-        format.alignment = alignment->second;
-        return true;
-    }
-    static const std::map<std::string_view, int ParagraphFormat::*> kMeasures = {
-        {"li", &ParagraphFormat::left_indent}, {"ri", &ParagraphFormat::right_indent},
-        {"fi", &ParagraphFormat::first_line_indent}, {"sb", &ParagraphFormat::space_before},
-        {"sa", &ParagraphFormat::space_after}};
-    if (auto measure = kMeasures.find(control.word); measure != kMeasures.end()) {
-        int value = std::clamp(control.parameter.value_or(0), -31680, 31680);
-        if (control.word == "sb" || control.word == "sa") value = std::max(value, 0);
-        format.*(measure->second) = value;
-        return true;
-    }
-    return false;
+    static const std::map<std::string_view, std::optional<int> ParagraphChange::*> kMeasures = {
+        {"li", &ParagraphChange::left_indent}, {"ri", &ParagraphChange::right_indent},
+        {"fi", &ParagraphChange::first_line_indent}, {"sb", &ParagraphChange::space_before},
+        {"sa", &ParagraphChange::space_after}};
+    ParagraphChange change;
+    if (auto alignment = kAlignments.find(control.word); alignment != kAlignments.end())
+        change.alignment = alignment->second;
+    else if (auto measure = kMeasures.find(control.word); measure != kMeasures.end())
+        change.*(measure->second) = control.parameter.value_or(0);
+    else
+        return false;
+    change.keep_within_page();
+    change.apply_to(format);
+    return true;
 }
 
 bool RtfParser::open_group() {
@@ -313,7 +315,9 @@ void RtfParser::control_word(const ControlWord& control) {
         if (!character_control(control, ignored, &entry_.character)) paragraph_control(control, entry_.paragraph);
         if (control.word != "s") return;
     }
-    if (group.destination == Destination::Body && character_control(control, group.character, nullptr)) return;
+    if (group.destination == Destination::Body &&
+        (character_control(control, group.character, nullptr) || paragraph_control(control, group.paragraph)))
+        return;
     if (control.word == "deff") {
         default_font_ = control.parameter.value_or(0);
         return;
@@ -325,6 +329,7 @@ void RtfParser::control_word(const ControlWord& control) {
     if (control.word == "par") return end_paragraph();
     if (control.word == "pard") {
         paragraph_style_ = 0;
+        group.paragraph = {};
         return;
     }
     if (control.word == "cs") return;  // a character style's own formatting follows it
@@ -397,7 +402,7 @@ bool RtfParser::control() {
 
 ReadResult RtfParser::run() {
     if (!looks_like_rtf(rtf_)) return read_failure(Failure::NotThisFormat, Format::Rtf, "The file is not an RTF document.");
-    groups_.push_back(GroupState{Destination::Skip, kDefaultUnicodeSkip, CharacterFormat{}});  // outside the document's group
+    groups_.push_back(GroupState{Destination::Skip, kDefaultUnicodeSkip, CharacterFormat{}, {}});  // outside the document's group
     ReadResult result;
     bool ended = false;
     while (at_ < rtf_.size() && !ended) {
@@ -405,7 +410,7 @@ ReadResult RtfParser::run() {
         switch (c) {
         case '{':
             if (!open_group()) return read_failure(Failure::Damaged, Format::Rtf, "The RTF document nests too deeply.");
-            if (groups_.size() == 2) current(groups_) = GroupState{Destination::Body, kDefaultUnicodeSkip, plain()};
+            if (groups_.size() == 2) current(groups_) = GroupState{Destination::Body, kDefaultUnicodeSkip, plain(), {}};
             break;
         case '}':
             close_group();
@@ -420,7 +425,7 @@ ReadResult RtfParser::run() {
         }
     }
     if (!ended) return read_failure(Failure::Damaged, Format::Rtf, "The RTF document is cut short.");
-    groups_.assign(1, GroupState{Destination::Body, kDefaultUnicodeSkip, plain()});
+    groups_.assign(1, GroupState{Destination::Body, kDefaultUnicodeSkip, plain(), {}});
     if (!paragraph_.empty() || content_.paragraphs.empty()) end_paragraph();
     for (auto& [number, style] : styles_) {
         if (auto next = next_styles_.find(number); next != next_styles_.end() && next->second != number)

@@ -119,13 +119,16 @@ void append_info(std::string& out, const Summary& summary) {
 }
 
 // A paragraph: its style's formats repeated after the style's number, as
-// readers expect, then each run of direct formatting in a group of its own.
+// readers expect, its own paragraph formatting over them, then each run of
+// direct formatting in a group of its own.
 void append_paragraph(std::string& out, const Paragraph& paragraph, const std::vector<StyleDefinition>& styles,
                       RtfFonts& fonts) {
     const int number = number_of(styles, paragraph.style);
     const StyleDefinition& style = styles[static_cast<std::size_t>(number)];
     out += "\\pard\\plain\\s" + std::to_string(number);
-    append_paragraph_format(out, style.paragraph);
+    ParagraphFormat format = style.paragraph;
+    paragraph.direct_format.apply_to(format);
+    append_paragraph_format(out, format);
     append_change(out, style.character, fonts);
     out += " ";
     std::size_t at = 0;

@@ -4,6 +4,7 @@
 // store them.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -63,6 +64,72 @@ struct ParagraphFormat {
     int space_after = 0;        // twips
     Alignment alignment = Alignment::Left;
     bool operator==(const ParagraphFormat&) const = default;
+};
+
+// The widest measure a paragraph takes (22 inches, the widest page), in
+// twips; indents and spacing from outside are kept within it.
+inline constexpr int kLargestMeasure = 31680;
+
+// Direct paragraph formatting: the fields a paragraph sets over its
+// style's format.
+struct ParagraphChange {
+    std::optional<int> left_indent;
+    std::optional<int> right_indent;
+    std::optional<int> first_line_indent;
+    std::optional<int> space_before;
+    std::optional<int> space_after;
+    std::optional<Alignment> alignment;
+    bool operator==(const ParagraphChange&) const = default;
+
+    // The fields where `actual` differs from `base`.
+    static ParagraphChange difference(const ParagraphFormat& actual, const ParagraphFormat& base) {
+        ParagraphChange change;
+        if (actual.left_indent != base.left_indent) change.left_indent = actual.left_indent;
+        if (actual.right_indent != base.right_indent) change.right_indent = actual.right_indent;
+        if (actual.first_line_indent != base.first_line_indent) change.first_line_indent = actual.first_line_indent;
+        if (actual.space_before != base.space_before) change.space_before = actual.space_before;
+        if (actual.space_after != base.space_after) change.space_after = actual.space_after;
+        if (actual.alignment != base.alignment) change.alignment = actual.alignment;
+        return change;
+    }
+    bool empty() const { return *this == ParagraphChange{}; }
+    void apply_to(ParagraphFormat& format) const {
+        if (left_indent) format.left_indent = *left_indent;
+        if (right_indent) format.right_indent = *right_indent;
+        if (first_line_indent) format.first_line_indent = *first_line_indent;
+        if (space_before) format.space_before = *space_before;
+        if (space_after) format.space_after = *space_after;
+        if (alignment) format.alignment = *alignment;
+    }
+    // The fields of `other` that are set win.
+    void merge(const ParagraphChange& other) {
+        if (other.left_indent) left_indent = other.left_indent;
+        if (other.right_indent) right_indent = other.right_indent;
+        if (other.first_line_indent) first_line_indent = other.first_line_indent;
+        if (other.space_before) space_before = other.space_before;
+        if (other.space_after) space_after = other.space_after;
+        if (other.alignment) alignment = other.alignment;
+    }
+    // Drops the fields that only repeat `base`.
+    void drop_same_as(const ParagraphFormat& base) {
+        ParagraphFormat actual = base;
+        apply_to(actual);
+        *this = difference(actual, base);
+    }
+    // Indents and spacing within what a page can hold: indents from the
+    // left and right edges and spacing are never negative, a first line
+    // may hang, and none is wider than kLargestMeasure.
+    void keep_within_page() {
+        const auto within = [](std::optional<int>& value, int lowest) {
+            if (value) *value = std::clamp(*value, lowest, kLargestMeasure);
+        };
+        within(left_indent, 0);
+        within(right_indent, 0);
+        within(first_line_indent, -kLargestMeasure);
+        within(space_before, 0);
+        within(space_after, 0);
+    }
+
 };
 
 enum class StyleKind : std::uint8_t { Paragraph, Character };

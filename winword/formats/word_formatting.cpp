@@ -40,6 +40,7 @@ void read_word6_formatting(Bytes data, const FibFields& fib, DocumentContent& co
                 paragraph.style = style->name;
                 style_format = style->character_format();
             }
+            apply_paragraph_sprms(run->properties.subspan(2), paragraph.direct_format);
         }
         std::vector<TextRun> runs;
         for (std::uint32_t offset = start; offset < mark;) {
@@ -68,7 +69,10 @@ BuiltFormatting build_word6_formatting(const DocumentContent& content, std::uint
     for (const Paragraph& paragraph : content.paragraphs) {
         const auto end = static_cast<std::uint32_t>(start + paragraph.text.size() + 1);
         const std::uint16_t index = sheet.index_of(paragraph.style);
-        paragraph_runs.push_back({start, end, {static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(index >> 8)}});
+        Grpprl papx{static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(index >> 8)};
+        const Grpprl direct = paragraph_sprms(paragraph.direct_format);
+        papx.insert(papx.end(), direct.begin(), direct.end());
+        paragraph_runs.push_back({start, end, std::move(papx)});
         std::uint32_t at = start;
         for (const TextRun& run : paragraph.runs) {
             const auto run_end = static_cast<std::uint32_t>(std::min<std::size_t>(at + run.length, end - 1));

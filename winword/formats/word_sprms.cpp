@@ -109,20 +109,21 @@ void apply_character_sprms(Bytes grpprl, const CharacterFormat& style, const Fon
     });
 }
 
-void apply_paragraph_sprms(Bytes grpprl, ParagraphFormat& format) {
+void apply_paragraph_sprms(Bytes grpprl, ParagraphChange& change) {
     walk_sprms(grpprl, [&](std::uint8_t code, Bytes operand) {
         switch (code) {
         case kAlignment:
-            if (operand[0] <= static_cast<std::uint8_t>(Alignment::Justify)) format.alignment = static_cast<Alignment>(operand[0]);
+            if (operand[0] <= static_cast<std::uint8_t>(Alignment::Justify)) change.alignment = static_cast<Alignment>(operand[0]);
             break;
-        case kLeftIndent: format.left_indent = word_of(operand); break;
-        case kRightIndent: format.right_indent = word_of(operand); break;
-        case kFirstLineIndent: format.first_line_indent = word_of(operand); break;
-        case kSpaceBefore: format.space_before = std::max<int>(0, static_cast<std::uint16_t>(word_of(operand))); break;
-        case kSpaceAfter: format.space_after = std::max<int>(0, static_cast<std::uint16_t>(word_of(operand))); break;
+        case kLeftIndent: change.left_indent = word_of(operand); break;
+        case kRightIndent: change.right_indent = word_of(operand); break;
+        case kFirstLineIndent: change.first_line_indent = word_of(operand); break;
+        case kSpaceBefore: change.space_before = static_cast<std::uint16_t>(word_of(operand)); break;
+        case kSpaceAfter: change.space_after = static_cast<std::uint16_t>(word_of(operand)); break;
         default: break;
         }
     });
+    change.keep_within_page();
 }
 
 Grpprl character_sprms(const CharacterChange& change, FontNumbers& fonts) {
@@ -135,15 +136,14 @@ Grpprl character_sprms(const CharacterChange& change, FontNumbers& fonts) {
     return out;
 }
 
-Grpprl paragraph_sprms(const ParagraphFormat& format) {
+Grpprl paragraph_sprms(const ParagraphChange& change) {
     Grpprl out;
-    const ParagraphFormat none;
-    if (format.alignment != none.alignment) out.insert(out.end(), {kAlignment, static_cast<std::uint8_t>(format.alignment)});
-    if (format.right_indent != 0) put_word(out, kRightIndent, format.right_indent);
-    if (format.left_indent != 0) put_word(out, kLeftIndent, format.left_indent);
-    if (format.first_line_indent != 0) put_word(out, kFirstLineIndent, format.first_line_indent);
-    if (format.space_before != 0) put_word(out, kSpaceBefore, format.space_before);
-    if (format.space_after != 0) put_word(out, kSpaceAfter, format.space_after);
+    if (change.alignment) out.insert(out.end(), {kAlignment, static_cast<std::uint8_t>(*change.alignment)});
+    if (change.right_indent) put_word(out, kRightIndent, *change.right_indent);
+    if (change.left_indent) put_word(out, kLeftIndent, *change.left_indent);
+    if (change.first_line_indent) put_word(out, kFirstLineIndent, *change.first_line_indent);
+    if (change.space_before) put_word(out, kSpaceBefore, *change.space_before);
+    if (change.space_after) put_word(out, kSpaceAfter, *change.space_after);
     return out;
 }
 

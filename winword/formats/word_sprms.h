@@ -34,10 +34,11 @@ void walk_sprms(Bytes grpprl, Visit visit);
 // style's value, 0x81 its opposite) refer to.
 void apply_character_sprms(Bytes grpprl, const CharacterFormat& style, const FontNumbers& fonts,
                            CharacterChange& change);
-void apply_paragraph_sprms(Bytes grpprl, ParagraphFormat& format);
+// The paragraph modifiers of a list, kept within what a page can hold.
+void apply_paragraph_sprms(Bytes grpprl, ParagraphChange& change);
 
 Grpprl character_sprms(const CharacterChange& change, FontNumbers& fonts);
-Grpprl paragraph_sprms(const ParagraphFormat& format);
+Grpprl paragraph_sprms(const ParagraphChange& change);
 
 // The size of a modifier's operand, from its code and what follows; empty
 // for a code of unknown size.

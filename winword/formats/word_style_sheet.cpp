@@ -61,7 +61,9 @@ void resolve(const std::vector<std::optional<RawStyle>>& raw, std::size_t index,
     const RawStyle& style = *raw[index];
     if (style.base < raw.size() && raw[style.base] && depth < kMostBases)
         resolve(raw, style.base, fonts, depth + 1, character, change, paragraph);
-    apply_paragraph_sprms(style.paragraph, paragraph);
+    ParagraphChange own_paragraph;
+    apply_paragraph_sprms(style.paragraph, own_paragraph);
+    own_paragraph.apply_to(paragraph);
     CharacterChange own;
     apply_character_sprms(style.character, character, fonts, own);
     own.apply_to(character);
@@ -193,7 +195,7 @@ BuiltStyleSheet build_style_sheet(const std::vector<StyleDefinition>& styles, Fo
         out.push_back(0);
         if (paragraph) {
             Grpprl papx{static_cast<std::uint8_t>(index), static_cast<std::uint8_t>(index >> 8)};
-            const Grpprl sprms = paragraph_sprms(style->paragraph);
+            const Grpprl sprms = paragraph_sprms(ParagraphChange::difference(style->paragraph, {}));
             papx.insert(papx.end(), sprms.begin(), sprms.end());
             put_unit(out, start, papx);
         }

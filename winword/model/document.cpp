@@ -23,7 +23,7 @@ std::optional<bool> flag_of(std::int8_t flag) {
 
 }  // namespace
 
-Document::Document() : text_(1, kParagraphMark), paragraph_styles_(1, kDefaultStyle), formats_(1) { styles_changed(); }
+Document::Document() : text_(1, kParagraphMark), paragraphs_(1, {kDefaultStyle, {}}), formats_(1) { styles_changed(); }
 
 void Document::styles_changed() {
     new_revision();
@@ -49,8 +49,17 @@ std::uint64_t Document::paragraph_digest(std::size_t paragraph, std::size_t star
         const std::int8_t flags[] = {change.bold, change.italic, change.underline};
         add(flags, sizeof flags);
     }
-    const std::string& style = paragraph_styles_.at(paragraph);
-    add(style.data(), style.size());
+    const ParagraphProperties& properties = paragraphs_.at(paragraph);
+    add(properties.style.data(), properties.style.size());
+    const ParagraphChange& direct = properties.direct;
+    const auto alignment = direct.alignment ? static_cast<int>(*direct.alignment) : -1;
+    const int fields[] = {direct.left_indent.has_value(),       direct.left_indent.value_or(0),
+                          direct.right_indent.has_value(),      direct.right_indent.value_or(0),
+                          direct.first_line_indent.has_value(), direct.first_line_indent.value_or(0),
+                          direct.space_before.has_value(),      direct.space_before.value_or(0),
+                          direct.space_after.has_value(),       direct.space_after.value_or(0),
+                          alignment};
+    add(fields, sizeof fields);
     return digest;
 }
 
@@ -102,13 +111,15 @@ void Document::type(std::string_view typed, bool by_key) {
     delete_selection();
     const std::size_t paragraph = paragraph_at(start_);
     const std::size_t marks = static_cast<std::size_t>(std::count(typed.begin(), typed.end(), kParagraphMark));
-    // New paragraphs take the style of the one they split; split at its
-    // end, the ones after it take the style that style names as next.
-    std::string after = paragraph_styles_[paragraph];
+    // New paragraphs take the style and direct formatting of the one they
+    // split; split at its end, the ones after it take the style that style
+    // names as next.
+    ParagraphProperties after = paragraphs_[paragraph];
     if (marks > 0 && text_[start_] == kParagraphMark) {
-        if (const StyleDefinition* style = styles_.find(after); style && !style->next.empty()) after = style->next;
+        if (const StyleDefinition* style = styles_.find(after.style); style && !style->next.empty())
+            after.style = style->next;
     }
-    paragraph_styles_.insert(paragraph_styles_.begin() + at(paragraph + 1), marks, after);
+    paragraphs_.insert(paragraphs_.begin() + at(paragraph + 1), marks, after);
     text_.insert(start_, typed);
     formats_.insert(formats_.begin() + at(start_), typed.size(), format);
     start_ = end_ = start_ + typed.size();
@@ -121,8 +132,8 @@ void Document::delete_selection() {
     const std::size_t first = paragraph_at(start_);
     const std::size_t marks = static_cast<std::size_t>(
         std::count(text_.begin() + at(start_), text_.begin() + at(end_), kParagraphMark));
-    // Joined paragraphs keep the style of the last one, whose mark stays.
-    paragraph_styles_.erase(paragraph_styles_.begin() + at(first), paragraph_styles_.begin() + at(first + marks));
+    // Joined paragraphs keep the style and formatting of the last one, whose mark stays.
+    paragraphs_.erase(paragraphs_.begin() + at(first), paragraphs_.begin() + at(first + marks));
     text_.erase(start_, end_ - start_);
     formats_.erase(formats_.begin() + at(start_), formats_.begin() + at(end_));
     end_ = start_;
@@ -190,7 +201,12 @@ std::pair<std::size_t, std::size_t> Document::paragraph_range(std::size_t paragr
 
 void Document::set_paragraph_style(std::size_t paragraph, std::string style) {
     new_revision();
-    if (paragraph < paragraph_styles_.size()) paragraph_styles_[paragraph] = std::move(style);
+    if (paragraph < paragraphs_.size()) paragraphs_[paragraph].style = std::move(style);
+}
+
+std::pair<std::size_t, std::size_t> Document::selected_paragraphs() const {
+    const std::size_t last_character = end_ > start_ ? end_ - 1 : end_;
+    return {paragraph_at(start_), paragraph_at(last_character)};
 }
 
 bool Document::apply_style(const std::string& name) {
@@ -205,9 +221,8 @@ bool Document::apply_style(const std::string& name) {
     }
     const std::size_t last_character = end_ > start_ ? end_ - 1 : end_;
     const ChangeScope change(*this, start_, last_character);
-    const std::size_t last = paragraph_at(last_character);
-    for (std::size_t paragraph = paragraph_at(start_); paragraph <= last; ++paragraph)
-        paragraph_styles_[paragraph] = style->name;
+    const auto [first, last] = selected_paragraphs();
+    for (std::size_t paragraph = first; paragraph <= last; ++paragraph) paragraphs_[paragraph].style = style->name;
     touched();
     return true;
 }
@@ -233,15 +248,53 @@ StyleError Document::remove_style(const std::string& name) {
         change.cancel();
         return error;
     }
-    for (std::string& paragraph : paragraph_styles_)
-        if (paragraph == removed) paragraph = kDefaultStyle;
+    for (ParagraphProperties& paragraph : paragraphs_)
+        if (paragraph.style == removed) paragraph.style = kDefaultStyle;
     touched();
     return error;
 }
 
-ParagraphFormat Document::paragraph_format(std::size_t paragraph) const {
+ParagraphFormat Document::style_paragraph_format(std::size_t paragraph) const {
     std::optional<StyleDefinition> style = styles_.lookup(paragraph_style(paragraph));
     return style ? style->paragraph : ParagraphFormat{};
+}
+
+ParagraphFormat Document::paragraph_format(std::size_t paragraph) const {
+    ParagraphFormat format = style_paragraph_format(paragraph);
+    paragraphs_.at(paragraph).direct.apply_to(format);
+    return format;
+}
+
+void Document::set_selected_paragraphs(const std::function<ParagraphChange(std::size_t paragraph)>& direct) {
+    const std::size_t last_character = end_ > start_ ? end_ - 1 : end_;
+    ChangeScope scope(*this, start_, last_character);
+    const auto [first, last] = selected_paragraphs();
+    bool changed = false;
+    for (std::size_t paragraph = first; paragraph <= last; ++paragraph) {
+        ParagraphChange now = direct(paragraph);
+        now.keep_within_page();
+        now.drop_same_as(style_paragraph_format(paragraph));
+        changed = changed || now != paragraphs_[paragraph].direct;
+        paragraphs_[paragraph].direct = std::move(now);
+    }
+    if (changed) touched();
+    else scope.cancel();
+}
+
+void Document::change_paragraphs(const std::function<ParagraphChange(const ParagraphFormat&)>& change) {
+    set_selected_paragraphs([&](std::size_t paragraph) {
+        ParagraphChange direct = paragraphs_[paragraph].direct;
+        direct.merge(change(paragraph_format(paragraph)));
+        return direct;
+    });
+}
+
+void Document::apply_paragraph_change(const ParagraphChange& change) {
+    change_paragraphs([&](const ParagraphFormat&) { return change; });
+}
+
+void Document::clear_paragraph_formatting() {
+    set_selected_paragraphs([](std::size_t) { return ParagraphChange{}; });
 }
 
 Document::StoredChange Document::stored(const CharacterChange& change) {
@@ -339,11 +392,17 @@ void Document::set_direct_format(std::size_t start, std::size_t end, const Chara
     std::fill(formats_.begin() + at(start), formats_.begin() + at(end), stored(change));
 }
 
+void Document::set_direct_paragraph_format(std::size_t paragraph, ParagraphChange change) {
+    new_revision();
+    change.keep_within_page();
+    if (paragraph < paragraphs_.size()) paragraphs_[paragraph].direct = std::move(change);
+}
+
 void Document::replace_all(std::string_view text) {
     text_.assign(text);
     if (text_.empty() || text_.back() != kParagraphMark) text_.push_back(kParagraphMark);
-    paragraph_styles_.assign(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), kParagraphMark)),
-                             kDefaultStyle);
+    paragraphs_.assign(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), kParagraphMark)),
+                       {kDefaultStyle, {}});
     formats_.assign(text_.size(), StoredChange{});
     pending_.reset();
     start_ = end_ = 0;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 namespace winword {
 
 using formats::CharacterChange;
+using formats::ParagraphChange;
 
 // A paragraph ends with this mark, as in the word processor's own text.
 constexpr char kParagraphMark = '\r';
@@ -96,11 +98,13 @@ public:
     std::size_t previous_word_start(std::size_t position) const;
 
     // Paragraphs: their count, the paragraph holding a position, its range.
-    std::size_t paragraph_count() const { return paragraph_styles_.size(); }
+    std::size_t paragraph_count() const { return paragraphs_.size(); }
     std::size_t paragraph_at(std::size_t position) const;
     std::pair<std::size_t, std::size_t> paragraph_range(std::size_t paragraph) const;
-    const std::string& paragraph_style(std::size_t paragraph) const { return paragraph_styles_.at(paragraph); }
+    const std::string& paragraph_style(std::size_t paragraph) const { return paragraphs_.at(paragraph).style; }
     void set_paragraph_style(std::size_t paragraph, std::string style);
+    // The paragraphs the selection touches, [first, last].
+    std::pair<std::size_t, std::size_t> selected_paragraphs() const;
 
     // The document's styles (reaching them to change them is a change).
     StyleSheet& styles() {
@@ -117,8 +121,23 @@ public:
     // A style's changes, or its going (its paragraphs become Normal).
     StyleError define_style(StyleDefinition style);
     StyleError remove_style(const std::string& name);
-    // The paragraph format of a paragraph, from its style.
+    // The paragraph format of a paragraph: its style's with the
+    // paragraph's direct formatting over it.
     ParagraphFormat paragraph_format(std::size_t paragraph) const;
+
+    // Direct paragraph formatting. A paragraph keeps it when a style is
+    // applied; a new paragraph split off by Enter takes it along; paragraphs
+    // joined keep the last one's, whose mark stays.
+    const ParagraphChange& direct_paragraph_format(std::size_t paragraph) const {
+        return paragraphs_.at(paragraph).direct;
+    }
+    // Sets on each paragraph of the selection the fields that `change`
+    // gives it for its format; a field that only repeats the paragraph's
+    // style is no direct formatting.
+    void change_paragraphs(const std::function<ParagraphChange(const ParagraphFormat&)>& change);
+    void apply_paragraph_change(const ParagraphChange& change);
+    // Removes the direct paragraph formatting of the selection's paragraphs.
+    void clear_paragraph_formatting();
 
     // Character formatting. The format at a position: its paragraph's
     // style with the text's direct formatting over it.
@@ -172,8 +191,9 @@ public:
     // The whole text anew (a document read from a file), each paragraph in
     // the default style, without direct formatting.
     void replace_all(std::string_view text);
-    // Direct formatting of a stretch of text, as a file gives it.
+    // Direct formatting of a stretch of text, and of a paragraph, as a file gives it.
     void set_direct_format(std::size_t start, std::size_t end, const CharacterChange& change);
+    void set_direct_paragraph_format(std::size_t paragraph, ParagraphChange change);
 
 private:
     // Direct formatting of one character, small: a font by its number in
@@ -186,12 +206,17 @@ private:
         std::int8_t underline = -1;
         bool operator==(const StoredChange&) const = default;
     };
+    // What a paragraph mark holds: the paragraph's style and its direct formatting.
+    struct ParagraphProperties {
+        std::string style;
+        ParagraphChange direct;
+    };
     // Whole paragraphs as they stood before a change, to be put back.
     struct Segment {
         std::size_t start = 0;
         std::string text;
         std::vector<StoredChange> formats;
-        std::vector<std::string> paragraph_styles;
+        std::vector<ParagraphProperties> paragraphs;
         std::optional<StyleSheet> styles;  // for a change of the styles themselves
         std::size_t bytes() const;
     };
@@ -232,6 +257,10 @@ private:
     bool go_back(std::vector<Step>& from, std::vector<Step>& to);
     void keep_history_small();
 
+    ParagraphFormat style_paragraph_format(std::size_t paragraph) const;
+    // Gives each paragraph of the selection the direct formatting `direct`
+    // answers for it, without the fields that repeat its style.
+    void set_selected_paragraphs(const std::function<ParagraphChange(std::size_t paragraph)>& direct);
     StoredChange stored(const CharacterChange& change);
     CharacterChange change_of(const StoredChange& stored) const;
     CharacterChange typing_change() const;
@@ -241,7 +270,7 @@ private:
     void styles_changed();
 
     std::string text_;
-    std::vector<std::string> paragraph_styles_;  // one per paragraph mark
+    std::vector<ParagraphProperties> paragraphs_;  // one per paragraph mark
     std::vector<StoredChange> formats_;           // one per character
     std::vector<std::string> fonts_;
     // Formatting set at an insertion point, for the text typed there next.

@@ -10,6 +10,7 @@ formats::DocumentContent content_of(const Document& document) {
         for (std::size_t position = start; position + 1 < end; ++position)
             paragraph.runs.push_back({1, document.direct_format_at(position)});
         paragraph.runs = formats::normalise_runs(std::move(paragraph.runs), paragraph.text.size());
+        paragraph.direct_format = document.direct_paragraph_format(i);
         content.paragraphs.push_back(std::move(paragraph));
     }
     content.styles = document.styles().defined();
@@ -31,6 +32,7 @@ void load_content(Document& document, const formats::DocumentContent& content) {
         // when it is one, else as Normal.
         const StyleDefinition* style = document.styles().use(paragraph.style);
         document.set_paragraph_style(i, style ? style->name : kDefaultStyle);
+        document.set_direct_paragraph_format(i, paragraph.direct_format);
         std::size_t position = start;
         for (const formats::TextRun& run : paragraph.runs) {
             const std::size_t end = std::min(position + run.length, start + paragraph.text.size());

@@ -1,7 +1,7 @@
 // Undo and redo of a document's changes. Each change keeps the whole
 // paragraphs it touched as they stood before, so that putting them back
-// restores the text, its formatting and the paragraphs' styles at once;
-// later changes of the same step widen what it keeps.
+// restores the text, its formatting and the paragraphs' styles and
+// formatting at once; later changes of the same step widen what it keeps.
 #include <algorithm>
 
 #include "model/document.h"
@@ -23,7 +23,7 @@ std::ptrdiff_t at(T index) {
 
 std::size_t Document::Segment::bytes() const {
     std::size_t total = text.size() + formats.size() * sizeof(StoredChange);
-    for (const std::string& style : paragraph_styles) total += sizeof(std::string) + style.size();
+    for (const ParagraphProperties& paragraph : paragraphs) total += sizeof paragraph + paragraph.style.size();
     if (styles) total += styles->defined().size() * sizeof(StyleDefinition);
     return total;
 }
@@ -53,8 +53,7 @@ Document::Segment Document::segment_of(std::size_t start, std::size_t end, bool 
     segment.formats.assign(formats_.begin() + at(start), formats_.begin() + at(end));
     const std::size_t first = paragraph_at(start);
     const auto marks = static_cast<std::size_t>(std::count(segment.text.begin(), segment.text.end(), kParagraphMark));
-    segment.paragraph_styles.assign(paragraph_styles_.begin() + at(first),
-                                    paragraph_styles_.begin() + at(first + marks));
+    segment.paragraphs.assign(paragraphs_.begin() + at(first), paragraphs_.begin() + at(first + marks));
     if (styles) segment.styles = styles_;
     return segment;
 }
@@ -62,7 +61,7 @@ Document::Segment Document::segment_of(std::size_t start, std::size_t end, bool 
 void Document::append(Segment& to, const Segment& more) const {
     to.text += more.text;
     to.formats.insert(to.formats.end(), more.formats.begin(), more.formats.end());
-    to.paragraph_styles.insert(to.paragraph_styles.end(), more.paragraph_styles.begin(), more.paragraph_styles.end());
+    to.paragraphs.insert(to.paragraphs.end(), more.paragraphs.begin(), more.paragraphs.end());
 }
 
 void Document::put_segment(std::size_t length_now, const Segment& segment) {
@@ -73,9 +72,8 @@ void Document::put_segment(std::size_t length_now, const Segment& segment) {
     text_.replace(start, length_now, segment.text);
     formats_.erase(formats_.begin() + at(start), formats_.begin() + at(start + length_now));
     formats_.insert(formats_.begin() + at(start), segment.formats.begin(), segment.formats.end());
-    paragraph_styles_.erase(paragraph_styles_.begin() + at(first), paragraph_styles_.begin() + at(first + marks));
-    paragraph_styles_.insert(paragraph_styles_.begin() + at(first), segment.paragraph_styles.begin(),
-                             segment.paragraph_styles.end());
+    paragraphs_.erase(paragraphs_.begin() + at(first), paragraphs_.begin() + at(first + marks));
+    paragraphs_.insert(paragraphs_.begin() + at(first), segment.paragraphs.begin(), segment.paragraphs.end());
     if (segment.styles) {
         styles_ = *segment.styles;
         styles_changed();

@@ -6,6 +6,7 @@
 
 #include "program/edit_commands.h"
 #include "program/macro_dialog.h"
+#include "program/paragraph_commands.h"
 #include "program/word_app.h"
 
 namespace winword {
@@ -26,6 +27,18 @@ template <bool CharacterFormat::*field>
 bool is_set(WordApp& app) {
     const Document* document = app.session().active_document();
     return document && document->character_format().*field;
+}
+
+// The Formatting toolbar's alignment buttons, latched down for the
+// alignment of the insertion point's paragraph.
+template <formats::Alignment alignment>
+void align(WordApp& app) {
+    align_paragraphs(app, alignment);
+}
+
+template <formats::Alignment alignment>
+bool is_aligned(WordApp& app) {
+    return paragraph_aligned(app, alignment);
 }
 
 // The Window menu's items of the open documents: each makes its document
@@ -196,7 +209,8 @@ constexpr BuiltinCommand kCommands[] = {
     {"InsertSpike"},
     {"InsertSubdocument"},
     {"FormatFont", [](WordApp& app) { app.format_font(); }, has_document, "Changes the font of the selection"},
-    {"FormatParagraph"},
+    {"FormatParagraph", [](WordApp& app) { app.format_paragraph(); }, has_document,
+     "Changes the indents, spacing and alignment of the selected paragraphs"},
     {"FormatStyle", [](WordApp& app) { app.format_style(); }, has_document, "Applies, makes and changes styles"},
     {"FormatTabs"},
     {"FormatBordersAndShading"},
@@ -370,21 +384,25 @@ constexpr BuiltinCommand kCommands[] = {
     {"CharColor"},
     {"CopyFormat"},
     {"PasteFormat"},
-    {"CenterPara", nullptr, nullptr, "Centers the paragraph between the indents"},
-    {"LeftPara", nullptr, nullptr, "Aligns the paragraph at the left indent"},
-    {"RightPara", nullptr, nullptr, "Aligns the paragraph at the right indent"},
-    {"JustifyPara", nullptr, nullptr, "Aligns the paragraph at both indents"},
+    {"CenterPara", align<formats::Alignment::Centre>, has_document, "Centers the paragraph between the indents",
+     is_aligned<formats::Alignment::Centre>},
+    {"LeftPara", align<formats::Alignment::Left>, has_document, "Aligns the paragraph at the left indent",
+     is_aligned<formats::Alignment::Left>},
+    {"RightPara", align<formats::Alignment::Right>, has_document, "Aligns the paragraph at the right indent",
+     is_aligned<formats::Alignment::Right>},
+    {"JustifyPara", align<formats::Alignment::Justify>, has_document, "Aligns the paragraph at both indents",
+     is_aligned<formats::Alignment::Justify>},
     {"SpacePara1"},
     {"SpacePara15"},
     {"SpacePara2"},
     {"OpenUpPara"},
     {"CloseUpPara"},
     {"OpenOrCloseUpPara"},
-    {"Indent", nullptr, nullptr, "Moves the paragraph's indent on to the next tab stop"},
-    {"UnIndent", nullptr, nullptr, "Moves the paragraph's indent back to the previous tab stop"},
+    {"Indent", indent_paragraphs, has_document, "Moves the paragraph's indent on to the next tab stop"},
+    {"UnIndent", unindent_paragraphs, has_document, "Moves the paragraph's indent back to the previous tab stop"},
     {"HangingIndent"},
     {"UnHang"},
-    {"ResetPara"},
+    {"ResetPara", reset_paragraphs, has_document, "Gives the paragraph its style's indents, spacing and alignment again"},
     {"NormalStyle"},
     {"Style", nullptr, nullptr, "Applies a style to the selection"},
     {"ApplyHeading1"},

@@ -37,6 +37,16 @@ void enable_item(HWND dialog, int id, bool enabled) {
     EnableWindow(control, enabled);
 }
 
+void fill_alignment_box(HWND dialog, int id, formats::Alignment chosen) {
+    for (const char* name : kAlignmentNames) SendDlgItemMessage(dialog, id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+    SendDlgItemMessage(dialog, id, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
+}
+
+formats::Alignment alignment_in_box(HWND dialog, int id) {
+    const LRESULT index = SendDlgItemMessage(dialog, id, CB_GETCURSEL, 0, 0);
+    return static_cast<formats::Alignment>(std::clamp<LRESULT>(index, 0, std::size(kAlignmentNames) - 1));
+}
+
 namespace {
 
 std::map<HWND, void*>& kept_parameters() {

@@ -1,11 +1,12 @@
 // What the stand-in's dialogs share: numbers typed in points, the font
-// names for their font boxes, and the texts of their controls.
+// names for their font boxes, the alignments, and the texts of their controls.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "formats/text_properties.h"
 #include "win16/win16.h"
 
 namespace winword {
@@ -21,6 +22,11 @@ std::string item_text(HWND dialog, int id);
 // to the next one first, since a grey control takes no keys and the
 // dialog would hear none (not even Escape).
 void enable_item(HWND dialog, int id, bool enabled);
+
+// The alignments by name, in their order, in a drop-down list.
+inline constexpr const char* kAlignmentNames[] = {"Left", "Centered", "Right", "Justified"};
+void fill_alignment_box(HWND dialog, int id, formats::Alignment chosen);
+formats::Alignment alignment_in_box(HWND dialog, int id);
 
 // The parameter a dialog was opened with, kept by its window (window data
 // holds 32 bits, a pointer does not fit): kept at WM_INITDIALOG, forgotten

@@ -13,7 +13,6 @@ namespace {
 constexpr const char* kCaption = "Style";
 constexpr double kLargestPoints = 1638;
 constexpr double kLargestMeasure = 1584;  // 22 inches, in points
-const char* const kAlignments[] = {"Left", "Centered", "Right", "Justified"};
 
 struct StyleSession {
     Document* document;
@@ -48,7 +47,7 @@ std::string description_of(const StyleDefinition& style) {
     if (look.underline) text += ", Underline";
     if (style.kind == StyleKind::Paragraph) {
         text += ", ";
-        text += kAlignments[static_cast<int>(style.paragraph.alignment) & 3];
+        text += kAlignmentNames[static_cast<int>(style.paragraph.alignment) & 3];
         if (style.paragraph.left_indent) text += ", Indent: Left " + points_text(style.paragraph.left_indent, 20) + " pt";
         if (style.paragraph.space_before) text += ", Space Before " + points_text(style.paragraph.space_before, 20) + " pt";
         if (style.paragraph.space_after) text += ", Space After " + points_text(style.paragraph.space_after, 20) + " pt";
@@ -88,9 +87,7 @@ void on_definition_init(HWND dialog, const Definition& definition) {
                                             {IDC_DEF_BEFORE, style.paragraph.space_before},
                                             {IDC_DEF_AFTER, style.paragraph.space_after}};
     for (const auto& [id, twips] : measures) SetDlgItemText(dialog, id, points_text(twips, 20).c_str());
-    for (const char* alignment : kAlignments)
-        SendDlgItemMessage(dialog, IDC_DEF_ALIGNMENT, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(alignment));
-    SendDlgItemMessage(dialog, IDC_DEF_ALIGNMENT, CB_SETCURSEL, static_cast<WPARAM>(style.paragraph.alignment), 0);
+    fill_alignment_box(dialog, IDC_DEF_ALIGNMENT, style.paragraph.alignment);
     for (const std::string& name : definition.names)
         SendDlgItemMessage(dialog, IDC_DEF_NEXT, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
     const std::string next = style.next.empty() ? style.name : style.next;
@@ -129,8 +126,7 @@ bool on_definition_ok(HWND dialog, Definition& definition) {
         if (!points) return refuse(dialog, id, "The indents and spacing must be numbers of points.");
         style.paragraph.*field = static_cast<int>(*points * formats::kTwipsPerPoint + (*points >= 0 ? 0.5 : -0.5));
     }
-    const LRESULT alignment = SendDlgItemMessage(dialog, IDC_DEF_ALIGNMENT, CB_GETCURSEL, 0, 0);
-    style.paragraph.alignment = static_cast<formats::Alignment>(std::max<LRESULT>(alignment, 0) & 3);
+    style.paragraph.alignment = alignment_in_box(dialog, IDC_DEF_ALIGNMENT);
     const std::string next = item_text(dialog, IDC_DEF_NEXT);
     style.next = next == style.name ? "" : next;
     style.character = CharacterChange::of({font.substr(0, LF_FACESIZE - 1), static_cast<int>(*size * 2 + 0.5),

@@ -64,10 +64,11 @@ public:
     void choose_and_save(bool ask);
     void new_document();
     void new_document_from(Template& model);
-    // The dialogs of the styles, the fonts, the summary, AutoText, File New
-    // and printing.
+    // The dialogs of the styles, the fonts, the paragraphs, the summary,
+    // AutoText, File New and printing.
     void format_style();
     void format_font();
+    void format_paragraph();
     void edit_summary();
     void edit_autotext();
     void choose_template();

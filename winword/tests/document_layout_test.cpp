@@ -113,6 +113,28 @@ TEST(DocumentLayout, ParagraphFormatsAndCharacterSizesPlaceTheLines) {
     EXPECT_EQ(taller.point_of(7).first, 10 + 10 + 20 + 10);
 }
 
+// A paragraph's direct formatting places its lines over what its style says.
+TEST(DocumentLayout, DirectParagraphFormattingPlacesTheLines) {
+    Document document;
+    document.type("centred\rindented");
+    document.select(0, 0);
+    ParagraphChange centred;
+    centred.alignment = formats::Alignment::Centre;
+    centred.space_before = 100;
+    document.apply_paragraph_change(centred);
+    document.select(9, 9);
+    ParagraphChange indented;
+    indented.left_indent = 400;
+    indented.first_line_indent = 200;
+    document.apply_paragraph_change(indented);
+    FixedMeasurer measurer;
+    DocumentLayout layout(document, 120, measurer);
+    ASSERT_EQ(layout.lines().size(), 2u);
+    EXPECT_EQ(layout.lines()[0].x, 25) << "centred: 70 units of text in 120";
+    EXPECT_EQ(layout.lines()[0].top, 5) << "space before";
+    EXPECT_EQ(layout.lines()[1].x, 30) << "the left indent and the first line's";
+}
+
 // A justified line's spare room goes into the gaps between its words, a
 // share for each gap, even where a word is in two formats; the paragraph's
 // last line and a line of one word stay as they are.
@@ -178,6 +200,11 @@ TEST(DocumentLayout, ALayoutFromThePreviousOneEqualsOneMadeAfresh) {
         [&] { document.select(0, 12), document.delete_selection(); },                 // across paragraphs
         [&] { document.select(20, 30), document.set_bold(true); },                    // formatting
         [&] { document.select(0, 0), document.apply_style("Heading 1"); },           // a paragraph's style
+        [&] {
+            ParagraphChange centred;                                                   // its direct formatting
+            centred.alignment = formats::Alignment::Centre;
+            document.select(40, 40), document.apply_paragraph_change(centred);
+        },
         [&] {
             StyleDefinition normal = *std::as_const(document).styles().lookup("Normal");
             normal.character.half_points = 40;                                          // the styles themselves

@@ -186,8 +186,8 @@ TEST_F(MacroProgramTest, AMacroIsCreatedEditedRunAndKeptInTheGlobalTemplate) {
     EXPECT_EQ(window_text(macro_text()), "Sub MAIN\r\n\r\nEnd Sub\r\n");
     EXPECT_EQ(macro_window_answer(), -1);
 
-    SendMessage(macro_text(), EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
-    ui::type("Sub MAIN\nMsgBox \"Hello from Greet\"\nEnd Sub\n");
+    // The insertion point waits on the empty line between Sub MAIN and End Sub.
+    ui::type("MsgBox \"Hello from Greet\"");
     pump();
     ui::click(ui::find_control(macro_window(), winword::kMacroStart), POINT{4, 4});
     pump();
