@@ -14,6 +14,8 @@ using formats::MacroEntry;
 
 // The text a new macro starts with.
 inline constexpr const char* kNewMacroText = "Sub MAIN\r\n\r\nEnd Sub\r\n";
+// The empty line of a new macro, where its first statement is typed.
+inline constexpr int kNewMacroBodyLine = 2;
 
 class MacroStore {
 public:

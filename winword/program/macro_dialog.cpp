@@ -19,6 +19,7 @@ struct MacroDialog {
     WordApp& app;
     Choice choice = Choice::None;
     std::string name;
+    int line = 0;  // where the macro window puts the insertion point; 0 keeps the start
 };
 
 std::map<HWND, MacroDialog*>& open_dialogs() {
@@ -84,6 +85,7 @@ void create_or_edit(HWND dialog, MacroDialog& state) {
     if (!state.app.macros().find(name)) {
         // A new macro goes into NORMAL.DOT, where every document finds it.
         if (!state.app.macros().set_text(state.app.session().templates().normal(), name, kNewMacroText)) return;
+        state.line = kNewMacroBodyLine;
     }
     finish(dialog, state, Choice::Edit, IDC_MACRO_EDIT);
 }
@@ -149,7 +151,7 @@ BOOL CALLBACK macro_dialog_procedure(HWND dialog, UINT message, WPARAM wparam, L
 }  // namespace
 
 void show_macro_dialog(WordApp& app) {
-    MacroDialog state{app, Choice::None, {}};
+    MacroDialog state{app, Choice::None, {}, 0};
     DialogBoxParam(app.instance(), "MACROS", app.main_window(), macro_dialog_procedure, reinterpret_cast<LPARAM>(&state));
     switch (state.choice) {
     case Choice::None: break;
@@ -157,7 +159,7 @@ void show_macro_dialog(WordApp& app) {
         if (!app.macros().run(state.name)) app.run_function(state.name);
         break;
     case Choice::Step: app.macro_windows().step(state.name); break;
-    case Choice::Edit: app.macro_windows().open(state.name, 0); break;
+    case Choice::Edit: app.macro_windows().open(state.name, state.line); break;
     }
 }
 

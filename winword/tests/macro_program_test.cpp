@@ -186,8 +186,8 @@ TEST_F(MacroProgramTest, AMacroIsCreatedEditedRunAndKeptInTheGlobalTemplate) {
     EXPECT_EQ(window_text(macro_text()), "Sub MAIN\r\n\r\nEnd Sub\r\n");
     EXPECT_EQ(macro_window_answer(), -1);
 
-    SendMessage(macro_text(), EM_SETSEL, 0, MAKELPARAM(0, 0xFFFF));
-    ui::type("Sub MAIN\nMsgBox \"Hello from Greet\"\nEnd Sub\n");
+    // The insertion point waits on the empty line between Sub MAIN and End Sub.
+    ui::type("MsgBox \"Hello from Greet\"");
     pump();
     ui::click(ui::find_control(macro_window(), winword::kMacroStart), POINT{4, 4});
     pump();
@@ -421,6 +421,60 @@ TEST_F(MacroProgramTest, TheWindowMenuListsTheDocumentAndTheMacroWindowsAndBring
 }  // namespace
 
 namespace {
+
+TEST_F(MacroProgramTest, TheFileAndFormatStatementsSaveOpenAndCloseDocuments) {
+    std::filesystem::create_directories(drive_c("DOCS"));
+    global_macros({{"Files", "", lines({
+        "Sub MAIN",
+        "Insert \"Saved by a macro\"",
+        "Style \"Heading 1\"",
+        "EditSelectAll",
+        "Font \"Times New Roman\", 9",
+        "FileSaveAs .Name = \"C:\\DOCS\\BYMACRO.RTF\", .Format = 6",
+        "FileNew",
+        "Insert \"Plain words\"",
+        "FileSaveAs \"C:\\DOCS\\BYMACRO.TXT\", 2",
+        "FileClose",
+        "Insert \"Dropped\"",
+        "FileClose 2",
+        "FileOpen .Name = \"C:\\DOCS\\BYMACRO.RTF\"",
+        "MsgBox \"done\"",
+        "End Sub"})}});
+    start();
+    in_macro_dialog("Files", IDC_MACRO_RUN);
+    EXPECT_EQ(answer_box(), "done") << "no question was asked on the way";
+    EXPECT_EQ(window_text(main_window), "Word - BYMACRO.RTF");
+    EXPECT_EQ(window_text(document_window), "Saved by a macro\r") << "the words typed after its save were dropped";
+    EXPECT_EQ(read_file(drive_c("DOCS/BYMACRO.TXT")), "Plain words\r\n");
+    const winword::formats::ReadResult rtf = winword::formats::read_document("C:\\DOCS\\BYMACRO.RTF");
+    ASSERT_TRUE(rtf.ok()) << rtf.message;
+    EXPECT_EQ(rtf.format, winword::formats::Format::Rtf);
+    ASSERT_FALSE(rtf.content.paragraphs.empty());
+    const winword::formats::Paragraph& heading = rtf.content.paragraphs.front();
+    EXPECT_EQ(heading.style, "Heading 1");
+    ASSERT_FALSE(heading.runs.empty());
+    EXPECT_EQ(heading.runs.front().change.font, "Times New Roman");
+    EXPECT_EQ(heading.runs.front().change.half_points, 18);
+}
+
+TEST_F(MacroProgramTest, ToolsMacroRunsAndDeletesAMacroByNameAndAddAddInAnswersWhetherItLoaded) {
+    global_macros({{"Caller", "", lines({
+                        "Sub MAIN",
+                        "ToolsMacro .Name = \"Callee\", .Run",
+                        "MsgBox Str$(AddAddIn(\"C:\\NOWHERE\\NONE.WLL\"))",
+                        "ToolsMacro .Name = \"Callee\", .Delete",
+                        "End Sub"})},
+                   {"Callee", "", lines({"Sub MAIN", "MsgBox \"the callee ran\"", "End Sub"})}});
+    start();
+    in_macro_dialog("Caller", IDC_MACRO_RUN);
+    EXPECT_EQ(answer_box(), "the callee ran");
+    EXPECT_EQ(answer_box(), " 0") << "an add-in that is not there is not loaded";
+    const HWND dialog = open_macro_dialog();
+    ASSERT_NE(dialog, 0);
+    EXPECT_EQ(ui::list_items(GetDlgItem(dialog, IDC_MACRO_LIST)), (std::vector<std::string>{"Caller"}));
+    ui::press(VK_ESCAPE);
+    pump();
+}
 
 TEST_F(MacroProgramTest, TheProgramsStatementsEditTheDocumentAndCustomiseTheMenus) {
     global_macros({{"Editing", "", lines({
