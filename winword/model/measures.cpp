@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <strings.h>
 
+#include "formats/text_properties.h"
+
 namespace winword {
 
 namespace {
 
 constexpr double kTwipsPerInch = 1440;
-constexpr double kTwipsPerPoint = 20;
+constexpr double kTwipsPerPoint = formats::kTwipsPerPoint;
 // Beyond any page; keeps the conversion to int defined.
 constexpr double kLargestTwips = 1e8;
 

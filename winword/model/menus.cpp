@@ -63,7 +63,7 @@ std::vector<Menu> shortcut_menus() {
     std::vector<MenuItem> text = editing;
     text.push_back(separator());
     text.push_back({"&Font...", "FormatFont"});
-    text.push_back({"&Paragraph...", "FormatParagraph"});
+    text.push_back({"P&aragraph...", "FormatParagraph"});  // P is Paste's
     // Numbered as the shortcut menus of the full product; only some are
     // shown by this model (21 on a right click in text).
     const std::pair<int, const char*> named[] = {

@@ -1,6 +1,7 @@
 // Undo and redo in the document model: every change goes back to exactly
-// the document before it (text, paragraph styles, formatting, styles and
-// selection), typing goes back as one run, groups as one change.
+// the document before it (text, paragraph styles and formatting, character
+// formatting, styles and selection), typing goes back as one run, groups as
+// one change.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@ struct State {
     std::vector<std::string> paragraph_styles;
     std::string formats;  // a letter per character for its direct formatting
     std::vector<std::string> styles;
+    std::vector<ParagraphChange> paragraph_formats;
     bool operator==(const State&) const = default;
 };
 
@@ -33,8 +35,11 @@ void PrintTo(const State& state, std::ostream* out) {
 }
 
 State state_of(const Document& document) {
-    State state{document.text(), {}, {}, document.styles().names(false)};
-    for (std::size_t p = 0; p < document.paragraph_count(); ++p) state.paragraph_styles.push_back(document.paragraph_style(p));
+    State state{document.text(), {}, {}, document.styles().names(false), {}};
+    for (std::size_t p = 0; p < document.paragraph_count(); ++p) {
+        state.paragraph_styles.push_back(document.paragraph_style(p));
+        state.paragraph_formats.push_back(document.direct_paragraph_format(p));
+    }
     for (std::size_t i = 0; i < document.length(); ++i) {
         const CharacterChange change = document.direct_format_at(i);
         const int bits = (change.bold ? 1 + *change.bold : 0) + 3 * (change.italic ? 1 + *change.italic : 0) +
@@ -49,7 +54,7 @@ void change_at_random(Document& document, std::mt19937& random) {
     auto place = [&] { return std::uniform_int_distribution<std::size_t>(0, document.length() - 1)(random); };
     const std::size_t a = place(), b = place();
     document.select(a, b);
-    switch (random() % 8) {
+    switch (random() % 9) {
     case 0: document.type("word "); break;
     case 1: document.type("split\rhere"); break;
     case 2: document.select(std::min(a, b), std::max(a, b) + 1); document.delete_selection(); break;
@@ -62,6 +67,13 @@ void change_at_random(Document& document, std::mt19937& random) {
         style.character.italic = true;
         document.define_style(style);
         document.apply_style(style.name);
+        break;
+    }
+    case 8: {
+        ParagraphChange change;
+        change.alignment = static_cast<formats::Alignment>(random() % 4);
+        change.left_indent = static_cast<int>(random() % 3) * 720;
+        document.apply_paragraph_change(change);
         break;
     }
     default: document.select(std::min(a, b), std::max(a, b) + 1); document.clear_character_formatting(); break;

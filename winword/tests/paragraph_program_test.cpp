@@ -190,8 +190,7 @@ TEST_F(ParagraphProgramTest, IndentAndUnIndentMoveTheLeftIndentByATabStop) {
 // reaches every selected paragraph, what is left stays as each has it.
 TEST_F(ParagraphProgramTest, TheParagraphDialogShowsTheFirstParagraphAndSetsWhatIsChanged) {
     type_paragraphs("One\rTwo\rThree");
-    ui::press(VK_UP);
-    ui::press('R', false, /*control=*/true);  // the second paragraph right aligned
+    ui::press('R', false, /*control=*/true);  // the last paragraph right aligned
     select_all();
     HWND dialog = paragraph_dialog();
     ASSERT_NE(dialog, 0);
@@ -216,7 +215,7 @@ TEST_F(ParagraphProgramTest, TheParagraphDialogShowsTheFirstParagraphAndSetsWhat
     expected.space_after = 120;
     ParagraphChange right = expected;
     right.alignment = Alignment::Right;
-    EXPECT_EQ(saved(), (std::vector<ParagraphChange>{expected, right, expected}));
+    EXPECT_EQ(saved(), (std::vector<ParagraphChange>{expected, expected, right}));
 
     caret_to(false);
     dialog = paragraph_dialog();
@@ -225,6 +224,7 @@ TEST_F(ParagraphProgramTest, TheParagraphDialogShowsTheFirstParagraphAndSetsWhat
     EXPECT_EQ(ui::control_text(dialog, IDC_PARA_BY), "0.25\"");
     EXPECT_EQ(chosen(dialog, IDC_PARA_SPECIAL), "Hanging");
     EXPECT_EQ(ui::control_text(dialog, IDC_PARA_BEFORE), "12 pt");
+    EXPECT_EQ(chosen(dialog, IDC_PARA_ALIGNMENT), "Right");
     choose(dialog, IDC_PARA_SPECIAL, 0);
     choose(dialog, IDC_PARA_ALIGNMENT, 1);  // Centered
     press_ok(dialog);
@@ -232,6 +232,22 @@ TEST_F(ParagraphProgramTest, TheParagraphDialogShowsTheFirstParagraphAndSetsWhat
     last.first_line_indent.reset();
     last.alignment = Alignment::Centre;
     EXPECT_EQ(saved().at(2), last);
+}
+
+// The shortcut menu of the text opens the same dialog, for the paragraph
+// the right click falls in.
+TEST_F(ParagraphProgramTest, TheShortcutMenuOpensTheParagraphDialog) {
+    type_paragraphs("One\rTwo");
+    ui::press('E', false, /*control=*/true);  // the second paragraph centred
+    ui::right_click(document_window, POINT{9, 12});
+    ui::press('A');  // Paragraph...
+    pump();
+    HWND dialog = ui::find_by_caption("Paragraph");
+    ASSERT_NE(dialog, 0);
+    EXPECT_EQ(chosen(dialog, IDC_PARA_ALIGNMENT), "Left") << "the first paragraph, where the click fell";
+    choose(dialog, IDC_PARA_ALIGNMENT, 2);  // Right
+    press_ok(dialog);
+    EXPECT_EQ(saved(), (std::vector<ParagraphChange>{aligned(Alignment::Right), aligned(Alignment::Centre)}));
 }
 
 // A field that holds no measure, or one out of range, is named in a
