@@ -83,11 +83,13 @@ void draw_piece(HPDF_Page page, PageMeasurer& measurer, const Document& document
     const double size = piece.format.half_points / 2.0;
     const double x = kSideMargin + (line.x + piece.x) / kUnitsPerPoint;
     const double baseline = kPageHeight - (top + (line.top + line.baseline) / kUnitsPerPoint);
-    HPDF_Page_BeginText(page);
-    HPDF_Page_SetFontAndSize(page, measurer.font(piece.format), static_cast<HPDF_REAL>(size));
-    HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(x), static_cast<HPDF_REAL>(baseline),
-                      shown(std::string_view(document.text()).substr(piece.start, piece.end - piece.start)).c_str());
-    HPDF_Page_EndText(page);
+    if (!piece.tab) {
+        HPDF_Page_BeginText(page);
+        HPDF_Page_SetFontAndSize(page, measurer.font(piece.format), static_cast<HPDF_REAL>(size));
+        HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(x), static_cast<HPDF_REAL>(baseline),
+                          shown(std::string_view(document.text()).substr(piece.start, piece.end - piece.start)).c_str());
+        HPDF_Page_EndText(page);
+    }
     if (piece.format.underline) {
         const double thickness = size / 15;
         HPDF_Page_Rectangle(page, static_cast<HPDF_REAL>(x), static_cast<HPDF_REAL>(baseline - 2 * thickness),

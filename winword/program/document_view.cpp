@@ -73,6 +73,19 @@ void paint_piece(HDC dc, ScreenMeasurer& measurer, const Document& document, con
     const int y = line_at.y + line.baseline - ascent;
     std::size_t run_start = piece.start;
     int x = line_at.x + line.x + piece.x;
+    if (piece.tab) {
+        // A tab shows no character: only the selection's colour over its
+        // room, as high as the text's own.
+        if (piece.start >= start && piece.start < end) {
+            measurer.select(piece.format);
+            const int height = HIWORD(GetTextExtent(dc, " ", 1));
+            const RECT room{x, y, x + piece.width, y + height};
+            HBRUSH highlight = CreateSolidBrush(GetSysColor(COLOR_HIGHLIGHT));
+            FillRect(dc, &room, highlight);
+            DeleteObject(highlight);
+        }
+        return;
+    }
     while (run_start < piece.end) {
         const bool selected = run_start >= start && run_start < end;
         std::size_t run_end = piece.end;

@@ -168,6 +168,52 @@ TEST(DocumentLayout, JustifiedLinesReachTheRightEdgeAndTheLastLineDoesNot) {
     EXPECT_EQ(layout.lines()[2].pieces.front().x, 0);
 }
 
+// A tab reaches the next default stop, every 720 twips (36 units here)
+// from the left edge whatever the indent, as a piece of its own that
+// shows no character; text after it starts at the stop.
+TEST(DocumentLayout, TabsReachTheNextDefaultStop) {
+    const struct {
+        const char* text;
+        int left_indent;  // twips
+        std::size_t position;
+        int x;
+    } kCases[] = {
+        {"a\tb", 0, 2, 36},      // from inside the first stop to it
+        {"\tb", 0, 1, 36},       // a tab at a stop goes on to the next
+        {"abcd\tb", 0, 5, 72},   // text past the first stop: the second
+        {"a\t\tb", 0, 3, 72},    // one stop each
+        {"a\tb", 200, 2, 36},    // stops count from the edge, not the indent
+        {"a\tb", 720, 2, 72},
+    };
+    FixedMeasurer measurer;
+    for (const auto& c : kCases) {
+        Document document;
+        document.type(c.text);
+        document.select(0, 0);
+        ParagraphChange indent;
+        indent.left_indent = c.left_indent;
+        document.apply_paragraph_change(indent);
+        DocumentLayout layout(document, 200, measurer);
+        EXPECT_EQ(layout.point_of(c.position).first, c.x) << c.text << " indented " << c.left_indent;
+        const std::size_t tab = std::string_view(c.text).find('\t');
+        for (const LayoutPiece& piece : layout.lines()[0].pieces)
+            EXPECT_EQ(piece.tab, piece.start == tab || (piece.start > tab && c.text[piece.start] == '\t'))
+                << c.text << " piece at " << piece.start;
+    }
+}
+
+TEST(DocumentLayout, ALineBreaksAfterATabAndAClickFindsIt) {
+    Document document;
+    document.type("aaaa\tbbbb");
+    FixedMeasurer measurer;
+    DocumentLayout layout(document, 80, measurer);
+    ASSERT_EQ(layout.lines().size(), 2u);
+    EXPECT_EQ(line_text(document, layout.lines()[0]), "aaaa\t");
+    EXPECT_EQ(line_text(document, layout.lines()[1]), "bbbb");
+    EXPECT_EQ(layout.position_at(50, 3), 4u) << "the left half of the tab's room";
+    EXPECT_EQ(layout.position_at(60, 3), 5u) << "its right half";
+}
+
 }  // namespace
 
 namespace {

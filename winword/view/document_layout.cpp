@@ -9,12 +9,18 @@ namespace {
 
 int scaled(int twips, double units_per_twip) { return static_cast<int>(twips * units_per_twip + (twips >= 0 ? 0.5 : -0.5)); }
 
+// Word's default tab stops stand every half inch from the left edge.
+constexpr int kDefaultTabStopTwips = 720;
+
 // The formats of one paragraph's characters, its mark's last.
 class ParagraphText {
 public:
     ParagraphText(const Document& document, std::size_t paragraph, std::size_t start, std::size_t end,
                   TextMeasurer& measurer)
-        : text_(document.text()), start_(start), measurer_(measurer) {
+        : text_(document.text()),
+          start_(start),
+          measurer_(measurer),
+          tab_interval_(std::max(1, scaled(kDefaultTabStopTwips, measurer.units_per_twip()))) {
         const std::optional<StyleDefinition> style = document.styles().lookup(document.paragraph_style(paragraph));
         const CharacterFormat base = style ? style->character_format() : CharacterFormat{};
         for (std::size_t i = start; i < end; ++i) {
@@ -26,37 +32,41 @@ public:
 
     const CharacterFormat& format_at(std::size_t position) const { return formats_[position - start_]; }
 
-    // The width of [from, to), one format at a time.
-    int width(std::size_t from, std::size_t to) const {
-        int total = 0;
-        for (std::size_t a = from; a < to;) {
-            std::size_t b = a + 1;
-            while (b < to && format_at(b) == format_at(a)) ++b;
-            total += measurer_.width(format_at(a), std::string_view(text_).substr(a, b - a));
-            a = b;
-        }
-        return total;
+    // The width of [from, to) when it starts `left` units from the left edge.
+    int width(std::size_t from, std::size_t to, int left) const {
+        return walk(from, to, left, [](const LayoutPiece&) {});
     }
 
-    // The pieces of [from, to) from `x` on.
-    std::vector<LayoutPiece> pieces(std::size_t from, std::size_t to) const {
+    // The pieces of [from, to), starting `left` units from the left edge.
+    std::vector<LayoutPiece> pieces(std::size_t from, std::size_t to, int left) const {
         std::vector<LayoutPiece> result;
-        int x = 0;
-        for (std::size_t a = from; a < to;) {
-            std::size_t b = a + 1;
-            while (b < to && format_at(b) == format_at(a)) ++b;
-            const int w = measurer_.width(format_at(a), std::string_view(text_).substr(a, b - a));
-            result.push_back({a, b, x, w, format_at(a)});
-            x += w;
-            a = b;
-        }
+        walk(from, to, left, [&](const LayoutPiece& piece) { result.push_back(piece); });
         return result;
     }
 
 private:
+    // Runs of one format, and each tab on its own reaching the next stop;
+    // answers the width of them all.
+    template <typename Visit>
+    int walk(std::size_t from, std::size_t to, int left, Visit visit) const {
+        int x = 0;
+        for (std::size_t a = from; a < to;) {
+            const bool tab = text_[a] == '\t';
+            std::size_t b = a + 1;
+            while (!tab && b < to && text_[b] != '\t' && format_at(b) == format_at(a)) ++b;
+            const int w = tab ? tab_interval_ - (left + x) % tab_interval_
+                              : measurer_.width(format_at(a), std::string_view(text_).substr(a, b - a));
+            visit(LayoutPiece{a, b, x, w, format_at(a), tab});
+            x += w;
+            a = b;
+        }
+        return x;
+    }
+
     const std::string& text_;
     std::size_t start_;
     TextMeasurer& measurer_;
+    int tab_interval_;
     std::vector<CharacterFormat> formats_;
 };
 
@@ -72,12 +82,18 @@ void spread_over_gaps(LayoutLine& line, const ParagraphText& formats, const std:
     const auto gaps = static_cast<long>(word_starts.size());
     std::vector<LayoutPiece> spread;
     for (const LayoutPiece& piece : line.pieces) {
+        if (piece.tab) {
+            const long words_begun = std::upper_bound(word_starts.begin(), word_starts.end(), piece.start) - word_starts.begin();
+            spread.push_back(piece);
+            spread.back().x += static_cast<int>(spare * words_begun / gaps);
+            continue;
+        }
         for (std::size_t from = piece.start; from < piece.end;) {
             const auto next_word = std::upper_bound(word_starts.begin(), word_starts.end(), from);
             const std::size_t to = next_word != word_starts.end() ? std::min(*next_word, piece.end) : piece.end;
             const long words_begun = next_word - word_starts.begin();
-            const int x = piece.x + formats.width(piece.start, from) + static_cast<int>(spare * words_begun / gaps);
-            spread.push_back({from, to, x, formats.width(from, to), piece.format});
+            const int x = piece.x + formats.width(piece.start, from, 0) + static_cast<int>(spare * words_begun / gaps);
+            spread.push_back({from, to, x, formats.width(from, to, 0), piece.format, false});
             from = to;
         }
     }
@@ -149,28 +165,29 @@ void DocumentLayout::lay_out_paragraph(std::size_t paragraph, std::size_t start,
     while (true) {
         const int indent = std::max(0, scaled(format.left_indent + (first ? format.first_line_indent : 0), u));
         const int room = std::max(width_ - indent - std::max(0, scaled(format.right_indent, u)), 1);
-        // Take words while they fit; the spaces after a word stay on its line.
+        // Take words while they fit; the spaces after a word stay on its
+        // line, and a tab ends a word as they do.
         std::size_t fits = position;
         for (std::size_t word = position; word < mark;) {
             std::size_t word_end = word;
-            while (word_end < mark && text[word_end] != ' ') ++word_end;
-            while (word_end < mark && text[word_end] == ' ') ++word_end;
+            while (word_end < mark && text[word_end] != ' ' && text[word_end] != '\t') ++word_end;
+            while (word_end < mark && (text[word_end] == ' ' || text[word_end] == '\t')) ++word_end;
             std::size_t visible_end = word_end;
             while (visible_end > word && text[visible_end - 1] == ' ') --visible_end;
-            if (formats.width(position, visible_end) > room) break;
+            if (formats.width(position, visible_end, indent) > room) break;
             fits = word = word_end;
         }
         if (fits == position && position < mark) {
             // One word wider than the line: broken at the last character that fits.
             fits = position + 1;
-            while (fits < mark && formats.width(position, fits + 1) <= room) ++fits;
+            while (fits < mark && formats.width(position, fits + 1, indent) <= room) ++fits;
         }
         const bool last = fits >= mark;
         LayoutLine line;
         line.start = position;
         line.end = last ? mark : fits;
         line.next = last ? mark + 1 : fits;
-        line.pieces = formats.pieces(line.start, line.end);
+        line.pieces = formats.pieces(line.start, line.end, indent);
         FontMetrics tallest = measurer_.metrics(formats.format_at(line.pieces.empty() ? mark : line.start));
         for (const LayoutPiece& piece : line.pieces) {
             const FontMetrics m = measurer_.metrics(piece.format);
@@ -181,7 +198,7 @@ void DocumentLayout::lay_out_paragraph(std::size_t paragraph, std::size_t start,
         line.height = tallest.ascent + tallest.descent;
         std::size_t visible = line.end;
         while (visible > line.start && text[visible - 1] == ' ') --visible;
-        const int used = formats.width(line.start, visible);
+        const int used = formats.width(line.start, visible, indent);
         switch (format.alignment) {
         case formats::Alignment::Centre: line.x = indent + std::max(0, (room - used) / 2); break;
         case formats::Alignment::Right: line.x = indent + std::max(0, room - used); break;

@@ -35,6 +35,7 @@ struct LayoutPiece {
     int x = 0;  // from the left of the layout
     int width = 0;
     CharacterFormat format;
+    bool tab = false;  // a tab: room up to its stop, nothing drawn
 };
 
 struct LayoutLine {

@@ -1,0 +1,47 @@
+// What the document view of the running program draws for its text.
+#include <gtest/gtest.h>
+
+#include "program/screen_text.h"
+#include "testing/ui.h"
+#include "word_program.h"
+
+namespace winword_tests {
+namespace {
+
+namespace ui = velm::testing::ui;
+
+class DocumentPaintTest : public WordProgramTest {
+protected:
+    // The pixels of the first line's band left of `right` that have `color`.
+    int pixels_of(COLORREF color, int right) {
+        pump();
+        HideCaret(document_window);
+        HDC dc = GetDC(document_window);
+        int count = 0;
+        for (int y = 0; y < 18; ++y)
+            for (int x = 0; x < right; ++x) count += GetPixel(dc, x, y) == color;
+        ReleaseDC(document_window, dc);
+        ShowCaret(document_window);
+        return count;
+    }
+};
+
+// A tab shows as room up to its stop: no character of its own, and the
+// selection's colour all over it once it is selected.
+TEST_F(DocumentPaintTest, ATabShowsAsRoomThatTheSelectionFills) {
+    ui::click(document_window, POINT{20, 20});
+    ui::press(VK_TAB);
+    ui::type("x");
+    pump();
+    // The text after the tab begins at its stop, half an inch in.
+    const int tab_end = static_cast<int>(winword::kScreenDpi / 2);
+    EXPECT_EQ(pixels_of(GetSysColor(COLOR_WINDOWTEXT), tab_end - 2), 0) << "nothing is drawn for the tab";
+
+    ui::press(VK_HOME);
+    ui::press(VK_RIGHT, /*shift=*/true);
+    const int highlighted = pixels_of(GetSysColor(COLOR_HIGHLIGHT), tab_end - 2);
+    EXPECT_GT(highlighted, 8 * (tab_end - 10)) << "the selected tab is filled";
+}
+
+}  // namespace
+}  // namespace winword_tests
