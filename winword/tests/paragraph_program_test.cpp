@@ -4,6 +4,7 @@
 // document then holds is read back from the file it is saved in.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "formats/document_files.h"
@@ -28,6 +29,7 @@ constexpr int kJustifyPara = 12;
 constexpr int kUnIndent = 14;
 constexpr int kIndent = 15;
 constexpr WORD kSaveAs = 84;
+constexpr WORD kOpen = 80;
 constexpr WORD kActionContext = 33015;
 constexpr WORD kRunAction = 32947;
 constexpr const char* kSaved = "C:\\PARAS.DOC";
@@ -55,19 +57,33 @@ protected:
         const RECT r = item_rect("Formatting", position);
         return toolbar_pixel("Formatting", POINT{r.left + 2, r.top + 1}) == kShadow;
     }
-    // The direct formatting of every paragraph, as the document saved now holds it.
-    std::vector<ParagraphChange> saved() {
+    // The direct formatting of every paragraph, as the document saved now
+    // holds it, in Word 6.0 (format 0) or RTF (6).
+    std::vector<ParagraphChange> saved(const char* path = kSaved, short format = 0) {
         WordCommandBuffer buffer;
         InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
-        AddStringField(&buffer, const_cast<LPSTR>(kSaved), 1, kWordModeGive, 0);
-        AddShortField(&buffer, 0, 203, kWordModeGive);  // Word 6.0
+        AddStringField(&buffer, const_cast<LPSTR>(path), 1, kWordModeGive, 0);
+        AddShortField(&buffer, format, 203, kWordModeGive);
         AddShortField(&buffer, 1, 597, kWordModeGive);
         EXPECT_EQ(dispatch(buffer, kSaveAs), 0);
         pump();
+        return direct_formats_in(path);
+    }
+    static std::vector<ParagraphChange> direct_formats_in(const char* path) {
         std::vector<ParagraphChange> formats;
-        for (const auto& paragraph : winword::formats::read_document(kSaved).content.paragraphs)
+        for (const auto& paragraph : winword::formats::read_document(path).content.paragraphs)
             formats.push_back(paragraph.direct_format);
         return formats;
+    }
+    WORD open(const char* path) {
+        WordCommandBuffer buffer;
+        InitWordCommand(&buffer, kWordTypeShort, nullptr, 0);
+        AddStringField(&buffer, const_cast<LPSTR>(path), 1, kWordModeGive, 0);
+        AddShortField(&buffer, 1, 597, kWordModeGive);
+        AddShortField(&buffer, 1, 329, kWordModeGive);
+        const WORD answer = dispatch(buffer, kOpen);
+        pump();
+        return answer;
     }
     // Runs a command by name, as an add-in's action does.
     WORD run(const char* command) {
@@ -248,6 +264,23 @@ TEST_F(ParagraphProgramTest, TheShortcutMenuOpensTheParagraphDialog) {
     choose(dialog, IDC_PARA_ALIGNMENT, 2);  // Right
     press_ok(dialog);
     EXPECT_EQ(saved(), (std::vector<ParagraphChange>{aligned(Alignment::Right), aligned(Alignment::Centre)}));
+}
+
+// A document from elsewhere opens with its paragraphs' formatting and
+// keeps it when it is saved again, in either format.
+TEST_F(ParagraphProgramTest, ADocumentFromElsewhereKeepsItsParagraphFormattingWhenSavedAgain) {
+    const std::filesystem::path outside = fixtures() / "documents" / "Word6_sections2.doc";
+    VELM_NEED_FIXTURE(outside);
+    std::filesystem::copy_file(outside, drive_c("OUTSIDE.DOC"));
+    const std::vector<ParagraphChange> original = direct_formats_in("C:\\OUTSIDE.DOC");
+    ASSERT_GT(original.size(), 8u);
+    ASSERT_EQ(open("C:\\OUTSIDE.DOC"), 0);
+    caret_to(true);
+    ui::press(VK_DOWN);  // the centred title, after an empty paragraph
+    pump();
+    EXPECT_TRUE(latched(kCenterPara));
+    EXPECT_EQ(saved("C:\\AGAIN.DOC"), original);
+    EXPECT_EQ(saved("C:\\AGAIN.RTF", 6), original);
 }
 
 // A field that holds no measure, or one out of range, is named in a

@@ -62,6 +62,9 @@ DocumentContent formatted_content() {
           {5, {}}, {10, change("Arial", 36, std::nullopt, std::nullopt, true)}}},
         {"Quoted text in its style", "Quote", {{6, change(std::nullopt, std::nullopt, true, false, std::nullopt)}}},
     };
+    content.paragraphs[1].direct_format.alignment = Alignment::Centre;
+    content.paragraphs[1].direct_format.left_indent = 720;
+    content.paragraphs[1].direct_format.first_line_indent = -360;
     content.template_path = "C:\\WINWORD\\TEMPLATE\\LETTER.DOT";
     content.summary = {"Formats", "", "Ann", "", ""};
     return content;
@@ -172,6 +175,7 @@ TEST_F(WrittenDocuments, StylesAndCharacterFormattingSurviveWord6AndRtf) {
             EXPECT_EQ(result.content.paragraphs[i].text, content.paragraphs[i].text);
             EXPECT_EQ(result.content.paragraphs[i].style, content.paragraphs[i].style);
             EXPECT_EQ(result.content.paragraphs[i].runs, content.paragraphs[i].runs) << "paragraph " << i;
+            EXPECT_EQ(result.content.paragraphs[i].direct_format, content.paragraphs[i].direct_format) << "paragraph " << i;
         }
         expect_same_styles(content.styles, result.content.styles);
         EXPECT_EQ(result.content.summary, content.summary);
