@@ -23,6 +23,8 @@ void append_escaped(std::string& out, const std::string& text) {
             out += "\\tab ";
         } else if (c == '\v') {
             out += "\\line ";
+        } else if (c == '\f') {
+            out += "\\page ";
         } else if (byte < 0x20 || byte >= 0x80) {
             char hex[5];
             std::snprintf(hex, sizeof hex, "\\'%02x", byte);

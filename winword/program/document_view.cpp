@@ -149,6 +149,7 @@ LRESULT on_char(HWND window, char c) {
     Document* document = document_of();
     if (app == nullptr || document == nullptr) return 0;
     if (c == '\b') document->backspace();
+    else if (c == '\r' && GetKeyState(VK_SHIFT) < 0) app->session().type_character(kLineBreak);
     else if (c == '\r' || c == '\t' || static_cast<unsigned char>(c) >= ' ') app->session().type_character(c);
     else return 0;
     changed(window);
@@ -210,6 +211,12 @@ LRESULT on_key_down(HWND window, int key) {
     WordApp* app = WordApp::current();
     if (document == nullptr || app == nullptr) return 0;
     const bool control = GetKeyState(VK_CONTROL) < 0;
+    if (key == VK_RETURN && control) {
+        // Ctrl+Enter gives no character: it puts in a page break.
+        app->session().type_character(kPageBreak);
+        changed(window);
+        return 0;
+    }
     for (const KeyMove& entry : kKeyMoves)
         if (entry.key == key) move_caret(window, *document, control ? entry.with_control : entry.plain, GetKeyState(VK_SHIFT) < 0);
     return 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "formats/rtf_reader.h"
+#include "formats/rtf_writer.h"
 
 namespace {
 
@@ -36,6 +37,28 @@ TEST(RtfReading, TextOfSimpleDocuments) {
         ReadResult result = parse_rtf(c.rtf);
         ASSERT_TRUE(result.ok()) << c.what << ": " << result.message;
         EXPECT_EQ(texts(result), c.paragraphs) << c.what;
+    }
+}
+
+// Tabs and breaks go out as the control words other readers know, not as
+// bare control characters, and come back as they were.
+TEST(RtfWriting, TabsAndBreaksAreWrittenAsControlWords) {
+    const struct {
+        const char* text;
+        const char* written;
+    } kCases[] = {
+        {"a\tb", "a\\tab b"},
+        {"a\vb", "a\\line b"},
+        {"a\fb", "a\\page b"},
+    };
+    for (const auto& c : kCases) {
+        DocumentContent content;
+        content.paragraphs = {{c.text, "Normal"}};
+        const std::string rtf = build_rtf(content);
+        EXPECT_NE(rtf.find(c.written), std::string::npos) << rtf;
+        const ReadResult read = parse_rtf(rtf);
+        ASSERT_TRUE(read.ok()) << read.message;
+        EXPECT_EQ(texts(read), std::vector<std::string>{c.text});
     }
 }
 
