@@ -20,6 +20,8 @@ using formats::ParagraphChange;
 
 // A paragraph ends with this mark, as in the word processor's own text.
 constexpr char kParagraphMark = '\r';
+constexpr char kLineBreak = '\v';
+constexpr char kPageBreak = '\f';  // also where a section ends
 
 // The longest summary text, as the files keep it.
 inline constexpr std::size_t kMaxSummaryText = 255;

@@ -83,7 +83,7 @@ void draw_piece(HPDF_Page page, PageMeasurer& measurer, const Document& document
     const double size = piece.format.half_points / 2.0;
     const double x = kSideMargin + (line.x + piece.x) / kUnitsPerPoint;
     const double baseline = kPageHeight - (top + (line.top + line.baseline) / kUnitsPerPoint);
-    if (!piece.tab) {
+    if (!piece.blank) {
         HPDF_Page_BeginText(page);
         HPDF_Page_SetFontAndSize(page, measurer.font(piece.format), static_cast<HPDF_REAL>(size));
         HPDF_Page_TextOut(page, static_cast<HPDF_REAL>(x), static_cast<HPDF_REAL>(baseline),
@@ -125,12 +125,15 @@ PrintResult print_to_pdf(const Document& document, const std::string& dos_path) 
     int page_top = 0;
     HPDF_Page page = new_page(pdf.get());
     result.pages = 1;
+    // A page break ends its page.
+    bool break_before = false;
     for (const LayoutLine& line : layout.lines()) {
-        if (line.top + line.height - page_top > room && line.top > page_top) {
+        if (break_before || (line.top + line.height - page_top > room && line.top > page_top)) {
             page = new_page(pdf.get());
             ++result.pages;
             page_top = line.top;
         }
+        break_before = line.end > line.start && document.text()[line.end - 1] == kPageBreak;
         for (const LayoutPiece& piece : line.pieces)
             draw_piece(page, measurer, document, line, piece, kTopMargin - page_top / kUnitsPerPoint);
     }

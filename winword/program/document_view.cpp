@@ -65,7 +65,7 @@ void changed(HWND window) {
 
 // One piece of a line, split where the selection begins and ends.
 void paint_piece(HDC dc, ScreenMeasurer& measurer, const Document& document, const LayoutLine& line,
-                 const LayoutPiece& piece, POINT line_at) {
+                 const LayoutPiece& piece, POINT line_at, int right) {
     const std::string& text = document.text();
     const std::size_t start = document.selection_start();
     const std::size_t end = document.selection_end();
@@ -73,12 +73,20 @@ void paint_piece(HDC dc, ScreenMeasurer& measurer, const Document& document, con
     const int y = line_at.y + line.baseline - ascent;
     std::size_t run_start = piece.start;
     int x = line_at.x + line.x + piece.x;
-    if (piece.tab) {
-        // A tab shows no character: only the selection's colour over its
-        // room, as high as the text's own.
-        if (piece.start >= start && piece.start < end) {
-            measurer.select(piece.format);
-            const int height = HIWORD(GetTextExtent(dc, " ", 1));
+    if (piece.blank) {
+        // A tab or a break shows no character: a tab shows the selection's
+        // colour over its room, as high as the text's own; a page break a
+        // dotted line across the rest of the window.
+        measurer.select(piece.format);
+        const int height = HIWORD(GetTextExtent(dc, " ", 1));
+        if (text[piece.start] == kPageBreak) {
+            HPEN dots = CreatePen(PS_DOT, 1, GetSysColor(COLOR_WINDOWTEXT));
+            HGDIOBJ previous = SelectObject(dc, dots);
+            MoveTo(dc, x, y + height / 2);
+            LineTo(dc, right, y + height / 2);
+            SelectObject(dc, previous);
+            DeleteObject(dots);
+        } else if (piece.start >= start && piece.start < end) {
             const RECT room{x, y, x + piece.width, y + height};
             HBRUSH highlight = CreateSolidBrush(GetSysColor(COLOR_HIGHLIGHT));
             FillRect(dc, &room, highlight);
@@ -110,11 +118,14 @@ LRESULT on_paint(HWND window) {
         const DocumentLayout& layout = place.layout(*document);
         ScreenMeasurer measurer(dc);
         const std::vector<LayoutLine>& lines = layout.lines();
+        RECT area;
+        GetClientRect(window, &area);
         for (std::size_t i = place.top(); i < lines.size(); ++i) {
             const POINT at = place.to_window(*document, {0, lines[i].top});
             if (at.y >= paint.rcPaint.bottom) break;
             if (at.y + lines[i].height <= paint.rcPaint.top) continue;
-            for (const LayoutPiece& piece : lines[i].pieces) paint_piece(dc, measurer, *document, lines[i], piece, at);
+            for (const LayoutPiece& piece : lines[i].pieces)
+                paint_piece(dc, measurer, *document, lines[i], piece, at, area.right);
         }
     }
     EndPaint(window, &paint);

@@ -197,8 +197,35 @@ TEST(DocumentLayout, TabsReachTheNextDefaultStop) {
         EXPECT_EQ(layout.point_of(c.position).first, c.x) << c.text << " indented " << c.left_indent;
         const std::size_t tab = std::string_view(c.text).find('\t');
         for (const LayoutPiece& piece : layout.lines()[0].pieces)
-            EXPECT_EQ(piece.tab, piece.start == tab || (piece.start > tab && c.text[piece.start] == '\t'))
+            EXPECT_EQ(piece.blank, piece.start == tab || (piece.start > tab && c.text[piece.start] == '\t'))
                 << c.text << " piece at " << piece.start;
+    }
+}
+
+// A line break or a page break ends its line within the paragraph and
+// takes no room; the text after it starts the next line.
+TEST(DocumentLayout, ALineOrPageBreakEndsItsLine) {
+    const struct {
+        const char* text;
+        std::vector<std::string> lines;
+    } kCases[] = {
+        {"ab\vcd", {"ab\v", "cd"}},
+        {"ab\fcd", {"ab\f", "cd"}},
+        {"\fcd", {"\f", "cd"}},
+        {"ab\v\vcd", {"ab\v", "\v", "cd"}},
+        {"ab cd ef\vgh", {"ab cd ", "ef\v", "gh"}},  // wrapping still comes first
+        {"ab\f", {"ab\f", ""}},  // the paragraph mark goes on after the break
+    };
+    FixedMeasurer measurer;
+    for (const auto& c : kCases) {
+        Document document;
+        document.type(c.text);
+        DocumentLayout layout(document, 60, measurer);
+        std::vector<std::string> shown;
+        for (const LayoutLine& line : layout.lines()) shown.push_back(line_text(document, line));
+        EXPECT_EQ(shown, c.lines) << c.text;
+        const std::size_t after = std::string_view(c.text).find_last_of("\v\f") + 1;
+        EXPECT_EQ(layout.point_of(after).first, 0) << c.text << ": what follows the break starts at the left";
     }
 }
 

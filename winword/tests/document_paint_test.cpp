@@ -1,6 +1,9 @@
-// What the document view of the running program draws for its text.
+// What the document view of the running program draws for its text, and
+// what a print of it puts on its pages.
 #include <gtest/gtest.h>
 
+#include "model/document.h"
+#include "print/pdf_printer.h"
 #include "program/screen_text.h"
 #include "testing/ui.h"
 #include "word_program.h"
@@ -41,6 +44,27 @@ TEST_F(DocumentPaintTest, ATabShowsAsRoomThatTheSelectionFills) {
     ui::press(VK_RIGHT, /*shift=*/true);
     const int highlighted = pixels_of(GetSysColor(COLOR_HIGHLIGHT), tab_end - 2);
     EXPECT_GT(highlighted, 8 * (tab_end - 10)) << "the selected tab is filled";
+}
+
+// A page break ends its page in print, wherever the page has room left.
+TEST_F(DocumentPaintTest, APageBreakStartsANewPrintedPage) {
+    const struct {
+        const char* text;
+        int pages;
+    } kCases[] = {
+        {"one", 1},
+        {"one\ftwo", 2},
+        {"one\f\ftwo", 3},
+        {"one\vtwo", 1},  // a line break is no page break
+        {"one\rtwo\f", 2},  // the paragraph's mark after the break, on a page of its own
+    };
+    for (const auto& c : kCases) {
+        winword::Document document;
+        document.type(c.text);
+        const winword::PrintResult printed = winword::print_to_pdf(document, "C:\\PRINT\\BREAKS.PDF");
+        ASSERT_TRUE(printed.ok) << printed.message;
+        EXPECT_EQ(printed.pages, c.pages) << c.text;
+    }
 }
 
 }  // namespace

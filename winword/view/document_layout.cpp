@@ -12,6 +12,10 @@ int scaled(int twips, double units_per_twip) { return static_cast<int>(twips * u
 // Word's default tab stops stand every half inch from the left edge.
 constexpr int kDefaultTabStopTwips = 720;
 
+bool is_break(char c) { return c == kLineBreak || c == kPageBreak; }
+// A character that shows as room or as the end of a line, not as a glyph.
+bool is_blank(char c) { return c == '\t' || is_break(c); }
+
 // The formats of one paragraph's characters, its mark's last.
 class ParagraphText {
 public:
@@ -45,18 +49,21 @@ public:
     }
 
 private:
-    // Runs of one format, and each tab on its own reaching the next stop;
-    // answers the width of them all.
+    // Runs of one format, and each tab or break on its own, a tab reaching
+    // the next stop; answers the width of them all.
     template <typename Visit>
     int walk(std::size_t from, std::size_t to, int left, Visit visit) const {
         int x = 0;
         for (std::size_t a = from; a < to;) {
-            const bool tab = text_[a] == '\t';
+            const bool blank = is_blank(text_[a]);
             std::size_t b = a + 1;
-            while (!tab && b < to && text_[b] != '\t' && format_at(b) == format_at(a)) ++b;
-            const int w = tab ? tab_interval_ - (left + x) % tab_interval_
-                              : measurer_.width(format_at(a), std::string_view(text_).substr(a, b - a));
-            visit(LayoutPiece{a, b, x, w, format_at(a), tab});
+            while (!blank && b < to && !is_blank(text_[b]) && format_at(b) == format_at(a)) ++b;
+            int w = 0;
+            if (text_[a] == '\t')
+                w = tab_interval_ - (left + x) % tab_interval_;
+            else if (!blank)
+                w = measurer_.width(format_at(a), std::string_view(text_).substr(a, b - a));
+            visit(LayoutPiece{a, b, x, w, format_at(a), blank});
             x += w;
             a = b;
         }
@@ -82,7 +89,7 @@ void spread_over_gaps(LayoutLine& line, const ParagraphText& formats, const std:
     const auto gaps = static_cast<long>(word_starts.size());
     std::vector<LayoutPiece> spread;
     for (const LayoutPiece& piece : line.pieces) {
-        if (piece.tab) {
+        if (piece.blank) {
             const long words_begun = std::upper_bound(word_starts.begin(), word_starts.end(), piece.start) - word_starts.begin();
             spread.push_back(piece);
             spread.back().x += static_cast<int>(spare * words_begun / gaps);
@@ -165,24 +172,30 @@ void DocumentLayout::lay_out_paragraph(std::size_t paragraph, std::size_t start,
     while (true) {
         const int indent = std::max(0, scaled(format.left_indent + (first ? format.first_line_indent : 0), u));
         const int room = std::max(width_ - indent - std::max(0, scaled(format.right_indent, u)), 1);
+        // A line break or a page break ends its line.
+        std::size_t limit = position;
+        while (limit < mark && !is_break(text[limit])) ++limit;
+        if (limit < mark) ++limit;
         // Take words while they fit; the spaces after a word stay on its
-        // line, and a tab ends a word as they do.
+        // line, and a tab or a break ends a word as they do.
+        const auto separates = [](char c) { return c == ' ' || is_blank(c); };
         std::size_t fits = position;
-        for (std::size_t word = position; word < mark;) {
+        for (std::size_t word = position; word < limit;) {
             std::size_t word_end = word;
-            while (word_end < mark && text[word_end] != ' ' && text[word_end] != '\t') ++word_end;
-            while (word_end < mark && (text[word_end] == ' ' || text[word_end] == '\t')) ++word_end;
+            while (word_end < limit && !separates(text[word_end])) ++word_end;
+            while (word_end < limit && separates(text[word_end])) ++word_end;
             std::size_t visible_end = word_end;
             while (visible_end > word && text[visible_end - 1] == ' ') --visible_end;
             if (formats.width(position, visible_end, indent) > room) break;
             fits = word = word_end;
         }
-        if (fits == position && position < mark) {
+        if (fits == position && position < limit) {
             // One word wider than the line: broken at the last character that fits.
             fits = position + 1;
-            while (fits < mark && formats.width(position, fits + 1, indent) <= room) ++fits;
+            while (fits < limit && formats.width(position, fits + 1, indent) <= room) ++fits;
         }
-        const bool last = fits >= mark;
+        // A break just before the paragraph mark leaves the mark a line of its own.
+        const bool last = fits >= mark && !(fits > position && is_break(text[fits - 1]));
         LayoutLine line;
         line.start = position;
         line.end = last ? mark : fits;

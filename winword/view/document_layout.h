@@ -35,7 +35,9 @@ struct LayoutPiece {
     int x = 0;  // from the left of the layout
     int width = 0;
     CharacterFormat format;
-    bool tab = false;  // a tab: room up to its stop, nothing drawn
+    // A tab (room up to its stop) or a break (the end of its line): no
+    // character of the font is drawn for it.
+    bool blank = false;
 };
 
 struct LayoutLine {
