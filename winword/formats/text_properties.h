@@ -116,15 +116,15 @@ struct ParagraphChange {
         apply_to(actual);
         *this = difference(actual, base);
     }
-    // Indents and spacing within what a page can hold: indents from the
-    // left and right edges and spacing are never negative, a first line
-    // may hang, and none is wider than kLargestMeasure.
+    // Indents and spacing within what a page can hold: indents may reach
+    // into the margins and a first line may hang, spacing is never
+    // negative, and none is wider than kLargestMeasure.
     void keep_within_page() {
         const auto within = [](std::optional<int>& value, int lowest) {
             if (value) *value = std::clamp(*value, lowest, kLargestMeasure);
         };
-        within(left_indent, 0);
-        within(right_indent, 0);
+        within(left_indent, -kLargestMeasure);
+        within(right_indent, -kLargestMeasure);
         within(first_line_indent, -kLargestMeasure);
         within(space_before, 0);
         within(space_after, 0);

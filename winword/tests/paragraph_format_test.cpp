@@ -157,14 +157,14 @@ TEST(DirectParagraphFormat, TravelsWithTheContentAndStaysWithinAPage) {
     ASSERT_EQ(content.paragraphs.size(), 3u);
     EXPECT_EQ(content.paragraphs[1].direct_format, document.direct_paragraph_format(1));
     content.paragraphs[2].direct_format.left_indent = 99999;
-    content.paragraphs[2].direct_format.right_indent = -5;
+    content.paragraphs[2].direct_format.right_indent = -99999;
     content.paragraphs[2].direct_format.first_line_indent = -99999;
     Document read;
     load_content(read, content);
     EXPECT_EQ(read.direct_paragraph_format(1), document.direct_paragraph_format(1));
     const ParagraphFormat clamped = read.paragraph_format(2);
     EXPECT_EQ(clamped.left_indent, formats::kLargestMeasure);
-    EXPECT_EQ(clamped.right_indent, 0);
+    EXPECT_EQ(clamped.right_indent, -formats::kLargestMeasure);
     EXPECT_EQ(clamped.first_line_indent, -formats::kLargestMeasure);
 }
 

@@ -78,8 +78,8 @@ TEST_F(ParagraphFiles, ADocumentFromElsewhereOpensWithItsParagraphFormatting) {
     EXPECT_EQ(point.direct_format, change(Alignment::Justify, 720, {}, -720, {}, {}));
 }
 
-// Indents beyond the widest page, or negative where they cannot be, and
-// negative spacing, come within what a page can hold.
+// Indents beyond the widest page either way and negative spacing come
+// within what a page can hold; indents into the margins are kept.
 TEST(ParagraphMeasures, MeasuresFromOutsideAreKeptWithinAPage) {
     constexpr int kMost = kLargestMeasure;
     struct Case {
@@ -91,8 +91,8 @@ TEST(ParagraphMeasures, MeasuresFromOutsideAreKeptWithinAPage) {
     const Case cases[] = {
         {"huge indents", {17, 0xFF, 0x7F, 16, 0x10, 0x7F, 19, 0xFF, 0x7F}, "\\li99999\\ri32528\\fi32767",
          change({}, kMost, kMost, kMost, {}, {})},
-        {"negative indents", {17, 0x0C, 0xFE, 16, 0xFF, 0xFF, 19, 0x00, 0x80}, "\\li-500\\ri-1\\fi-99999",
-         change({}, 0, 0, -kMost, {}, {})},
+        {"indents into the margins", {17, 0x0C, 0xFE, 16, 0x01, 0x80, 19, 0x00, 0x80}, "\\li-500\\ri-99999\\fi-99999",
+         change({}, -500, -kMost, -kMost, {}, {})},
         {"a hanging first line", {17, 0xD0, 0x02, 19, 0x30, 0xFD}, "\\li720\\fi-720", change({}, 720, {}, -720, {}, {})},
         {"huge spacing", {21, 0xFF, 0xFF, 22, 0x00, 0x80}, "\\sb99999\\sa65535", change({}, {}, {}, {}, kMost, kMost)},
     };
