@@ -116,8 +116,12 @@ void Document::type(std::string_view typed, bool by_key) {
     // names as next.
     ParagraphProperties after = paragraphs_[paragraph];
     if (marks > 0 && text_[start_] == kParagraphMark) {
+        // A next style that names no paragraph style (a character style,
+        // one a stored file named and lost) leaves the style as it is.
         if (const StyleDefinition* style = styles_.find(after.style); style && !style->next.empty())
-            after.style = style->next;
+            if (const std::optional<StyleDefinition> next = styles_.lookup(style->next);
+                next && next->kind != StyleKind::Character)
+                after.style = style->next;
     }
     paragraphs_.insert(paragraphs_.begin() + at(paragraph + 1), marks, after);
     text_.insert(start_, typed);

@@ -22,7 +22,8 @@ struct StyleSession {
 
 struct Definition {
     StyleDefinition style;
-    std::vector<std::string> names;  // for the next style
+    std::vector<std::string> names;       // every style's, which a new one may not take
+    std::vector<std::string> paragraphs;  // the paragraph styles', for the next style
     bool is_new = false;
 };
 
@@ -88,10 +89,13 @@ void on_definition_init(HWND dialog, const Definition& definition) {
                                             {IDC_DEF_AFTER, style.paragraph.space_after}};
     for (const auto& [id, twips] : measures) SetDlgItemText(dialog, id, points_text(twips, 20).c_str());
     fill_alignment_box(dialog, IDC_DEF_ALIGNMENT, style.paragraph.alignment);
-    for (const std::string& name : definition.names)
+    for (const std::string& name : definition.paragraphs)
         SendDlgItemMessage(dialog, IDC_DEF_NEXT, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    // A new style, not yet listed, is followed by itself: the box stays empty.
     const std::string next = style.next.empty() ? style.name : style.next;
-    SendDlgItemMessage(dialog, IDC_DEF_NEXT, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(next.c_str()));
+    const LRESULT index = SendDlgItemMessage(dialog, IDC_DEF_NEXT, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                             reinterpret_cast<LPARAM>(next.c_str()));
+    SendDlgItemMessage(dialog, IDC_DEF_NEXT, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 bool refuse(HWND dialog, int id, const char* text) {
@@ -157,6 +161,10 @@ void define(HWND dialog, StyleSession& session, bool is_new) {
     Definition definition;
     definition.is_new = is_new;
     definition.names = session.document->styles().names(false);
+    for (const std::string& name : definition.names)
+        if (const std::optional<StyleDefinition> style = session.document->styles().lookup(name);
+            style && style->kind != StyleKind::Character)
+            definition.paragraphs.push_back(name);
     if (is_new) {
         definition.style = *session.document->styles().lookup(kDefaultStyle);
         definition.style.name.clear();
