@@ -64,9 +64,16 @@ BOOL CALLBACK thesaurus_procedure(HWND dialog, UINT message, WPARAM wparam, LPAR
     return FALSE;
 }
 
-// The selection without the blanks around it, or the word at the insertion point.
+// The selection without the blanks around it, or the word at the insertion
+// point, which may stand just after the word's end.
 std::string word_to_look_up(Document& document) {
-    if (document.selection_start() == document.selection_end()) document.select_word_at(document.selection_start());
+    if (document.selection_start() == document.selection_end()) {
+        const std::string& text = document.text();
+        const auto letter = [&](std::size_t at) { return std::isalpha(static_cast<unsigned char>(text[at])) != 0; };
+        std::size_t at = document.selection_start();
+        if (at > 0 && at < text.size() && !letter(at) && letter(at - 1)) --at;
+        document.select_word_at(at);
+    }
     std::string text = document.selected_text();
     std::size_t end = text.size();
     while (end > 0 && !std::isalpha(static_cast<unsigned char>(text[end - 1]))) --end;
@@ -81,6 +88,11 @@ void WordApp::show_thesaurus() {
     if (document == nullptr || g_run != nullptr) return;
     ThesaurusRun run{this, word_to_look_up(*document), {}};
     document_changed();
+    if (run.word.empty()) {
+        MessageBox(main_window_, "Select a word, or put the insertion point in one, to look it up.", "Thesaurus",
+                   MB_OK | MB_ICONASTERISK);
+        return;
+    }
     run.meanings = session_.thesaurus().look_up(run.word);
     if (run.meanings.empty()) {
         MessageBox(main_window_, ("No meanings are known for \"" + run.word + "\".").c_str(), "Thesaurus",
