@@ -72,7 +72,8 @@ void show_or_hide_style_list(WordApp& app) {
 constexpr BuiltinCommand kCommands[] = {
     {"FileNew", [](WordApp& app) { app.choose_template(); }, nullptr, "Creates a new document"},
     {"FileOpen", [](WordApp& app) { app.choose_and_open(); }, nullptr, "Opens an existing document"},
-    {"FileClose", [](WordApp& app) { app.close_document(); }, has_document},
+    // With a macro window in front it is that window that closes.
+    {"FileClose", [](WordApp& app) { if (!app.macro_windows().close_active()) app.close_document(); }, has_document},
     {"FileSave", [](WordApp& app) { app.choose_and_save(false); }, has_document, "Saves the active document"},
     {"FileSaveAs", [](WordApp& app) { app.choose_and_save(true); }, has_document},
     {"FileSummaryInfo", [](WordApp& app) { app.edit_summary(); }, has_document, "Shows and changes the summary of the active document"},

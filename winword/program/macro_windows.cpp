@@ -195,6 +195,19 @@ void MacroWindows::close(const std::string& name) {
     if (Editing* editing = editing_named(name)) destroy(*editing);
 }
 
+void MacroWindows::close_keeping(Editing& editing) {
+    stop(editing);
+    save(editing);
+    destroy(editing);
+}
+
+bool MacroWindows::close_active() {
+    Editing* editing = editing_of(active_);
+    if (editing == nullptr) return false;
+    close_keeping(*editing);
+    return true;
+}
+
 void MacroWindows::update_buttons(Editing& editing) {
     const bool stepping = editing.machine != nullptr;
     EnableWindow(GetDlgItem(editing.window, kMacroStop), stepping);
@@ -308,11 +321,7 @@ LRESULT MacroWindows::handle(HWND window, UINT message, WPARAM wparam, LPARAM lp
         case kMacroStart: start(*editing); return 0;
         case kMacroStep: step(*editing); return 0;
         case kMacroStop: stop(*editing); return 0;
-        case kMacroClose:
-            stop(*editing);
-            save(*editing);
-            destroy(*editing);
-            return 0;
+        case kMacroClose: close_keeping(*editing); return 0;
         }
         return 0;
     }

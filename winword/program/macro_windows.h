@@ -43,6 +43,9 @@ public:
     bool step(const std::string& name);
     // Closes a macro's window without keeping its text (the macro is gone).
     void close(const std::string& name);
+    // Closes the window in front as its Close button does, its text kept;
+    // false when the document view is in front.
+    bool close_active();
     // Writes the changed text of every window into its template.
     void save_all();
 
@@ -88,6 +91,8 @@ private:
     void show_document_view();
     void save(Editing& editing);
     void destroy(Editing& editing);
+    // Stops its macro, keeps its text in its template and closes it.
+    void close_keeping(Editing& editing);
     void start(Editing& editing);
     void step(Editing& editing);
     void stop(Editing& editing);
