@@ -226,6 +226,12 @@ TEST(DocumentLayout, ALineOrPageBreakEndsItsLine) {
         EXPECT_EQ(shown, c.lines) << c.text;
         const std::size_t after = std::string_view(c.text).find_last_of("\v\f") + 1;
         EXPECT_EQ(layout.point_of(after).first, 0) << c.text << ": what follows the break starts at the left";
+        for (const LayoutLine& line : layout.lines()) {
+            if (line.end > line.start && (c.text[line.end - 1] == '\v' || c.text[line.end - 1] == '\f')) {
+                EXPECT_EQ(layout.position_at(500, line.top + 3), line.end - 1)
+                    << c.text << ": a click past a break stands before it";
+            }
+        }
     }
 }
 

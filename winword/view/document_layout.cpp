@@ -266,6 +266,9 @@ std::size_t DocumentLayout::position_at(int x, int y) const {
         const int right = x_in_line(line, p + 1);
         if (x < (left + right) / 2) return p;
     }
+    // Past a line that a break ends, the point stands before the break,
+    // on this line, as End puts it.
+    if (line.end == line.next && line.end > line.start && is_break(document_.text()[line.end - 1])) return line.end - 1;
     return line.end;
 }
 
