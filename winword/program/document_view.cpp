@@ -76,14 +76,19 @@ void paint_piece(HDC dc, ScreenMeasurer& measurer, const Document& document, con
     if (piece.blank) {
         // A tab or a break shows no character: a tab shows the selection's
         // colour over its room, as high as the text's own; a page break a
-        // dotted line across the rest of the window.
+        // dotted line across the window.
         measurer.select(piece.format);
         const int height = HIWORD(GetTextExtent(dc, " ", 1));
         if (text[piece.start] == kPageBreak) {
+            // On a line of its own it runs through the line's middle; after
+            // text, under the whole line, where the page ends.
+            const bool alone = piece.start == line.start;
+            const int left = alone ? x : line_at.x + line.x;
+            const int at = alone ? y + height / 2 : line_at.y + line.height - 1;
             HPEN dots = CreatePen(PS_DOT, 1, GetSysColor(COLOR_WINDOWTEXT));
             HGDIOBJ previous = SelectObject(dc, dots);
-            MoveTo(dc, x, y + height / 2);
-            LineTo(dc, right, y + height / 2);
+            MoveTo(dc, left, at);
+            LineTo(dc, right, at);
             SelectObject(dc, previous);
             DeleteObject(dots);
         } else if (piece.start >= start && piece.start < end) {

@@ -46,6 +46,27 @@ TEST_F(DocumentPaintTest, ATabShowsAsRoomThatTheSelectionFills) {
     EXPECT_GT(highlighted, 8 * (tab_end - 10)) << "the selected tab is filled";
 }
 
+// A page break shows as a dotted line across the view, under the text it
+// follows, and the text after it starts the next line.
+TEST_F(DocumentPaintTest, APageBreakShowsAsADottedLineAcrossTheView) {
+    ui::click(document_window, POINT{20, 20});
+    ui::type("ab");
+    ui::press(VK_RETURN, false, /*control=*/true);
+    ui::type("cd");
+    pump();
+    HideCaret(document_window);
+    HDC dc = GetDC(document_window);
+    int dotted_rows = 0;
+    for (int y = 0; y < 40; ++y) {
+        int dots = 0;
+        for (int x = 100; x < 300; ++x) dots += GetPixel(dc, x, y) == GetSysColor(COLOR_WINDOWTEXT);
+        dotted_rows += dots > 50;
+    }
+    ReleaseDC(document_window, dc);
+    ShowCaret(document_window);
+    EXPECT_EQ(dotted_rows, 1);
+}
+
 // A page break ends its page in print, wherever the page has room left.
 TEST_F(DocumentPaintTest, APageBreakStartsANewPrintedPage) {
     const struct {
