@@ -74,7 +74,9 @@ constexpr BuiltinCommand kCommands[] = {
     {"FileOpen", [](WordApp& app) { app.choose_and_open(); }, nullptr, "Opens an existing document"},
     // With a macro window in front it is that window that closes.
     {"FileClose", [](WordApp& app) { if (!app.macro_windows().close_active()) app.close_document(); }, has_document},
-    {"FileSave", [](WordApp& app) { app.choose_and_save(false); }, has_document, "Saves the active document"},
+    // With a macro window in front it is that macro that is saved.
+    {"FileSave", [](WordApp& app) { if (!app.macro_windows().save_active()) app.choose_and_save(false); }, has_document,
+     "Saves the active document"},
     {"FileSaveAs", [](WordApp& app) { app.choose_and_save(true); }, has_document},
     {"FileSummaryInfo", [](WordApp& app) { app.edit_summary(); }, has_document, "Shows and changes the summary of the active document"},
     {"FilePrint", [](WordApp& app) { app.print_active(); }, has_document, "Prints the active document"},

@@ -201,6 +201,13 @@ void MacroWindows::close_keeping(Editing& editing) {
     destroy(editing);
 }
 
+bool MacroWindows::save_active() {
+    Editing* editing = editing_of(active_);
+    if (editing == nullptr) return false;
+    save(*editing);
+    return true;
+}
+
 bool MacroWindows::close_active() {
     Editing* editing = editing_of(active_);
     if (editing == nullptr) return false;

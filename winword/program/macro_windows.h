@@ -46,6 +46,9 @@ public:
     // Closes the window in front as its Close button does, its text kept;
     // false when the document view is in front.
     bool close_active();
+    // Keeps the text of the window in front in its template, as File > Save
+    // does for a macro; false when the document view is in front.
+    bool save_active();
     // Writes the changed text of every window into its template.
     void save_all();
 
